@@ -1,0 +1,70 @@
+#include "platform/Application.h"
+
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "platform/Form.h"
+
+namespace platform {
+
+Application::Application(int& argc, char** argv) {
+  if (QApplication::instance() == nullptr) qt_ = std::make_unique<QApplication>(argc, argv);
+  // The view window's close ends the program; the panel's close only hides it.
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+Application::~Application() {
+  forms_.clear();  // forms go before the Qt application object
+}
+
+void Application::Complete(Form& form) {
+  RunHandler([&form] { form.OnCreate(); });
+  if (main_ == nullptr) main_ = &form;
+}
+
+int Application::Run() { return QApplication::exec(); }
+
+void Application::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void Application::WaitForMessages() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void Application::Terminate() {
+  if (main_ != nullptr) main_->hide();
+  std::fflush(nullptr);
+  // Ends at once, also from inside a handler's nested message processing.
+  std::_Exit(0);
+}
+
+void Application::ShowError(std::string_view utf8Text) {
+  const std::string text(utf8Text);
+  if (errorPresenter_) {
+    errorPresenter_(text);
+    return;
+  }
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QString::fromStdString(text),
+                  QMessageBox::Ok);
+  box.exec();
+}
+
+void Application::RunHandler(const std::function<void()>& handler) {
+  if (!handler) return;
+  try {
+    handler();
+  } catch (const std::exception& fault) {
+    ShowError(fault.what());
+  } catch (...) {
+    ShowError("Unknown error");
+  }
+}
+
+int RunProgram(int argc, char** argv, CreateProgramFunction createProgram) {
+  Application application(argc, argv);
+  createProgram(application);
+  return application.Run();
+}
+
+}  // namespace platform

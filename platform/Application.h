@@ -1,0 +1,70 @@
+#pragma once
+// The application object: owns every form, runs the message loop, processes
+// pending messages, ends the process, and shows the error box. Every event
+// handler runs inside RunHandler, the default error box for a fault that
+// escapes it: the box shows the fault's text and the program goes on.
+
+#include <QApplication>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+class Form;
+
+class Application {
+ public:
+  Application(int& argc, char** argv);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // Creates a form and runs its creation handler. The first form whose
+  // creation completes becomes the main window: closing it ends the program.
+  template <class F, class... Args>
+  F& CreateForm(Args&&... args) {
+    auto form = std::make_unique<F>(*this, std::forward<Args>(args)...);
+    F& created = *form;
+    forms_.push_back(std::move(form));
+    Complete(created);
+    return created;
+  }
+  Form* MainForm() const { return main_; }
+  const std::vector<std::unique_ptr<Form>>& Forms() const { return forms_; }
+
+  int Run();
+  // Lets pending window messages run once.
+  void ProcessMessages();
+  // Waits until at least one window message or timer event has been handled.
+  void WaitForMessages();
+  // Hides the main window and ends the process at once.
+  [[noreturn]] void Terminate();
+
+  // The error box: captioned "Error", one OK button.
+  void ShowError(std::string_view utf8Text);
+  // Runs an event handler; a fault that escapes it is shown in the error box.
+  void RunHandler(const std::function<void()>& handler);
+  // Replaces the error box (the command-line tools print instead).
+  void SetErrorPresenter(std::function<void(const std::string&)> presenter) {
+    errorPresenter_ = std::move(presenter);
+  }
+
+ private:
+  void Complete(Form& form);
+
+  std::unique_ptr<QApplication> qt_;
+  std::vector<std::unique_ptr<Form>> forms_;
+  Form* main_ = nullptr;
+  std::function<void(const std::string&)> errorPresenter_;
+};
+
+// The main program of every deliverable: create the application, let the
+// program create its forms, run the message loop.
+using CreateProgramFunction = void (*)(Application&);
+int RunProgram(int argc, char** argv, CreateProgramFunction createProgram);
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+#include "platform/Controls.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/core/Codepage.h"
+
+namespace platform {
+namespace {
+
+QString FromUtf8(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace
+
+EditField::EditField(Form& form, std::string_view name, std::string_view utf8Text)
+    : QLineEdit(&form), form_(&form) {
+  setObjectName(FromUtf8(name));
+  setText(FromUtf8(utf8Text));
+}
+
+std::string EditField::Text() const { return Utf8ToCodepage(text().toStdString()); }
+
+void EditField::SetText(std::string_view cpText) {
+  setText(QString::fromStdString(CodepageToUtf8(cpText)));
+}
+
+void EditField::Leave() { form_->App().RunHandler(onExit_); }
+
+void EditField::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  // Switching to another window or a popup is not leaving the field.
+  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    Leave();
+}
+
+void EditField::keyPressEvent(QKeyEvent* event) {
+  Button* enter = form_->EnterButton();
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && enter != nullptr) {
+    Leave();
+    enter->Click();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+Button::Button(Form& form, std::string_view name, std::string_view caption)
+    : QPushButton(FromUtf8(caption), &form) {
+  setObjectName(FromUtf8(name));
+  Application* app = &form.App();
+  QObject::connect(this, &QPushButton::clicked, this, [this, app] { app->RunHandler(onClick_); });
+}
+
+StaticText::StaticText(Form& form, std::string_view name, std::string_view caption)
+    : QLabel(FromUtf8(caption), &form) {
+  setObjectName(FromUtf8(name));
+}
+
+RadioButton::RadioButton(Form& form, std::string_view name, std::string_view caption,
+                         bool checked)
+    : QRadioButton(FromUtf8(caption), &form) {
+  setObjectName(FromUtf8(name));
+  setChecked(checked);
+}
+
+TrackBar::TrackBar(Form& form, std::string_view name, Qt::Orientation orientation, int minimum,
+                   int maximum, int position)
+    : QSlider(orientation, &form) {
+  setObjectName(FromUtf8(name));
+  setRange(minimum, maximum);
+  setValue(position);
+  setTickInterval(1);
+  setPageStep(1);
+  setTickPosition(orientation == Qt::Vertical ? QSlider::TicksRight : QSlider::TicksBelow);
+}
+
+Timer::Timer(Form& form, int intervalMs, bool enabled) : timer_(new QTimer(&form)) {
+  timer_->setTimerType(Qt::PreciseTimer);
+  timer_->setInterval(intervalMs);
+  Application* app = &form.App();
+  QObject::connect(timer_, &QTimer::timeout, timer_, [this, app] { app->RunHandler(onTimer_); });
+  if (enabled) timer_->start();
+}
+
+void Timer::SetInterval(int ms) {
+  if (ms != timer_->interval()) timer_->setInterval(ms);
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+// A form: a top-level window with caption, position, client size and
+// visibility, and a creation handler. Its controls are found by name.
+
+#include <QString>
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Application;
+class Bitmap;
+class Button;
+
+class Form : public QWidget {
+ public:
+  explicit Form(Application& app);
+
+  Application& App() const { return *app_; }
+
+  void SetCaption(std::string_view utf8);
+  std::string Caption() const;
+  void SetLeft(int left);
+  void SetTop(int top);
+  int Left() const;
+  int Top() const;
+  void SetClientWidth(int w);
+  void SetClientHeight(int h);
+  int ClientWidth() const;
+  int ClientHeight() const;
+  void Show();
+  void Hide();
+  bool Visible() const { return isVisible(); }
+
+  // The creation handler, run once the form is built.
+  virtual void OnCreate() {}
+  // The picture the form shows, if it is a view window (tools save it).
+  virtual const Bitmap* ShownBitmap() const { return nullptr; }
+
+  // The button that Enter in any edit field of the form presses ("Start").
+  void SetEnterButton(Button* button) { enterButton_ = button; }
+  Button* EnterButton() const { return enterButton_; }
+
+  template <class Control>
+  Control* Find(std::string_view name) const {
+    return findChild<Control*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  Application* app_;
+  Button* enterButton_ = nullptr;
+};
+
+}  // namespace platform

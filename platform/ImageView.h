@@ -1,0 +1,30 @@
+#pragma once
+// The image of a view window: shows a 24-bit bitmap that the drawing code
+// writes directly. Nothing is copied; Repaint paints it at once.
+
+#include <QWidget>
+
+#include "platform/core/Bitmap.h"
+#include "platform/core/Canvas.h"
+
+namespace platform {
+
+class ImageView : public QWidget {
+ public:
+  ImageView(QWidget* parent, const Bitmap& bitmap);
+  // Takes the bitmap's current size.
+  void FitBitmap();
+  void Repaint();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const Bitmap* bitmap_;
+};
+
+// Canvas text through Qt: a small sans-serif font near 8 points, opaque on
+// the background colour, placed by its top-left corner.
+TextRenderer QtTextRenderer();
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+// The window layer on Qt's offscreen platform: main-window rule, handlers
+// inside the default error box, OnExit before a click, the timer's period.
+
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+
+#include <string>
+#include <vector>
+
+#include "platform/Application.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/core/Fault.h"
+
+namespace platform {
+namespace {
+
+class Window : public Form {
+ public:
+  using Form::Form;
+};
+
+class Panel : public Form {
+ public:
+  explicit Panel(Application& app) : Form(app) {}
+  void OnCreate() override { view = &App().CreateForm<Window>(); }
+  Window* view = nullptr;
+};
+
+int argc = 1;
+char name[] = "platform_test";
+char* argv[] = {name, nullptr};
+
+class PlatformTest : public ::testing::Test {
+ protected:
+  PlatformTest() {
+    app.SetErrorPresenter([this](const std::string& text) { errors.push_back(text); });
+  }
+  Application app{argc, argv};
+  std::vector<std::string> errors;
+};
+
+TEST_F(PlatformTest, TheFormCreatedInsideThePanelsCreationIsTheMainWindow) {
+  Panel& panel = app.CreateForm<Panel>();
+  ASSERT_NE(panel.view, nullptr);
+  EXPECT_EQ(app.MainForm(), panel.view);
+}
+
+TEST_F(PlatformTest, AFaultInAHandlerShowsItsTextAndTheProgramGoesOn) {
+  Window& form = app.CreateForm<Window>();
+  Button button(form, "Start_Button", "Start");
+  int runs = 0;
+  button.SetOnClick([&] {
+    ++runs;
+    RaiseFault(FaultKind::DivisionByZero);
+  });
+  button.Click();
+  button.Click();
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(errors, (std::vector<std::string>{"Floating point division by zero",
+                                              "Floating point division by zero"}));
+}
+
+TEST_F(PlatformTest, FieldsHandTheirTextOverInTheCodePageAndAreFoundByName) {
+  Window& form = app.CreateForm<Window>();
+  auto* field = new EditField(form, "EditRovX", "Čsin(r)");
+  EXPECT_EQ(form.Find<EditField>("EditRovX"), field);
+  EXPECT_EQ(field->Text(), "\xC8sin(r)");
+  int exits = 0;
+  field->SetOnExit([&] { ++exits; });
+  field->Leave();
+  EXPECT_EQ(exits, 1);
+}
+
+TEST_F(PlatformTest, EnterLeavesTheFieldAndThenPressesTheEnterButton) {
+  Window& form = app.CreateForm<Window>();
+  auto* field = new EditField(form, "EditX1", "1");
+  auto* start = new Button(form, "Start_Button", "Start");
+  form.SetEnterButton(start);
+  std::string order;
+  field->SetOnExit([&] { order += "exit "; });
+  start->SetOnClick([&] { order += "start"; });
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(field, &enter);
+  EXPECT_EQ(order, "exit start");
+}
+
+TEST_F(PlatformTest, TheTimerRestartsItsPeriodOnlyWhenItChanges) {
+  Window& form = app.CreateForm<Window>();
+  Timer timer(form, 1000, false);
+  timer.SetInterval(1000);
+  EXPECT_EQ(timer.Interval(), 1000);
+  timer.SetInterval(20);
+  EXPECT_EQ(timer.Interval(), 20);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+// The image's canvas: pen (colour, width, mode copy or not-xor), brush and
+// font colour, MoveTo/LineTo with the end pixel left out and clipped to the
+// image, Rectangle, TextOut. Lines are drawn by our own integer routine so
+// that the pixels are exact and testable; text goes through a renderer that
+// the window layer installs (none in plain tests).
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "Bitmap.h"
+
+namespace platform {
+
+enum class PenMode { Copy, NotXor };
+
+// Draws text with its top-left corner at (x, y), opaque on the background.
+using TextRenderer = std::function<void(Bitmap&, int x, int y, std::string_view text, Rgb font,
+                                        Rgb background)>;
+
+class Canvas {
+ public:
+  explicit Canvas(Bitmap& bitmap) : bitmap_(&bitmap) {}
+
+  Rgb PenColor() const { return penColor_; }
+  void SetPenColor(Rgb c) { penColor_ = c; }
+  int PenWidth() const { return penWidth_; }
+  void SetPenWidth(int w) { penWidth_ = w < 1 ? 1 : w; }
+  PenMode Mode() const { return mode_; }
+  void SetPenMode(PenMode m) { mode_ = m; }
+  Rgb BrushColor() const { return brushColor_; }
+  void SetBrushColor(Rgb c) { brushColor_ = c; }
+  Rgb FontColor() const { return fontColor_; }
+  void SetFontColor(Rgb c) { fontColor_ = c; }
+  void SetTextRenderer(TextRenderer renderer) { textRenderer_ = std::move(renderer); }
+
+  void MoveTo(int x, int y) {
+    penX_ = x;
+    penY_ = y;
+  }
+  // Line from the pen position to (x, y) without its end pixel; the pen moves there.
+  void LineTo(int x, int y);
+  // Fills (x1, y1)..(x2 - 1, y2 - 1) with the brush and outlines it with the pen.
+  void Rectangle(int x1, int y1, int x2, int y2);
+  void TextOut(int x, int y, std::string_view text);
+
+ private:
+  void Plot(long long x, long long y);
+
+  Bitmap* bitmap_;
+  Rgb penColor_{0, 0, 0};
+  int penWidth_ = 1;
+  PenMode mode_ = PenMode::Copy;
+  Rgb brushColor_{255, 255, 255};
+  Rgb fontColor_{0, 0, 0};
+  int penX_ = 0;
+  int penY_ = 0;
+  TextRenderer textRenderer_;
+};
+
+}  // namespace platform

@@ -1,0 +1,3 @@
+#include "programs/GlobeCuboid/ControlPanel.h"
+
+int main(int argc, char** argv) { return platform::RunProgram(argc, argv, GlobeCuboid::CreateProgram); }

@@ -1,0 +1,77 @@
+#include "programs/frames/BoxConstructionPanel.h"
+
+#include "programs/frames/PanelLayout.h"
+
+namespace frames {
+
+BoxConstructionPanel::BoxConstructionPanel(platform::Application& app,
+                                           const BoxConstructionTable& table)
+    : BoxPanel(app, table.panel), table_(table) {
+  Start_Button->SetOnClick([this] { BoxConstruct(); });
+  Exit_Button->SetOnClick([this] { Exit(); });
+  if (table.panel.derivedTop)
+    for (auto* field : {EditX1, EditX2, EditY1}) field->SetOnExit([this] { SetY2(); });
+}
+
+void BoxConstructionPanel::SetDrawCaption() {
+  Draw3D = &App().CreateForm<view3d::TDraw3D>();
+  Draw3D->SetCaption(table_.viewCaption);
+  Draw3D->SetTop(170);
+  Draw3D->SetLeft(390);
+  Draw3D->SetClientWidth(table_.viewSize);
+  Draw3D->SetClientHeight(table_.viewSize);
+  Draw3D->SetImageSize(table_.viewSize, table_.viewSize);
+  if (table_.imageInsetByOne) {
+    Draw3D->FixPanelSize(table_.viewSize, table_.viewSize);
+    Draw3D->Image().move(1, 1);
+  }
+  Draw3D->FillBackground(255, 255, 255);
+  Draw3D->Show();
+}
+
+void BoxConstructionPanel::ReadBoxPanel() {
+  boxVertices_ = ReadVertices();
+  alfa_ = Number(*EditAlfa);
+  beta_ = Number(*EditBeta);
+  if (EditD != nullptr) Draw3D->CenterDistance = Number(*EditD);
+  ReadWorldWindow(*Draw3D);
+}
+
+void BoxConstructionPanel::BoxConstruct() {
+  // The picture is shown at the next repaint, also when a fault ends the drawing.
+  struct ShowWhenDone {
+    platform::ImageView& image;
+    ~ShowWhenDone() { image.update(); }
+  } show{Draw3D->Image()};
+  ReadBoxPanel();
+  Draw3D->PenColor = {255, 0, 0};
+  Draw3D->FillBackground(255, 255, 255);
+  Draw3D->SetWorldWindow(Draw3D->WorldX1, Draw3D->WorldX2, Draw3D->WorldY1, Draw3D->WorldY2);
+  switch (table_.panel.projection) {
+    case BoxProjection::Sphere:
+      Draw3D->SetupSphereProjection(Draw3D->Center, alfa_, beta_, Draw3D->CenterDistance);
+      break;
+    case BoxProjection::Central:
+      Draw3D->SetupCentralProjection(Draw3D->Center, alfa_, beta_, Draw3D->CenterDistance);
+      break;
+    case BoxProjection::Orthographic:
+      Draw3D->SetupOrthographicProjection(alfa_, beta_);
+      break;
+    case BoxProjection::General:
+      ReadAxonometry(*Draw3D);
+      break;
+  }
+  const platform::Rgb pen = Draw3D->PenColor;
+  Draw3D->DrawBox(boxVertices_, pen.r, pen.g, pen.b);
+}
+
+void BoxConstructionPanel::SetY2() {
+  DeriveTop(*Draw3D, Draw3D->ClientWidth(), Draw3D->ClientHeight());
+}
+
+void BoxConstructionPanel::Exit() {
+  Draw3D->Hide();
+  App().Terminate();
+}
+
+}  // namespace frames

@@ -1,0 +1,39 @@
+#pragma once
+// The box construction programs: "Start" reads the vertices, the projection
+// and the window, clears the image and draws the twelve edges in red.
+
+#include <string_view>
+
+#include "programs/frames/BoxPanel.h"
+#include "view3d/Draw3D.h"
+
+namespace frames {
+
+struct BoxConstructionTable {
+  BoxPanelTable panel;
+  std::string_view viewCaption;
+  int viewSize;          // square client area of the view window
+  bool imageInsetByOne;  // the image one pixel right and down in a panel of its own size
+};
+
+class BoxConstructionPanel : public BoxPanel {
+ public:
+  BoxConstructionPanel(platform::Application& app, const BoxConstructionTable& table);
+
+  void OnCreate() override { SetDrawCaption(); }
+  void SetDrawCaption();
+  void BoxConstruct();
+  void SetY2();
+  void Exit();
+
+  view3d::TDraw3D* Draw3D = nullptr;
+
+ private:
+  void ReadBoxPanel();
+
+  const BoxConstructionTable& table_;
+  view3d::BoxVertices boxVertices_{};
+  double alfa_ = 0, beta_ = 0;
+};
+
+}  // namespace frames

@@ -1,0 +1,109 @@
+#include "programs/frames/BoxPanel.h"
+
+#include <string>
+
+#include "platform/core/NumberText.h"
+#include "programs/frames/PanelLayout.h"
+
+namespace frames {
+namespace {
+
+constexpr std::array<std::string_view, 8> kVertexNames = {"A", "B", "C", "D",
+                                                          "Ac", "Bc", "Cc", "Dc"};
+constexpr std::array<std::string_view, 8> kVertexLabels = {"A =",  "B =",  "C =",  "D =",
+                                                           "A' =", "B' =", "C' =", "D' ="};
+constexpr std::array<std::string_view, 6> kAxonometryNames = {"EditI1", "EditI2", "EditJ1",
+                                                              "EditJ2", "EditK1", "EditK2"};
+constexpr std::array<std::string_view, 3> kAxonometryLabels = {"i'  =", "j'  =", "k' ="};
+
+constexpr int kFieldWidth = 36;
+
+}  // namespace
+
+BoxPanel::BoxPanel(platform::Application& app, const BoxPanelTable& table)
+    : platform::Form(app), table_(table) {
+  SetCaption(table.caption);
+  move(table.left, table.top);
+  resize(table.width, table.height);
+
+  Label(*this, "BoxTitle", "Box", 8, 4);
+  CreditLabel(*this, table.width - 110, 2);
+  for (int v = 0; v < 8; ++v) {
+    const int x = v < 4 ? 8 : 160;
+    const int y = 28 + kRowStep * (v % 4);
+    Label(*this, "Label" + std::string(kVertexNames[v]), kVertexLabels[v], x, y);
+    for (int k = 0; k < 3; ++k) {
+      const std::string name = "Edit" + std::string(kVertexNames[v]) + std::to_string(k + 1);
+      EditVertex[3 * v + k] =
+          &Field(*this, name, table.vertices[3 * v + k], x + 30 + 38 * k, y, kFieldWidth);
+    }
+  }
+
+  const int groupTop = 130;
+  Label(*this, "ProjectionTitle", table.projectionTitle, 8, groupTop);
+  if (HasAngles()) {
+    Label(*this, "LabelAlfa", "Horizont. angle", 8, groupTop + 22);
+    EditAlfa = &Field(*this, "EditAlfa", table.alfa, 100, groupTop + 22, 44);
+    Label(*this, "LabelBeta", "Vertical angle", 8, groupTop + 22 + kRowStep);
+    EditBeta = &Field(*this, "EditBeta", table.beta, 100, groupTop + 22 + kRowStep, 44);
+    if (HasDistance()) {
+      Label(*this, "LabelD", "Center Dist.", 8, groupTop + 22 + 2 * kRowStep);
+      EditD = &Field(*this, "EditD", table.distance, 100, groupTop + 22 + 2 * kRowStep, 44);
+    }
+  } else {
+    for (int row = 0; row < 3; ++row) {
+      const int y = groupTop + 22 + kRowStep * row;
+      Label(*this, "LabelAxonometry" + std::to_string(row + 1), kAxonometryLabels[row], 8, y);
+      for (int k = 0; k < 2; ++k)
+        EditAxonometry[2 * row + k] = &Field(*this, kAxonometryNames[2 * row + k],
+                                             table.axonometry[2 * row + k], 44 + 46 * k, y, 42);
+    }
+  }
+
+  Label(*this, "ScaleTitle", "Scale", 160, groupTop);
+  Label(*this, "LabelX", "x =", 160, groupTop + 22);
+  EditX1 = &Field(*this, "EditX1", table.window[0], 190, groupTop + 22, 50);
+  EditX2 = &Field(*this, "EditX2", table.window[1], 246, groupTop + 22, 50);
+  Label(*this, "LabelY", "y =", 160, groupTop + 22 + kRowStep);
+  EditY1 = &Field(*this, "EditY1", table.window[2], 190, groupTop + 22 + kRowStep, 50);
+  EditY2 = &Field(*this, "EditY2", table.window[3], 246, groupTop + 22 + kRowStep, 50);
+  EditY2->SetEnabled(!table.derivedTop);
+
+  Start_Button = &PushButton(*this, "Start_Button", "Start", kButtonColumn, 40);
+  Exit_Button = &PushButton(*this, "Exit_Button", "Exit", kButtonColumn, 76);
+  SetEnterButton(Start_Button);
+}
+
+view3d::BoxVertices BoxPanel::ReadVertices() const {
+  view3d::BoxVertices box{};
+  for (int v = 0; v < 8; ++v) {
+    box[v] = {Number(*EditVertex[3 * v]), Number(*EditVertex[3 * v + 1]),
+              Number(*EditVertex[3 * v + 2]), 1.0};
+  }
+  return box;
+}
+
+void BoxPanel::ReadWorldWindow(view3d::Graph3d& view) const {
+  view.WorldX1 = Number(*EditX1);
+  view.WorldX2 = Number(*EditX2);
+  view.WorldY1 = Number(*EditY1);
+  view.WorldY2 = Number(*EditY2);
+}
+
+void BoxPanel::ReadAxonometry(view3d::Graph3d& view) const {
+  view.ImageI = {Number(*EditAxonometry[0]), Number(*EditAxonometry[1])};
+  view.ImageJ = {Number(*EditAxonometry[2]), Number(*EditAxonometry[3])};
+  view.ImageK = {Number(*EditAxonometry[4]), Number(*EditAxonometry[5])};
+}
+
+void BoxPanel::DeriveTop(view3d::Graph3d& view, int clientWidth, int clientHeight) {
+  view.WorldX1 = Number(*EditX1);
+  view.WorldX2 = Number(*EditX2);
+  view.WorldY1 = Number(*EditY1);
+  view.WorldY2 =
+      view3d::AspectTop(view.WorldX1, view.WorldX2, view.WorldY1, clientWidth, clientHeight);
+  EditY2->SetText(platform::FormatFixed2(view.WorldY2));
+  EditY2->show();
+}
+
+}  // namespace frames

@@ -1,0 +1,28 @@
+#pragma once
+// Small helpers that place the controls of a panel and read its fields.
+
+#include <string_view>
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+namespace frames {
+
+inline constexpr int kFieldHeight = 21;
+inline constexpr int kRowStep = 24;
+
+// A static text at (x, y) sized to its caption.
+platform::StaticText& Label(platform::Form& form, std::string_view name, std::string_view caption,
+                            int x, int y);
+// An edit field at (x, y) of the given width.
+platform::EditField& Field(platform::Form& form, std::string_view name, std::string_view text,
+                           int x, int y, int width);
+platform::Button& PushButton(platform::Form& form, std::string_view name, std::string_view caption,
+                             int x, int y);
+// The two small static texts of the credit label, at (x, y).
+void CreditLabel(platform::Form& form, int x, int y);
+
+// The field's number by the one text-to-number rule of every panel.
+double Number(const platform::EditField& field);
+
+}  // namespace frames

@@ -1,0 +1,100 @@
+#include "tools/snapshot/Actions.h"
+
+#include <QImage>
+#include <charconv>
+#include <fstream>
+#include <iostream>
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/core/Bitmap.h"
+
+namespace snapshot {
+namespace {
+
+template <class Control>
+Control* FindControl(const platform::Application& app, std::string_view name) {
+  for (const auto& form : app.Forms())
+    if (auto* control = form->Find<Control>(name)) return control;
+  return nullptr;
+}
+
+bool SaveBitmap(const platform::Bitmap& bitmap, const std::string& file) {
+  if (file.size() >= 4 && file.compare(file.size() - 4, 4, ".ppm") == 0) {
+    std::ofstream out(file, std::ios::binary);
+    out << "P6\n" << bitmap.Width() << ' ' << bitmap.Height() << "\n255\n";
+    for (int row = 0; row < bitmap.Height(); ++row)
+      for (int column = 0; column < bitmap.Width(); ++column) {
+        const platform::Rgb c = bitmap.Pixel(column, row);
+        out.put(static_cast<char>(c.r)).put(static_cast<char>(c.g)).put(static_cast<char>(c.b));
+      }
+    return static_cast<bool>(out);
+  }
+  const QImage image(bitmap.Data(), bitmap.Width(), bitmap.Height(),
+                     static_cast<qsizetype>(bitmap.Stride()), QImage::Format_BGR888);
+  return image.save(QString::fromStdString(file));
+}
+
+}  // namespace
+
+bool ApplyAction(platform::Application& app, std::string_view action, std::string& error) {
+  const auto colon = action.find(':');
+  const auto equals = action.find('=');
+  const std::string_view verb = colon == std::string_view::npos ? "" : action.substr(0, colon);
+  const std::string_view arg = colon == std::string_view::npos ? "" : action.substr(colon + 1);
+  auto unknown = [&](std::string_view what) {
+    error = std::string("unknown ") + std::string(what) + ": " + std::string(action);
+    return false;
+  };
+  if (verb == "leave" || verb == "print") {
+    auto* field = FindControl<platform::EditField>(app, arg);
+    if (field == nullptr) return unknown("field");
+    if (verb == "leave")
+      field->Leave();
+    else
+      std::cout << arg << '=' << field->text().toStdString() << std::endl;
+    return true;
+  }
+  if (verb == "check") {
+    auto* radio = FindControl<platform::RadioButton>(app, arg);
+    if (radio == nullptr) return unknown("radio button");
+    radio->SetChecked(true);
+    return true;
+  }
+  if (verb == "track") {
+    auto* bar = FindControl<platform::TrackBar>(app, "TrackBar1");
+    int position = 0;
+    const auto parsed = std::from_chars(arg.data(), arg.data() + arg.size(), position);
+    if (bar == nullptr) return unknown("control TrackBar1");
+    if (parsed.ec != std::errc() || parsed.ptr != arg.data() + arg.size())
+      return unknown("track position");
+    bar->SetPosition(position);
+    return true;
+  }
+  if (verb == "press") {
+    auto* button = FindControl<platform::Button>(app, arg);
+    if (button == nullptr) return unknown("button");
+    button->Click();
+    return true;
+  }
+  if (verb == "save") {
+    const platform::Form* view = app.MainForm();
+    const platform::Bitmap* bitmap = view == nullptr ? nullptr : view->ShownBitmap();
+    if (bitmap == nullptr) return unknown("view window image for");
+    if (!SaveBitmap(*bitmap, std::string(arg))) {
+      error = "cannot write " + std::string(arg);
+      return false;
+    }
+    return true;
+  }
+  if (colon == std::string_view::npos && equals != std::string_view::npos && equals > 0) {
+    auto* field = FindControl<platform::EditField>(app, action.substr(0, equals));
+    if (field == nullptr) return unknown("field");
+    const std::string_view text = action.substr(equals + 1);
+    field->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return true;
+  }
+  return unknown("action");
+}
+
+}  // namespace snapshot
