@@ -2,7 +2,7 @@
 // GlobeCuboid: the box in sphere projection; every edge a run of 20 short lines.
 
 #include "platform/Application.h"
-#include "programs/frames/BoxConstructionPanel.h"
+#include "programs/frames/box/BoxConstructionPanel.h"
 
 namespace GlobeCuboid {
 

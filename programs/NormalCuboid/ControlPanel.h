@@ -2,7 +2,7 @@
 // NormalCuboid: the box in orthographic axonometry, the image one pixel inside its panel.
 
 #include "platform/Application.h"
-#include "programs/frames/BoxConstructionPanel.h"
+#include "programs/frames/box/BoxConstructionPanel.h"
 
 namespace NormalCuboid {
 

@@ -2,7 +2,7 @@
 // NormalCuboidAlt: the box in orthographic axonometry, the image at the window's corner.
 
 #include "platform/Application.h"
-#include "programs/frames/BoxConstructionPanel.h"
+#include "programs/frames/box/BoxConstructionPanel.h"
 
 namespace NormalCuboidAlt {
 

@@ -2,7 +2,7 @@
 // PerspectiveCuboid: the box in central projection.
 
 #include "platform/Application.h"
-#include "programs/frames/BoxConstructionPanel.h"
+#include "programs/frames/box/BoxConstructionPanel.h"
 
 namespace PerspectiveCuboid {
 

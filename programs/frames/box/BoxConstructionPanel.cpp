@@ -1,5 +1,6 @@
-#include "programs/frames/BoxConstructionPanel.h"
+#include "programs/frames/box/BoxConstructionPanel.h"
 
+#include "platform/Application.h"
 #include "programs/frames/PanelLayout.h"
 
 namespace frames {

@@ -1,4 +1,4 @@
-#include "programs/frames/BoxPanel.h"
+#include "programs/frames/box/BoxPanel.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "programs/frames/BoxPanel.h"
+#include "programs/frames/box/BoxPanel.h"
 #include "view3d/Draw3D.h"
 
 namespace frames {
