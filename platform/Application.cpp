@@ -24,9 +24,13 @@ void Application::Complete(Form& form) {
   if (main_ == nullptr) main_ = &form;
 }
 
-int Application::Run() { return QApplication::exec(); }
+int Application::Run() {
+  return QApplication::exec();
+}
 
-void Application::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void Application::ProcessMessages() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void Application::WaitForMessages() {
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);

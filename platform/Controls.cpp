@@ -22,13 +22,17 @@ EditField::EditField(Form& form, std::string_view name, std::string_view utf8Tex
   setText(FromUtf8(utf8Text));
 }
 
-std::string EditField::Text() const { return Utf8ToCodepage(text().toStdString()); }
+std::string EditField::Text() const {
+  return Utf8ToCodepage(text().toStdString());
+}
 
 void EditField::SetText(std::string_view cpText) {
   setText(QString::fromStdString(CodepageToUtf8(cpText)));
 }
 
-void EditField::Leave() { form_->App().RunHandler(onExit_); }
+void EditField::Leave() {
+  form_->App().RunHandler(onExit_);
+}
 
 void EditField::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
@@ -59,8 +63,7 @@ StaticText::StaticText(Form& form, std::string_view name, std::string_view capti
   setObjectName(FromUtf8(name));
 }
 
-RadioButton::RadioButton(Form& form, std::string_view name, std::string_view caption,
-                         bool checked)
+RadioButton::RadioButton(Form& form, std::string_view name, std::string_view caption, bool checked)
     : QRadioButton(FromUtf8(caption), &form) {
   setObjectName(FromUtf8(name));
   setChecked(checked);

@@ -67,8 +67,8 @@ class RadioButton : public QRadioButton {
 
 class TrackBar : public QSlider {
  public:
-  TrackBar(Form& form, std::string_view name, Qt::Orientation orientation, int minimum,
-           int maximum, int position);
+  TrackBar(Form& form, std::string_view name, Qt::Orientation orientation, int minimum, int maximum,
+           int position);
   int Position() const { return value(); }
   void SetPosition(int position) { setValue(position); }
 };

@@ -20,9 +20,13 @@ ImageView::ImageView(QWidget* parent, const Bitmap& bitmap) : QWidget(parent), b
   FitBitmap();
 }
 
-void ImageView::FitBitmap() { setFixedSize(bitmap_->Width(), bitmap_->Height()); }
+void ImageView::FitBitmap() {
+  setFixedSize(bitmap_->Width(), bitmap_->Height());
+}
 
-void ImageView::Repaint() { repaint(); }
+void ImageView::Repaint() {
+  repaint();
+}
 
 void ImageView::paintEvent(QPaintEvent*) {
   if (bitmap_->Width() == 0 || bitmap_->Height() == 0) return;

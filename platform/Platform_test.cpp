@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
-
 #include <string>
 #include <vector>
 

@@ -35,7 +35,9 @@ class Bitmap {
   // Bytes from one row to the next: 3 * width rounded up to a multiple of 4.
   std::size_t Stride() const { return stride_; }
 
-  std::uint8_t* ScanLine(int row) { return bytes_.data() + static_cast<std::size_t>(row) * stride_; }
+  std::uint8_t* ScanLine(int row) {
+    return bytes_.data() + static_cast<std::size_t>(row) * stride_;
+  }
   const std::uint8_t* ScanLine(int row) const {
     return bytes_.data() + static_cast<std::size_t>(row) * stride_;
   }

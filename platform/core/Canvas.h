@@ -16,8 +16,8 @@ namespace platform {
 enum class PenMode { Copy, NotXor };
 
 // Draws text with its top-left corner at (x, y), opaque on the background.
-using TextRenderer = std::function<void(Bitmap&, int x, int y, std::string_view text, Rgb font,
-                                        Rgb background)>;
+using TextRenderer =
+    std::function<void(Bitmap&, int x, int y, std::string_view text, Rgb font, Rgb background)>;
 
 class Canvas {
  public:

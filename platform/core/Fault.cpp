@@ -16,6 +16,8 @@ const char* FaultText(FaultKind kind) {
   return "Floating point fault";
 }
 
-void RaiseFault(FaultKind kind) { throw Fault(kind); }
+void RaiseFault(FaultKind kind) {
+  throw Fault(kind);
+}
 
 }  // namespace platform

@@ -10,7 +10,9 @@
 namespace platform {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // The power of ten of the leading nonzero digit of a decimal text, clamped.
 long long DecimalExponent(const std::string& text) {
@@ -122,8 +124,8 @@ std::string FormatFixed2(double value) {
   } else {
     // Such a double is a whole number: its exact fixed text has no rounding to do.
     char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::fixed, 2);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
     text.assign(buffer, result.ptr);
   }
   if (text.size() < 4) text.insert(0, 4 - text.size(), ' ');

@@ -1,3 +1,5 @@
 #include "programs/NormalCuboidAlt/ControlPanel.h"
 
-int main(int argc, char** argv) { return platform::RunProgram(argc, argv, NormalCuboidAlt::CreateProgram); }
+int main(int argc, char** argv) {
+  return platform::RunProgram(argc, argv, NormalCuboidAlt::CreateProgram);
+}

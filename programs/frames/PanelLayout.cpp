@@ -39,6 +39,8 @@ void CreditLabel(platform::Form& form, int x, int y) {
   }
 }
 
-double Number(const platform::EditField& field) { return platform::ReadNumber(field.Text()); }
+double Number(const platform::EditField& field) {
+  return platform::ReadNumber(field.Text());
+}
 
 }  // namespace frames

@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
   platform::Application app(qtArgc, argv);
-  app.SetErrorPresenter([](const std::string& text) { std::cout << "error: " << text << std::endl; });
+  app.SetErrorPresenter(
+      [](const std::string& text) { std::cout << "error: " << text << std::endl; });
   entry->create(app);
   app.ProcessMessages();
   for (int i = 2; i < argc; ++i) {

@@ -8,10 +8,10 @@
 namespace frames {
 namespace {
 
-constexpr std::array<std::string_view, 8> kVertexNames = {"A", "B", "C", "D",
+constexpr std::array<std::string_view, 8> kVertexNames = {"A",  "B",  "C",  "D",
                                                           "Ac", "Bc", "Cc", "Dc"};
-constexpr std::array<std::string_view, 8> kVertexLabels = {"A =",  "B =",  "C =",  "D =",
-                                                           "A' =", "B' =", "C' =", "D' ="};
+constexpr std::array<std::string_view, 8> kVertexLabels = {
+    "A =", "B =", "C =", "D =", "A' =", "B' =", "C' =", "D' ="};
 constexpr std::array<std::string_view, 6> kAxonometryNames = {"EditI1", "EditI2", "EditJ1",
                                                               "EditJ2", "EditK1", "EditK2"};
 constexpr std::array<std::string_view, 3> kAxonometryLabels = {"i'  =", "j'  =", "k' ="};
@@ -81,19 +81,6 @@ view3d::BoxVertices BoxPanel::ReadVertices() const {
               Number(*EditVertex[3 * v + 2]), 1.0};
   }
   return box;
-}
-
-void BoxPanel::ReadWorldWindow(view3d::Graph3d& view) const {
-  view.WorldX1 = Number(*EditX1);
-  view.WorldX2 = Number(*EditX2);
-  view.WorldY1 = Number(*EditY1);
-  view.WorldY2 = Number(*EditY2);
-}
-
-void BoxPanel::ReadAxonometry(view3d::Graph3d& view) const {
-  view.ImageI = {Number(*EditAxonometry[0]), Number(*EditAxonometry[1])};
-  view.ImageJ = {Number(*EditAxonometry[2]), Number(*EditAxonometry[3])};
-  view.ImageK = {Number(*EditAxonometry[4]), Number(*EditAxonometry[5])};
 }
 
 void BoxPanel::DeriveTop(view3d::Graph3d& view, int clientWidth, int clientHeight) {

@@ -9,6 +9,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "programs/frames/PanelLayout.h"
 #include "view3d/core/Graph3d.h"
 
 namespace frames {
@@ -19,12 +20,12 @@ struct BoxPanelTable {
   std::string_view caption;
   int left, top, width, height;
   BoxProjection projection;
-  std::string_view projectionTitle;             // "Perspective" or "Axonometry"
-  std::array<std::string_view, 24> vertices;    // A1 A2 A3 B1 ... D'3
-  std::string_view alfa, beta, distance;        // angle and centre-distance fields, if any
-  std::array<std::string_view, 6> axonometry;   // I1 I2 J1 J2 K1 K2 (general axonometry)
-  std::array<std::string_view, 4> window;       // X1 X2 Y1 Y2
-  bool derivedTop;                              // EditY2 disabled, filled by SetY2
+  std::string_view projectionTitle;            // "Perspective" or "Axonometry"
+  std::array<std::string_view, 24> vertices;   // A1 A2 A3 B1 ... D'3
+  std::string_view alfa, beta, distance;       // angle and centre-distance fields, if any
+  std::array<std::string_view, 6> axonometry;  // I1 I2 J1 J2 K1 K2 (general axonometry)
+  std::array<std::string_view, 4> window;      // X1 X2 Y1 Y2
+  bool derivedTop;                             // EditY2 disabled, filled by SetY2
 };
 
 // The default box of most box programs: the cube of edge 5 with one corner
@@ -40,9 +41,20 @@ class BoxPanel : public platform::Form {
   // The eight vertices A, B, C, D, A', B', C', D' from the fields, w = 1.
   view3d::BoxVertices ReadVertices() const;
   // EditX1, EditX2, EditY1, EditY2 into the view's WorldX1 .. WorldY2.
-  void ReadWorldWindow(view3d::Graph3d& view) const;
+  template <class View>
+  void ReadWorldWindow(View& view) const {
+    view.WorldX1 = Number(*EditX1);
+    view.WorldX2 = Number(*EditX2);
+    view.WorldY1 = Number(*EditY1);
+    view.WorldY2 = Number(*EditY2);
+  }
   // i', j', k' into the view's ImageI, ImageJ, ImageK.
-  void ReadAxonometry(view3d::Graph3d& view) const;
+  template <class View>
+  void ReadAxonometry(View& view) const {
+    view.ImageI = {Number(*EditAxonometry[0]), Number(*EditAxonometry[1])};
+    view.ImageJ = {Number(*EditAxonometry[2]), Number(*EditAxonometry[3])};
+    view.ImageK = {Number(*EditAxonometry[4]), Number(*EditAxonometry[5])};
+  }
   // Derives WorldY2 from the view's aspect ratio and shows it in EditY2.
   void DeriveTop(view3d::Graph3d& view, int clientWidth, int clientHeight);
 

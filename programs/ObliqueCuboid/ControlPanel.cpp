@@ -1,0 +1,57 @@
+#include "programs/ObliqueCuboid/ControlPanel.h"
+
+namespace ObliqueCuboid {
+namespace {
+
+const frames::BoxPanelTable kTable{"Axonom. Proj. of Gen. Type - Control Panel",
+                                   15,
+                                   54,
+                                   423,
+                                   346,
+                                   frames::BoxProjection::General,
+                                   "Axonometry",
+                                   frames::kCubeOfEdge5,
+                                   "",
+                                   "",
+                                   "",
+                                   {"-0.4", "-0.4", "1", "0", "0", "1"},
+                                   {"-3", "6", "-3", "6"},
+                                   false};
+
+}  // namespace
+
+TControl_Panel::TControl_Panel(platform::Application& app, TDraw3D& draw3D)
+    : frames::BoxPanel(app, kTable), Draw3D(&draw3D) {
+  Start_Button->SetOnClick([this] { BoxConstruct(); });
+  Exit_Button->SetOnClick([this] { Exit(); });
+}
+
+void TControl_Panel::ReadBoxPanel() {
+  boxVertices_ = ReadVertices();
+  ReadAxonometry(*Draw3D);
+  ReadWorldWindow(*Draw3D);
+}
+
+void TControl_Panel::BoxConstruct() {
+  struct ShowWhenDone {
+    platform::ImageView& image;
+    ~ShowWhenDone() { image.update(); }
+  } show{Draw3D->Image1()};
+  Draw3D->ClearImage();
+  ReadBoxPanel();
+  Draw3D->PenColor = {255, 0, 0};
+  Draw3D->SetWorldWindow(Draw3D->WorldX1, Draw3D->WorldX2, Draw3D->WorldY1, Draw3D->WorldY2);
+  Draw3D->DrawBox(boxVertices_, Draw3D->PenColor.r, Draw3D->PenColor.g, Draw3D->PenColor.b);
+}
+
+void TControl_Panel::Exit() {
+  Draw3D->Hide();
+  App().Terminate();
+}
+
+void CreateProgram(platform::Application& app) {
+  TDraw3D& draw3D = app.CreateForm<TDraw3D>();
+  app.CreateForm<TControl_Panel>(draw3D);
+}
+
+}  // namespace ObliqueCuboid

@@ -1,0 +1,58 @@
+#include "programs/ObliqueCuboid/ObliqueView.h"
+
+namespace ObliqueCuboid {
+namespace {
+
+constexpr int kClientWidth = 350;
+constexpr int kClientHeight = 354;
+
+}  // namespace
+
+TDraw3D::TDraw3D(platform::Application& app) : platform::Form(app) {
+  SetCaption("ObliqueCuboid");
+  move(432, 71);
+  resize(kClientWidth, kClientHeight);
+  bitmap_.Resize(kClientWidth, kClientHeight);  // white
+  image_ = new platform::ImageView(this, bitmap_);
+  Show();
+}
+
+void TDraw3D::SetWorldWindow(double x1, double x2, double y1, double y2) {
+  world_.Set(x1, x2, y1, y2, bitmap_.Width(), bitmap_.Height());
+}
+
+void TDraw3D::ClearImage() {
+  canvas_.SetPenColor(platform::kWhite);
+  for (int x = 0; x <= bitmap_.Width(); ++x) {
+    canvas_.MoveTo(x, 0);
+    canvas_.LineTo(x, bitmap_.Height());
+  }
+}
+
+view3d::PlanePoint TDraw3D::ParallelProject(const view3d::TPoint3D& p) const {
+  return {platform::Stored(static_cast<long double>(ImageI.x) * p.x +
+                           static_cast<long double>(ImageJ.x) * p.y +
+                           static_cast<long double>(ImageK.x) * p.z),
+          platform::Stored(static_cast<long double>(ImageI.y) * p.x +
+                           static_cast<long double>(ImageJ.y) * p.y +
+                           static_cast<long double>(ImageK.y) * p.z)};
+}
+
+void TDraw3D::DrawCanvasSegment3D(view3d::TPoint3D p1, view3d::TPoint3D p2, std::uint8_t r,
+                                  std::uint8_t g, std::uint8_t b) {
+  const view3d::PlanePoint a = ParallelProject(p1);
+  const view3d::PlanePoint e = ParallelProject(p2);
+  canvas_.SetPenColor({r, g, b});
+  canvas_.MoveTo(world_.TruncPixelX(a.x), world_.TruncPixelY(a.y));
+  canvas_.LineTo(world_.TruncPixelX(e.x), world_.TruncPixelY(e.y));
+}
+
+void TDraw3D::DrawBox(const view3d::BoxVertices& box, std::uint8_t r, std::uint8_t g,
+                      std::uint8_t b) {
+  for (int face = 0; face < 2; ++face)
+    for (int k = 0; k < 4; ++k)
+      DrawCanvasSegment3D(box[4 * face + k], box[4 * face + (k + 1) % 4], r, g, b);
+  for (int k = 0; k < 4; ++k) DrawCanvasSegment3D(box[k], box[k + 4], r, g, b);
+}
+
+}  // namespace ObliqueCuboid
