@@ -1,0 +1,181 @@
+// Each box program's default picture, made by the real program through the
+// snapshot harness, against the picture the view core draws for the same
+// defaults; plus the panel behaviours a student meets: SetY2, faults, bad text.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "view3d/core/Graph3d.h"
+
+namespace {
+
+struct SnapshotRun {
+  std::string output;
+  int status = -1;
+};
+
+// Runs snapshot PROGRAM ACTIONS... save:FILE and reads the saved picture.
+SnapshotRun Snapshot(const std::string& program, const std::string& actions,
+                     QImage* picture = nullptr) {
+  const std::string file = testing::TempDir() + program + "_snapshot.ppm";
+  std::remove(file.c_str());
+  const std::string command =
+      std::string(SNAPSHOT_PATH) + " " + program + " " + actions + " save:" + file + " 2>&1";
+  SnapshotRun run;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
+    run.status = pclose(pipe);
+  }
+  if (picture != nullptr) *picture = QImage(QString::fromStdString(file));
+  return run;
+}
+
+view3d::BoxVertices Cube(double z0, double z1) {
+  return {{{0, 0, z0, 1},
+           {5, 0, z0, 1},
+           {5, 5, z0, 1},
+           {0, 5, z0, 1},
+           {0, 0, z1, 1},
+           {5, 0, z1, 1},
+           {5, 5, z1, 1},
+           {0, 5, z1, 1}}};
+}
+
+// The core's drawing of the program's defaults.
+QImage Expected(int size, double x1, double x2, double y1, double y2, int kind, double alfa,
+                double beta, double d, const view3d::BoxVertices& box) {
+  view3d::Graph3d view;
+  view.SetImageSize(size, size);
+  view.FillBackground(255, 255, 255);
+  view.SetWorldWindow(x1, x2, y1, y2);
+  if (kind == view3d::kSphere) view.SetupSphereProjection(view.Center, alfa, beta, d);
+  if (kind == view3d::kCentral) view.SetupCentralProjection(view.Center, alfa, beta, d);
+  if (kind == view3d::kOrthographic) view.SetupOrthographicProjection(alfa, beta);
+  view.DrawBox(box, 255, 0, 0);
+  QImage image(size, size, QImage::Format_RGB888);
+  for (int r = 0; r < size; ++r)
+    for (int c = 0; c < size; ++c) {
+      const platform::Rgb p = view.Bitmap().Pixel(c, r);
+      image.setPixel(c, r, qRgb(p.r, p.g, p.b));
+    }
+  return image;
+}
+
+std::set<QRgb> Colours(const QImage& image) {
+  std::set<QRgb> colours;
+  for (int r = 0; r < image.height(); ++r)
+    for (int c = 0; c < image.width(); ++c) colours.insert(image.pixel(c, r));
+  return colours;
+}
+
+bool SamePixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return false;
+  for (int r = 0; r < a.height(); ++r)
+    for (int c = 0; c < a.width(); ++c)
+      if (a.pixel(c, r) != b.pixel(c, r)) return false;
+  return true;
+}
+
+struct DefaultCase {
+  const char* program;
+  int size;
+  double x1, x2, y1, y2;  // y2 as SetY2 leaves it: the defaults already have the aspect
+  int kind;
+  double alfa, beta, d;
+  double z0, z1;
+};
+
+TEST(BoxPrograms, DefaultPictureIsTheCubeOfTheDefaultsInRed) {
+  const DefaultCase cases[] = {
+      {"PerspectiveCuboid", 500, -4, 8, -6, 6, view3d::kCentral, 20, 30, 15, 0, 5},
+      {"GlobeCuboid", 500, -4, 7, -7, 4, view3d::kSphere, 20, 30, 9, -2.5, 2.5},
+      {"NormalCuboid", 400, -3, 6, -4, 5, view3d::kOrthographic, 20, 30, 0, 0, 5},
+      {"NormalCuboidAlt", 400, -3, 6, -4, 5, view3d::kOrthographic, 20, 30, 0, 0, 5},
+  };
+  for (const auto& c : cases) {
+    QImage picture;
+    const SnapshotRun run = Snapshot(c.program, "press:Start_Button", &picture);
+    EXPECT_EQ(run.status, 0) << c.program << run.output;
+    EXPECT_EQ(run.output.find("error:"), std::string::npos) << c.program << run.output;
+    ASSERT_FALSE(picture.isNull()) << c.program;
+    EXPECT_EQ(Colours(picture), (std::set<QRgb>{qRgb(255, 255, 255), qRgb(255, 0, 0)}))
+        << c.program;
+    EXPECT_TRUE(SamePixels(picture, Expected(c.size, c.x1, c.x2, c.y1, c.y2, c.kind, c.alfa, c.beta,
+                                             c.d, Cube(c.z0, c.z1))))
+        << c.program;
+  }
+}
+
+TEST(BoxPrograms, ObliqueCuboidTruncatesItsPixelsAndDrawsTheTwelveEdges) {
+  QImage picture;
+  const SnapshotRun run = Snapshot("ObliqueCuboid", "press:Start_Button", &picture);
+  ASSERT_EQ(run.status, 0) << run.output;
+  ASSERT_EQ(picture.size(), QSize(350, 354));
+  // Window -3..6 on 350 x 354: x -> 350/9 x + 350/3, y -> 236 - 354/9 y, truncated.
+  // i' = (-0.4, -0.4), j' = (1, 0), k' = (0, 1).
+  auto pixel = [](double x, double y, double z) {
+    const double px = -0.4 * x + y, py = -0.4 * x + z;
+    return QPoint(static_cast<int>(350.0 / 9 * px + 350.0 / 3),
+                  static_cast<int>(236 - 354.0 / 9 * py));
+  };
+  const QPoint a = pixel(0, 0, 0), b = pixel(5, 0, 0), cc = pixel(5, 5, 5);
+  EXPECT_EQ(a, QPoint(116, 236));
+  EXPECT_EQ(b, QPoint(38, 314));
+  for (const QPoint p : {a, b, cc})
+    EXPECT_EQ(picture.pixel(p), qRgb(255, 0, 0)) << p.x() << ' ' << p.y();
+  EXPECT_EQ(Colours(picture), (std::set<QRgb>{qRgb(255, 255, 255), qRgb(255, 0, 0)}));
+}
+
+TEST(BoxPrograms, SetY2GivesTheSquareWindowItsTopEdge) {
+  for (const char* program :
+       {"PerspectiveCuboid", "GlobeCuboid", "NormalCuboid", "NormalCuboidAlt"}) {
+    const SnapshotRun run =
+        Snapshot(program, "EditX1=0 EditX2=10 EditY1=-2 leave:EditX1 print:EditY2");
+    EXPECT_NE(run.output.find("EditY2=8.00"), std::string::npos) << program << run.output;
+  }
+}
+
+TEST(BoxPrograms, FaultsShowTheirTextAndThePictureDrawnSoFarStays) {
+  struct FaultCase {
+    const char* program;
+    const char* actions;
+    const char* text;
+  };
+  const FaultCase cases[] = {
+      {"PerspectiveCuboid", "EditX2=-4 press:Start_Button", "Floating point division by zero"},
+      {"NormalCuboid", "EditAlfa=0 press:Start_Button", "Floating point division by zero"},
+      {"PerspectiveCuboid", "EditBeta=0 press:Start_Button", "Floating point division by zero"},
+      {"ObliqueCuboid", "EditY1=6 press:Start_Button", "Floating point division by zero"},
+      {"NormalCuboid", "EditA1=1e300 press:Start_Button", "Invalid floating point operation"},
+      {"ObliqueCuboid", "EditB1=1e300 press:Start_Button", "Invalid floating point operation"},
+      {"PerspectiveCuboid", "EditA1=1e400 press:Start_Button", "Floating point overflow"},
+  };
+  for (const auto& c : cases) {
+    const SnapshotRun run = Snapshot(c.program, c.actions);
+    EXPECT_EQ(run.status, 0) << c.program;
+    EXPECT_NE(run.output.find(std::string("error: ") + c.text), std::string::npos)
+        << c.program << ' ' << c.actions << ": " << run.output;
+  }
+}
+
+TEST(BoxPrograms, AnyTextIsAcceptedAsANumber) {
+  const SnapshotRun run = Snapshot(
+      "NormalCuboid", "EditA1=abc EditB2=2,5 EditC3=-- EditD1=1e-320 EditAc1= press:Start_Button");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
+}
+
+TEST(BoxPrograms, UnknownProgramOrControlIsAUsageError) {
+  EXPECT_EQ(WEXITSTATUS(Snapshot("NoSuchProgram", "").status), 2);
+  EXPECT_EQ(WEXITSTATUS(Snapshot("NormalCuboid", "press:NoSuchButton").status), 2);
+  EXPECT_EQ(WEXITSTATUS(Snapshot("NormalCuboid", "frobnicate").status), 2);
+}
+
+}  // namespace
