@@ -1,0 +1,27 @@
+// The raster side of the view window: bitmap, background, world window and
+// the raster line into the bitmap.
+
+#include "Graph3d.h"
+
+namespace view3d {
+
+Graph3d::Graph3d() = default;
+
+void Graph3d::SetImageSize(int w, int h) {
+  bitmap_.Resize(w, h);
+}
+
+void Graph3d::FillBackground(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  bitmap_.Fill({r, g, b});  // rows top to bottom, each left to right
+}
+
+void Graph3d::SetWorldWindow(double x1, double x2, double y1, double y2) {
+  world_.Set(x1, x2, y1, y2, bitmap_.Width(), bitmap_.Height());
+}
+
+void Graph3d::DrawPixelLine(PixelPoint p1, PixelPoint p2, std::uint8_t r, std::uint8_t g,
+                            std::uint8_t b) {
+  view3d::DrawPixelLine(bitmap_, p1, p2, {r, g, b});
+}
+
+}  // namespace view3d

@@ -1,0 +1,117 @@
+#pragma once
+// The state and drawing of the 3-D view window, without any window: the
+// 24-bit bitmap and its canvas, the world window, the projection state, the
+// point buffers, and every drawing operation the programs call. TDraw3D (the
+// form) shows this bitmap.
+
+#include <array>
+#include <cstdint>
+
+#include "platform/core/Bitmap.h"
+#include "platform/core/Canvas.h"
+#include "view3d/core/PixelLine.h"
+#include "view3d/core/Point3D.h"
+#include "view3d/core/WorldWindow.h"
+
+namespace view3d {
+
+inline constexpr int kBufferSize = 801;  // PointBuffer / SampleBuffer, index 0 to 800
+using PointArray = std::array<TPoint3D, kBufferSize>;
+
+// The twelve edges of a box as indices into BoxVertices, in drawing order:
+// the face ABCD, the face A'B'C'D', then the four edges joining them.
+inline constexpr std::array<std::array<int, 2>, 12> kBoxEdges{{{0, 1},
+                                                               {1, 2},
+                                                               {2, 3},
+                                                               {3, 0},
+                                                               {4, 5},
+                                                               {5, 6},
+                                                               {6, 7},
+                                                               {7, 4},
+                                                               {0, 4},
+                                                               {1, 5},
+                                                               {2, 6},
+                                                               {3, 7}}};
+
+// ProjectionKind values.
+inline constexpr std::uint8_t kParallel = 0;
+inline constexpr std::uint8_t kOrthographic = 1;
+inline constexpr std::uint8_t kCentral = 2;
+inline constexpr std::uint8_t kSphere = 3;
+
+class Graph3d {
+ public:
+  Graph3d();
+  Graph3d(const Graph3d&) = delete;
+  Graph3d& operator=(const Graph3d&) = delete;
+  virtual ~Graph3d() = default;
+
+  // --- raster (image, world window, raster line) ---
+  void SetImageSize(int w, int h);  // sizes the bitmap
+  void FillBackground(std::uint8_t r, std::uint8_t g, std::uint8_t b);
+  void SetWorldWindow(double x1, double x2, double y1, double y2);
+  std::int32_t ToPixelX(double x) const { return world_.ToPixelX(x); }
+  std::int32_t ToPixelY(double y) const { return world_.ToPixelY(y); }
+  void DrawPixelLine(PixelPoint p1, PixelPoint p2, std::uint8_t r, std::uint8_t g, std::uint8_t b);
+
+  // --- projection ---
+  PlanePoint ParallelProject(const TPoint3D& p) const;
+  TPoint3D CentralProject(const TPoint3D& p) const;
+  TPoint3D SphereProject(const TPoint3D& p) const;
+  // Fills Center (through centre), PlaneNormal and the image axes; ProjectionKind := 2.
+  void SetupCentralProjection(TPoint3D& centre, double alpha, double beta, double d);
+  // The same ending with ProjectionKind := 3 (the sphere-projection box program).
+  void SetupSphereProjection(TPoint3D& centre, double alpha, double beta, double d);
+  void SetupOrthographicProjection(double alpha, double beta);
+  void DrawSegment3D(TPoint3D p1, TPoint3D p2, std::uint8_t r, std::uint8_t g, std::uint8_t b);
+  // Draws points[0..count-1] as a polyline from its own copy of the points.
+  void DrawPolyline3D(const PointArray& points, std::uint16_t count, std::uint8_t r, std::uint8_t g,
+                      std::uint8_t b);
+
+  // --- canvas drawing of the box programs ---
+  void DrawCanvasSegment3D(TPoint3D p1, TPoint3D p2, std::uint8_t r, std::uint8_t g,
+                           std::uint8_t b);
+  void DrawBox(const BoxVertices& vertices, std::uint8_t r, std::uint8_t g, std::uint8_t b);
+
+  platform::Bitmap& Bitmap() { return bitmap_; }
+  const platform::Bitmap& Bitmap() const { return bitmap_; }
+  platform::Canvas& Canvas() { return canvas_; }
+  const WorldWindow& World() const { return world_; }
+  double ScaleX() const { return world_.ScaleX(); }
+  double ScaleY() const { return world_.ScaleY(); }
+  double OffsetX() const { return world_.OffsetX(); }
+  double OffsetY() const { return world_.OffsetY(); }
+
+  // --- fields of the view window, zero at creation ---
+  platform::Rgb PenColor{0, 0, 0};
+  std::uint8_t ProjectionKind = 0;
+  double CenterDistance = 0;
+  TPoint3D Center;
+  TPoint3D PlaneNormal;
+  PlanePoint ImageI, ImageJ, ImageK;
+  double WorldX1 = 0, WorldX2 = 0, WorldY1 = 0, WorldY2 = 0;
+  double Param1 = 0, Param1From = 0, Param1To = 0, Param1Step = 0;
+  double Param2 = 0, Param2From = 0, Param2To = 0, Param2Step = 0;
+  double StepX = 0, StepY = 0;
+  PointArray SampleBuffer{};
+  PointArray PointBuffer{};
+
+ private:
+  // The centre at distance d seen under alpha and beta (degrees).
+  static void SetCentre(TPoint3D& centre, double alpha, double beta, double d);
+  // Sets up the image axes and PlaneNormal shared by the central and
+  // orthographic set-ups (the reduced angle, trace points, cosines, exchange).
+  void SetupImageAxes(double alpha, double beta);
+  // Samples p1..p2 at t = 0, 0.05, ... into SampleBuffer and their sphere
+  // images into PointBuffer; returns the number of samples (21).
+  int SampleSphereSegment(const TPoint3D& p1, const TPoint3D& p2);
+  // Parallel projection of a and b, converted to pixels and joined by the raster line.
+  void DrawProjectedLine(const TPoint3D& a, const TPoint3D& b, platform::Rgb colour);
+  PixelPoint ToPixel(const PlanePoint& p) const { return {ToPixelX(p.x), ToPixelY(p.y)}; }
+
+  platform::Bitmap bitmap_;
+  platform::Canvas canvas_{bitmap_};
+  WorldWindow world_;
+};
+
+}  // namespace view3d

@@ -1,0 +1,100 @@
+// Drawing of projected segments: into the bitmap by the raster line
+// (segments, polylines) and on the canvas with its pen (box edges).
+
+#include <algorithm>
+
+#include "Graph3d.h"
+#include "platform/core/Fault.h"
+
+namespace view3d {
+
+namespace {
+using L = long double;
+using platform::Stored;
+}  // namespace
+
+// t runs 0, 0.05, ... by repeated addition rounded to double; the 21st value
+// is one unit in the last place above 1 and the 22nd exceeds 1.05, so there
+// are always 21 samples.
+int Graph3d::SampleSphereSegment(const TPoint3D& p1, const TPoint3D& p2) {
+  int i = 0;
+  for (double t = 0; L{t} <= 1.05L && i < kBufferSize; t = Stored(t + 0.05L), ++i) {
+    TPoint3D& sample = SampleBuffer[i];
+    sample.x = Stored((L{p2.x} - p1.x) * t + p1.x);
+    sample.y = Stored((L{p2.y} - p1.y) * t + p1.y);
+    sample.z = Stored((L{p2.z} - p1.z) * t + p1.z);
+    const TPoint3D image = SphereProject(sample);
+    TPoint3D& target = PointBuffer[i];
+    target.x = image.x;
+    target.y = image.y;
+    target.z = image.z;
+  }
+  return i;
+}
+
+void Graph3d::DrawProjectedLine(const TPoint3D& a, const TPoint3D& b, platform::Rgb colour) {
+  const PlanePoint pa = ParallelProject(a);
+  const PlanePoint pb = ParallelProject(b);
+  const PixelPoint from = ToPixel(pa);
+  const PixelPoint to = ToPixel(pb);
+  view3d::DrawPixelLine(bitmap_, from, to, colour);
+}
+
+void Graph3d::DrawSegment3D(TPoint3D p1, TPoint3D p2, std::uint8_t r, std::uint8_t g,
+                            std::uint8_t b) {
+  const platform::Rgb colour{r, g, b};
+  if (ProjectionKind >= kSphere) {
+    const int samples = SampleSphereSegment(p1, p2);
+    for (int k = 0; k + 1 < samples; ++k)
+      DrawProjectedLine(PointBuffer[k], PointBuffer[k + 1], colour);
+    return;
+  }
+  if (ProjectionKind == kCentral) {
+    p1 = CentralProject(p1);
+    p2 = CentralProject(p2);
+  }
+  DrawProjectedLine(p1, p2, colour);
+}
+
+// Works on a copy: in sphere mode every segment refills PointBuffer, which
+// callers pass as the points.
+void Graph3d::DrawPolyline3D(const PointArray& points, std::uint16_t count, std::uint8_t r,
+                             std::uint8_t g, std::uint8_t b) {
+  const PointArray copy = points;
+  const int n = std::min<int>(count, kBufferSize);
+  for (int k = 0; k + 1 < n; ++k) DrawSegment3D(copy[k], copy[k + 1], r, g, b);
+}
+
+void Graph3d::DrawCanvasSegment3D(TPoint3D p1, TPoint3D p2, std::uint8_t r, std::uint8_t g,
+                                  std::uint8_t b) {
+  const platform::Rgb colour{r, g, b};
+  if (ProjectionKind >= kSphere) {
+    const int samples = SampleSphereSegment(p1, p2);
+    canvas_.SetPenColor(colour);
+    const PixelPoint first = ToPixel(ParallelProject(PointBuffer[0]));
+    canvas_.MoveTo(first.x, first.y);
+    for (int k = 1; k < samples; ++k) {
+      const PixelPoint next = ToPixel(ParallelProject(PointBuffer[k]));
+      canvas_.LineTo(next.x, next.y);
+    }
+    return;
+  }
+  if (ProjectionKind == kCentral) {
+    p1 = CentralProject(p1);
+    p2 = CentralProject(p2);
+  }
+  const PlanePoint a = ParallelProject(p1);
+  const PlanePoint c = ParallelProject(p2);
+  const PixelPoint from = ToPixel(a);
+  const PixelPoint to = ToPixel(c);
+  canvas_.SetPenColor(colour);
+  canvas_.MoveTo(from.x, from.y);
+  canvas_.LineTo(to.x, to.y);  // leaves out the end pixel, clipped to the image
+}
+
+void Graph3d::DrawBox(const BoxVertices& vertices, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  for (const auto& [start, end] : kBoxEdges)
+    DrawCanvasSegment3D(vertices[start], vertices[end], r, g, b);
+}
+
+}  // namespace view3d

@@ -1,0 +1,273 @@
+// Drawing of projected segments, polylines, canvas segments and boxes.
+
+#include <gtest/gtest.h>
+
+#include "view3d/core/Graph3d.h"
+#include "view3d/core/TestPixels.h"
+
+namespace view3d {
+namespace {
+
+using platform::FaultKind;
+using test::Painted;
+
+constexpr platform::Rgb kRed{255, 0, 0};
+
+// The PerspectiveCuboid defaults: a cube of edge 5 at the origin.
+constexpr BoxVertices kCube{{{0, 0, 0, 1},
+                             {5, 0, 0, 1},
+                             {5, 5, 0, 1},
+                             {0, 5, 0, 1},
+                             {0, 0, 5, 1},
+                             {5, 0, 5, 1},
+                             {5, 5, 5, 1},
+                             {0, 5, 5, 1}}};
+
+class View : public testing::Test {
+ protected:
+  // A 500 x 500 image, world window -4..8 x -6..6.
+  View() {
+    g.SetImageSize(500, 500);
+    g.FillBackground(255, 255, 255);
+    g.SetWorldWindow(-4, 8, -6, 6);
+  }
+  PixelPoint PixelOf(const TPoint3D& p) const {
+    const PlanePoint q = g.ParallelProject(p);
+    return {g.ToPixelX(q.x), g.ToPixelY(q.y)};
+  }
+  // The same window with an empty white bitmap, for reference pictures.
+  platform::Bitmap Blank() const { return platform::Bitmap(500, 500); }
+
+  Graph3d g;
+};
+
+// --- general axonometry ---
+
+TEST_F(View, GeneralAxonometryDefaultsMapUnitCornerTo04) {
+  g.ImageI = {-0.6, -0.6};
+  g.ImageJ = {1, 0};
+  g.ImageK = {0, 1};
+  const PlanePoint q = g.ParallelProject({1, 1, 1, 1});
+  EXPECT_EQ(q.x, 0.4);
+  EXPECT_EQ(q.y, 0.4);
+  // ProjectionKind 0 (as created) draws the segment straight between the images.
+  ASSERT_EQ(g.ProjectionKind, kParallel);
+  g.DrawSegment3D({0, 0, 0, 1}, {1, 1, 1, 1}, 255, 0, 0);
+  platform::Bitmap want = Blank();
+  DrawPixelLine(want, {g.ToPixelX(0), g.ToPixelY(0)}, {g.ToPixelX(0.4), g.ToPixelY(0.4)}, kRed);
+  EXPECT_EQ(Painted(g.Bitmap()), Painted(want));
+  EXPECT_EQ(g.Bitmap().Pixel(g.ToPixelX(0.4), g.ToPixelY(0.4)), kRed);
+}
+
+// --- central projection ---
+
+TEST_F(View, CentralSegmentJoinsTheCentralImagesOfItsEnds) {
+  g.SetupCentralProjection(g.Center, 20, 30, 15);
+  g.DrawSegment3D(kCube[0], kCube[6], 0, 0, 255);
+  platform::Bitmap want = Blank();
+  const PixelPoint a = PixelOf(g.CentralProject(kCube[0]));
+  const PixelPoint b = PixelOf(g.CentralProject(kCube[6]));
+  DrawPixelLine(want, a, b, {0, 0, 255});
+  EXPECT_EQ(Painted(g.Bitmap()), Painted(want));
+  EXPECT_EQ(g.Bitmap().Pixel(b.x, b.y), (platform::Rgb{0, 0, 255}));  // both ends included
+}
+
+// --- sphere projection ---
+
+class SphereView : public View {
+ protected:
+  SphereView() { g.SetupSphereProjection(g.Center, 20, 30, 9); }  // GlobeCuboid
+  static constexpr TPoint3D kP1{0, 0, -2.5, 1}, kP2{5, 0, -2.5, 1};
+};
+
+TEST_F(SphereView, SegmentIs21SamplesAnd20RasterLines) {
+  g.DrawSegment3D(kP1, kP2, 255, 0, 0);
+  EXPECT_EQ(g.SampleBuffer[0].x, kP1.x);  // the first sample is p1 itself
+  EXPECT_EQ(g.SampleBuffer[0].y, kP1.y);
+  EXPECT_EQ(g.SampleBuffer[0].z, kP1.z);
+  EXPECT_NEAR(g.SampleBuffer[20].x, kP2.x, 1e-14);
+  EXPECT_EQ(g.SampleBuffer[20].y, kP2.y);
+  EXPECT_EQ(g.SampleBuffer[20].z, kP2.z);
+  EXPECT_EQ(g.SampleBuffer[21], TPoint3D{}) << "no 22nd sample";
+  EXPECT_EQ(g.PointBuffer[21], TPoint3D{});
+  for (int i = 0; i <= 20; ++i) {
+    EXPECT_NEAR(g.SampleBuffer[i].x, 0.25 * i, 1e-14);
+    const TPoint3D s = g.SphereProject(g.SampleBuffer[i]);
+    EXPECT_EQ(g.PointBuffer[i].x, s.x);
+    EXPECT_EQ(g.PointBuffer[i].y, s.y);
+    EXPECT_EQ(g.PointBuffer[i].z, s.z);
+  }
+  platform::Bitmap want = Blank();
+  for (int k = 0; k < 20; ++k)
+    DrawPixelLine(want, PixelOf(g.PointBuffer[k]), PixelOf(g.PointBuffer[k + 1]), kRed);
+  EXPECT_EQ(Painted(g.Bitmap()), Painted(want));
+  // The sphere image is bent: the middle sample lies off the straight chord.
+  platform::Bitmap chord = Blank();
+  DrawPixelLine(chord, PixelOf(g.PointBuffer[0]), PixelOf(g.PointBuffer[20]), kRed);
+  const PixelPoint middle = PixelOf(g.PointBuffer[10]);
+  EXPECT_NE(chord.Pixel(middle.x, middle.y), kRed);
+}
+
+TEST_F(SphereView, CanvasSegmentIs20CanvasLinesWithoutTheLastPixel) {
+  g.DrawCanvasSegment3D(kP1, kP2, 255, 0, 0);
+  platform::Bitmap want = Blank();
+  platform::Canvas canvas(want);
+  canvas.SetPenColor(kRed);
+  canvas.MoveTo(PixelOf(g.PointBuffer[0]).x, PixelOf(g.PointBuffer[0]).y);
+  for (int k = 1; k <= 20; ++k)
+    canvas.LineTo(PixelOf(g.PointBuffer[k]).x, PixelOf(g.PointBuffer[k]).y);
+  EXPECT_EQ(Painted(g.Bitmap()), Painted(want));
+  const PixelPoint first = PixelOf(g.PointBuffer[0]), last = PixelOf(g.PointBuffer[20]);
+  EXPECT_EQ(g.Bitmap().Pixel(first.x, first.y), kRed);
+  EXPECT_EQ(g.Bitmap().Pixel(last.x, last.y), platform::kWhite);
+  EXPECT_EQ(g.Canvas().PenColor(), kRed);
+}
+
+// A segment starting at the centre: its first sample divides by zero.
+TEST_F(SphereView, SampleAtTheCentreDividesByZero) {
+  try {
+    g.DrawSegment3D(g.Center, {0, 0, 0, 1}, 255, 0, 0);
+    ADD_FAILURE() << "no fault";
+  } catch (const platform::Fault& fault) {
+    EXPECT_EQ(fault.Kind(), FaultKind::DivisionByZero);
+  }
+}
+
+// --- polylines ---
+
+TEST_F(View, PolylineCounts) {
+  g.SetupOrthographicProjection(20, 30);
+  PointArray points{};
+  points[0] = kCube[0];
+  points[1] = kCube[1];
+  points[2] = kCube[2];
+  g.DrawPolyline3D(points, 0, 255, 0, 0);
+  g.DrawPolyline3D(points, 1, 255, 0, 0);
+  EXPECT_TRUE(Painted(g.Bitmap()).empty());
+
+  g.DrawPolyline3D(points, 2, 255, 0, 0);
+  platform::Bitmap want = Blank();
+  DrawPixelLine(want, PixelOf(points[0]), PixelOf(points[1]), kRed);
+  EXPECT_EQ(Painted(g.Bitmap()), Painted(want));
+
+  g.DrawPolyline3D(points, 3, 255, 0, 0);
+  DrawPixelLine(want, PixelOf(points[1]), PixelOf(points[2]), kRed);
+  EXPECT_EQ(Painted(g.Bitmap()), Painted(want));
+}
+
+// A count beyond the 801 points draws the 800 segments of the buffer and
+// reads nothing past it.
+TEST_F(View, PolylineCountBeyondTheBufferIsClamped) {
+  g.SetupOrthographicProjection(20, 30);
+  PointArray points{};
+  for (int i = 0; i < kBufferSize; ++i) points[i] = {i % 2 ? 5.0 : 0.0, 0.006 * i, 0, 1};
+  g.DrawPolyline3D(points, 801, 255, 0, 0);
+  const auto all = Painted(g.Bitmap());
+  g.FillBackground(255, 255, 255);
+  g.DrawPolyline3D(points, 65535, 255, 0, 0);
+  EXPECT_EQ(Painted(g.Bitmap()), all);
+}
+
+// PointBuffer passed as the points survives the sphere mode refilling it.
+TEST_F(SphereView, PolylineOfPointBufferItself) {
+  const TPoint3D corners[] = {kCube[0], kCube[1], kCube[2], kCube[6]};
+  for (int i = 0; i < 4; ++i) g.PointBuffer[i] = corners[i];
+  g.DrawPolyline3D(g.PointBuffer, 4, 255, 0, 0);
+  const auto drawn = Painted(g.Bitmap());
+
+  Graph3d reference;
+  reference.SetImageSize(500, 500);
+  reference.SetWorldWindow(-4, 8, -6, 6);
+  reference.SetupSphereProjection(reference.Center, 20, 30, 9);
+  for (int i = 0; i < 3; ++i) reference.DrawSegment3D(corners[i], corners[i + 1], 255, 0, 0);
+  EXPECT_EQ(drawn, Painted(reference.Bitmap()));
+  EXPECT_GT(drawn.size(), 100u);
+}
+
+// --- canvas segments and boxes ---
+
+TEST_F(View, CanvasSegmentLeavesOutItsEndPixel) {
+  g.SetupOrthographicProjection(20, 30);
+  g.DrawCanvasSegment3D(kCube[0], kCube[1], 0, 128, 255);
+  const platform::Rgb colour{0, 128, 255};
+  const PixelPoint a = PixelOf(kCube[0]), b = PixelOf(kCube[1]);
+  EXPECT_EQ(g.Bitmap().Pixel(a.x, a.y), colour);
+  EXPECT_EQ(g.Bitmap().Pixel(b.x, b.y), platform::kWhite);
+  EXPECT_EQ(g.Canvas().PenColor(), colour);
+  const auto n = static_cast<std::size_t>(std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)));
+  EXPECT_EQ(Painted(g.Bitmap()).size(), n);
+}
+
+TEST_F(View, CanvasSegmentBetweenEqualPointsDrawsNothing) {
+  g.SetupCentralProjection(g.Center, 20, 30, 15);
+  g.DrawCanvasSegment3D(kCube[3], kCube[3], 255, 0, 0);
+  EXPECT_TRUE(Painted(g.Bitmap()).empty());
+}
+
+// Every edge of the table, from its start to its end, in the canvas's own
+// lines; each vertex pixel is the start of an edge and so drawn. In not-xor
+// mode a pixel drawn twice turns white again, which shows each edge's direction.
+TEST_F(View, BoxIsTheTwelveEdgesOfTheTable) {
+  g.SetupCentralProjection(g.Center, 20, 30, 15);
+  const std::pair<int, int> edges[] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
+                                       {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+  for (platform::PenMode mode : {platform::PenMode::Copy, platform::PenMode::NotXor}) {
+    g.FillBackground(255, 255, 255);
+    g.Canvas().SetPenMode(mode);
+    g.DrawBox(kCube, 255, 0, 0);
+    platform::Bitmap want = Blank();
+    platform::Canvas canvas(want);
+    canvas.SetPenColor(kRed);
+    canvas.SetPenMode(mode);
+    for (auto [from, to] : edges) {
+      const PixelPoint a = PixelOf(g.CentralProject(kCube[from]));
+      const PixelPoint b = PixelOf(g.CentralProject(kCube[to]));
+      canvas.MoveTo(a.x, a.y);
+      canvas.LineTo(b.x, b.y);
+    }
+    EXPECT_EQ(Painted(g.Bitmap()), Painted(want));
+  }
+  g.FillBackground(255, 255, 255);
+  g.Canvas().SetPenMode(platform::PenMode::Copy);
+  g.DrawBox(kCube, 255, 0, 0);
+  for (const TPoint3D& v : kCube) {
+    const PixelPoint p = PixelOf(g.CentralProject(v));
+    EXPECT_EQ(g.Bitmap().Pixel(p.x, p.y), kRed) << p;
+  }
+}
+
+// The edges go in table order: with D' on the centre's plane, edge 7 (C'D')
+// is the first to fail, and edges 1 to 6 stay drawn.
+TEST_F(View, BoxStopsAtTheFirstFailingEdge) {
+  g.SetupCentralProjection(g.Center, 20, 30, 15);
+  BoxVertices box = kCube;
+  box[7] = g.Center;
+  try {
+    g.DrawBox(box, 255, 0, 0);
+    ADD_FAILURE() << "no fault";
+  } catch (const platform::Fault& fault) {
+    EXPECT_EQ(fault.Kind(), FaultKind::DivisionByZero);
+  }
+  Graph3d reference;
+  reference.SetImageSize(500, 500);
+  reference.SetWorldWindow(-4, 8, -6, 6);
+  reference.SetupCentralProjection(reference.Center, 20, 30, 15);
+  for (int e = 0; e < 6; ++e)
+    reference.DrawCanvasSegment3D(box[kBoxEdges[e][0]], box[kBoxEdges[e][1]], 255, 0, 0);
+  EXPECT_EQ(Painted(g.Bitmap()), Painted(reference.Bitmap()));
+}
+
+TEST_F(View, NotXorBoxDrawnTwiceGivesWhiteBack) {
+  for (auto setup : {+[](Graph3d& v) { v.SetupCentralProjection(v.Center, 20, 30, 15); },
+                     +[](Graph3d& v) { v.SetupSphereProjection(v.Center, 20, 30, 9); }}) {
+    setup(g);
+    g.Canvas().SetPenMode(platform::PenMode::NotXor);
+    g.DrawBox(kCube, 0, 0, 255);
+    EXPECT_GT(Painted(g.Bitmap()).size(), 500u);
+    g.DrawBox(kCube, 0, 0, 255);
+    EXPECT_TRUE(Painted(g.Bitmap()).empty());
+  }
+}
+
+}  // namespace
+}  // namespace view3d

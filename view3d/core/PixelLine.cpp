@@ -1,0 +1,93 @@
+#include "PixelLine.h"
+
+#include <utility>
+
+namespace view3d {
+
+void DrawPixelLine(platform::Bitmap& bitmap, PixelPoint p1, PixelPoint p2, platform::Rgb colour) {
+  const int w = bitmap.Width(), h = bitmap.Height();
+  if (p1.x < 0 || p1.x > w - 1 || p2.x < 0 || p2.x > w - 1 || p1.y < 0 || p1.y > h - 1 ||
+      p2.y < 0 || p2.y > h - 1)
+    return;
+  int dx = p2.x - p1.x;
+  if (dx < 0) {
+    std::swap(p1, p2);
+    dx = -dx;
+  }
+  const int x1 = p1.x, y1 = p1.y, x2 = p2.x, y2 = p2.y;
+  const int dy = y2 - y1;
+  int cx = x1, cy = y1;
+  std::uint8_t* row = bitmap.ScanLine(cy);
+  auto set = [&](int c) {
+    std::uint8_t* p = row + 3 * c;
+    p[0] = colour.b;
+    p[1] = colour.g;
+    p[2] = colour.r;
+  };
+  auto setAt = [&](int c, int r) {
+    row = bitmap.ScanLine(r);
+    set(c);
+  };
+  set(cx);
+  if (dx == 0 && dy > 0) {  // 1: vertical, downwards
+    for (int r = y1 + 1; r <= y2; ++r) setAt(x1, r);
+  } else if (dx == 0) {  // 2: vertical, upwards, or a single point
+    for (int r = y1 - 1; r >= y2; --r) setAt(x1, r);
+  } else if (dy == 0) {  // 9: horizontal, one row
+    for (int c = x1 + 1; c <= x2; ++c) set(c);
+  } else if (dy == dx) {  // 3: diagonal, downwards
+    for (int c = x1 + 1; c <= x2; ++c) setAt(c, ++cy);
+  } else if (dy == -dx) {  // 4: diagonal, upwards
+    for (int c = x1 + 1; c <= x2; ++c) setAt(c, --cy);
+  } else if (dy > 0 && dy > dx) {  // 5: steep, downwards
+    int e = 2 * dx - dy;
+    while (cy < y2) {
+      ++cy;
+      if (e > 0) {
+        ++cx;
+        e += 2 * (dx - dy);
+      } else {
+        e += 2 * dx;
+      }
+      setAt(cx, cy);
+    }
+  } else if (dy > 0) {  // 6: shallow, downwards; the row is fetched when it changes
+    int e = 2 * dy - dx;
+    while (cx < x2) {
+      ++cx;
+      if (e > 0) {
+        row = bitmap.ScanLine(++cy);
+        e += 2 * (dy - dx);
+      } else {
+        e += 2 * dy;
+      }
+      set(cx);
+    }
+  } else if (-dy > dx) {  // 7: steep, upwards
+    int e = -2 * dx - dy;
+    while (cy > y2) {
+      --cy;
+      if (e >= 0) {
+        e -= 2 * dx;
+      } else {
+        ++cx;
+        e += 2 * (-dx - dy);
+      }
+      setAt(cx, cy);
+    }
+  } else {  // 8: shallow, upwards
+    int e = -2 * dy - dx;
+    while (cx < x2) {
+      ++cx;
+      if (e > 0) {
+        row = bitmap.ScanLine(--cy);
+        e += 2 * (-dy - dx);
+      } else {
+        e -= 2 * dy;
+      }
+      set(cx);
+    }
+  }
+}
+
+}  // namespace view3d
