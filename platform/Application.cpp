@@ -21,6 +21,7 @@ Application::~Application() {
 
 void Application::Complete(Form& form) {
   RunHandler([&form] { form.OnCreate(); });
+  form.show();  // every form is visible once created
   if (main_ == nullptr) main_ = &form;
 }
 
