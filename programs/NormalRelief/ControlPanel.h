@@ -1,0 +1,14 @@
+#pragma once
+// NormalRelief: the graph of z = f(x,y) in orthographic axonometry.
+
+#include "platform/Application.h"
+#include "programs/frames/surface/SurfacePanel.h"
+
+namespace NormalRelief {
+
+using TControl_Panel = frames::SurfacePanel;
+
+// Creates the control panel Control_Panel, which creates the view window.
+void CreateProgram(platform::Application& app);
+
+}  // namespace NormalRelief

@@ -1,0 +1,14 @@
+#pragma once
+// NormalSheet: the parametric surface x(r,s), y(r,s), z(r,s) in orthographic axonometry.
+
+#include "platform/Application.h"
+#include "programs/frames/surface/SurfacePanel.h"
+
+namespace NormalSheet {
+
+using TControl_Panel = frames::SurfacePanel;
+
+// Creates the control panel Control_Panel, which creates the view window.
+void CreateProgram(platform::Application& app);
+
+}  // namespace NormalSheet

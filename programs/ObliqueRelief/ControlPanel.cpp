@@ -1,0 +1,32 @@
+#include "programs/ObliqueRelief/ControlPanel.h"
+
+namespace ObliqueRelief {
+namespace {
+
+const frames::SurfaceTable kTable{
+    .caption = "Axonom. Proj of General Type - Control Panel",
+    .width = 602,
+    .height = 168,
+    .kind = frames::SurfaceKind::Graph,
+    .projection = frames::SurfaceProjection::General,
+    .projectionTitle = "Axonometry",
+    .axonometry = {"-0.6", "-0.6", "1", "0", "0", "1"},
+    .windowTitle = "2D Scale",
+    .window = {"-5", "5", "-2.3", "2.3"},
+    .limitsTitle = "Plane Boundary",
+    .limits = {"-2.5", "2.5", "-2.5", "2.5"},
+    .formulas = {"exp(-x^2-y^2)", "", ""},
+    .stepFactor = 0.025L,
+    .view = {.creation = frames::ViewCreation::SetDrawCaption,
+             .caption = "Function of two Variables",
+             .width = 600,
+             .height = 500},
+};
+
+}  // namespace
+
+void CreateProgram(platform::Application& app) {
+  app.CreateForm<TControl_Panel>(kTable);
+}
+
+}  // namespace ObliqueRelief

@@ -1,0 +1,14 @@
+#pragma once
+// ObliqueRelief: the graph of z = f(x,y) in general axonometry.
+
+#include "platform/Application.h"
+#include "programs/frames/surface/SurfacePanel.h"
+
+namespace ObliqueRelief {
+
+using TControl_Panel = frames::SurfacePanel;
+
+// Creates the control panel Control_Panel, which creates the view window.
+void CreateProgram(platform::Application& app);
+
+}  // namespace ObliqueRelief

@@ -1,0 +1,15 @@
+#pragma once
+// ObliqueSheet: the parametric surface x(r,s), y(r,s), z(r,s) in general axonometry;
+// its panel numbers are kept as 6-byte reals.
+
+#include "platform/Application.h"
+#include "programs/frames/surface/SurfacePanel.h"
+
+namespace ObliqueSheet {
+
+using TControl_Panel = frames::SurfacePanel;
+
+// Creates the control panel Control_Panel, which creates the view window.
+void CreateProgram(platform::Application& app);
+
+}  // namespace ObliqueSheet

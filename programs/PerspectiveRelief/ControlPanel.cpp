@@ -1,0 +1,38 @@
+#include "programs/PerspectiveRelief/ControlPanel.h"
+
+namespace PerspectiveRelief {
+namespace {
+
+const frames::SurfaceTable kTable{
+    .caption = "Central Projection - Control Panel",
+    .width = 444,
+    .height = 168,
+    .kind = frames::SurfaceKind::Graph,
+    .projection = frames::SurfaceProjection::Central,
+    .projectionTitle = "Perspective",
+    .alfa = "30",
+    .beta = "30",
+    .distance = "7",
+    .windowTitle = "Scale",
+    .window = {"-3", "3", "-2.5", "1.5"},
+    .limitsTitle = "Function limits",
+    .limits = {"-2", "2", "-2", "2"},
+    .formulas = {"exp(-x^2-y^2)", "", ""},
+    .stepFactor = 0.025L,
+    .derivedTop = true,
+    .boundX1DerivesTop = true,
+    .view = {.creation = frames::ViewCreation::SetDraw3D,
+             .caption = "PerspectiveRelief",
+             .top = 150,
+             .left = 10,
+             .width = 750,
+             .height = 500},
+};
+
+}  // namespace
+
+void CreateProgram(platform::Application& app) {
+  app.CreateForm<TControl_Panel>(kTable);
+}
+
+}  // namespace PerspectiveRelief

@@ -1,0 +1,14 @@
+#pragma once
+// PerspectiveRelief: the graph of z = f(x,y) in central projection.
+
+#include "platform/Application.h"
+#include "programs/frames/surface/SurfacePanel.h"
+
+namespace PerspectiveRelief {
+
+using TControl_Panel = frames::SurfacePanel;
+
+// Creates the control panel Control_Panel, which creates the view window.
+void CreateProgram(platform::Application& app);
+
+}  // namespace PerspectiveRelief

@@ -1,0 +1,334 @@
+#include "programs/frames/surface/SurfacePanel.h"
+
+#include <string>
+
+#include "platform/Application.h"
+#include "platform/core/NumberText.h"
+#include "programs/frames/PanelLayout.h"
+#include "programs/frames/surface/SixByteReal.h"
+#include "programs/frames/surface/SurfaceSampling.h"
+
+namespace frames {
+namespace {
+
+constexpr std::array<std::string_view, 6> kAxonometryNames = {"EditI1", "EditI2", "EditJ1",
+                                                              "EditJ2", "EditK1", "EditK2"};
+constexpr std::array<std::string_view, 3> kAxonometryLabels = {"i'  =", "j'  =", "k' ="};
+
+struct KindNames {
+  std::array<std::string_view, 4> limitFields;
+  std::array<std::string_view, 2> limitLabels;
+  std::array<std::string_view, 3> formulaFields;
+  std::array<std::string_view, 3> formulaLabels;
+  std::array<std::string_view, 2> variables;  // as the formulas name them
+};
+
+constexpr KindNames kParametricNames{{"EditR1", "EditR2", "EditS1", "EditS2"},
+                                     {"r=", "s="},
+                                     {"EditRovX", "EditRovY", "EditRovZ"},
+                                     {"x(r,s)=", "y(r,s)=", "z(r,s)="},
+                                     {"r", "s"}};
+constexpr KindNames kGraphNames{{"EditBoundX1", "EditBoundX2", "EditBoundY1", "EditBoundY2"},
+                                {"x =", "y ="},
+                                {"EditRov", "", ""},
+                                {"f(x,y)=", "", ""},
+                                {"x", "y"}};
+
+const KindNames& NamesOf(SurfaceKind kind) {
+  return kind == SurfaceKind::Parametric ? kParametricNames : kGraphNames;
+}
+
+// The text shown instead of a drawing whose sampling would never end.
+std::string EndlessRangeText(std::string_view variable) {
+  return "Cannot sample the range of " + std::string(variable) +
+         ": the step is zero or too small to reach the upper limit.";
+}
+
+}  // namespace
+
+// What one "Start" works with: the formula texts, the angles, the ranges and
+// steps, and which drawing it is.
+struct SurfacePanel::Drawing {
+  std::uint64_t generation = 0;
+  std::array<std::string, 3> formulas;
+  double alfa = 0, beta = 0;
+  double from1 = 0, to1 = 0, step1 = 0;
+  double from2 = 0, to2 = 0, step2 = 0;
+};
+
+SurfacePanel::SurfacePanel(platform::Application& app, const SurfaceTable& table)
+    : platform::Form(app), table_(table) {
+  SetCaption(table.caption);
+  resize(table.width, table.height);
+  CreateControls();
+  Start_Button->SetOnClick([this] { Plocha(); });
+  Exit_Button->SetOnClick([this] { Exit(); });
+  if (table.derivedTop)
+    for (auto* field : {EditX1, EditX2, EditY1}) field->SetOnExit([this] { SetY2(); });
+  if (table.boundX1DerivesTop) EditLimits[0]->SetOnExit([this] { SetY2(); });
+  SetEnterButton(Start_Button);
+}
+
+// Three columns on top (projection, window, limits; the limits go below the
+// window in the narrow parametric panels), the formulas below them, the
+// buttons at the right.
+void SurfacePanel::CreateControls() {
+  const SurfaceTable& t = table_;
+  const KindNames& names = NamesOf(t.kind);
+  const bool parametric = t.kind == SurfaceKind::Parametric;
+
+  Label(*this, "ProjectionTitle", t.projectionTitle, 8, 4);
+  if (t.projection == SurfaceProjection::General) {
+    for (int row = 0; row < 3; ++row) {
+      const int y = 24 + kRowStep * row;
+      Label(*this, "LabelAxonometry" + std::to_string(row + 1), kAxonometryLabels[row], 8, y);
+      for (int k = 0; k < 2; ++k)
+        EditAxonometry[2 * row + k] = &Field(*this, kAxonometryNames[2 * row + k],
+                                             t.axonometry[2 * row + k], 44 + 46 * k, y, 42);
+    }
+  } else {
+    Label(*this, "LabelAlfa", "Horizont. angle", 8, 24);
+    EditAlfa = &Field(*this, "EditAlfa", t.alfa, 96, 24, 40);
+    Label(*this, "LabelBeta", "Vertical angle", 8, 24 + kRowStep);
+    EditBeta = &Field(*this, "EditBeta", t.beta, 96, 24 + kRowStep, 40);
+    if (t.projection == SurfaceProjection::Central) {
+      Label(*this, "LabelD", "Center Dist.", 8, 24 + 2 * kRowStep);
+      EditD = &Field(*this, "EditD", t.distance, 96, 24 + 2 * kRowStep, 40);
+    }
+  }
+
+  constexpr int windowLeft = 148;
+  Label(*this, "WindowTitle", t.windowTitle, windowLeft, 4);
+  Label(*this, "LabelX", "x =", windowLeft, 24);
+  EditX1 = &Field(*this, "EditX1", t.window[0], windowLeft + 26, 24, 50);
+  EditX2 = &Field(*this, "EditX2", t.window[1], windowLeft + 80, 24, 50);
+  Label(*this, "LabelY", "y =", windowLeft, 24 + kRowStep);
+  EditY1 = &Field(*this, "EditY1", t.window[2], windowLeft + 26, 24 + kRowStep, 50);
+  EditY2 = &Field(*this, "EditY2", t.window[3], windowLeft + 80, 24 + kRowStep, 50);
+  EditY2->SetEnabled(!t.derivedTop);
+
+  const int limitsLeft = parametric ? windowLeft : 292;
+  const int limitsTop = parametric ? 80 : 4;
+  Label(*this, "LimitsTitle", t.limitsTitle, limitsLeft, limitsTop);
+  for (int row = 0; row < 2; ++row) {
+    const int y = limitsTop + 20 + kRowStep * row;
+    Label(*this, "LimitLabel" + std::to_string(row + 1), names.limitLabels[row], limitsLeft, y);
+    for (int k = 0; k < 2; ++k)
+      EditLimits[2 * row + k] = &Field(*this, names.limitFields[2 * row + k], t.limits[2 * row + k],
+                                       limitsLeft + 26 + 54 * k, y, 50);
+  }
+
+  const int formulasTop = parametric ? 152 : 100;
+  const int formulaCount = parametric ? 3 : 1;
+  for (int k = 0; k < formulaCount; ++k) {
+    const int y = formulasTop + kRowStep * k;
+    Label(*this, "FormulaLabel" + std::to_string(k + 1), names.formulaLabels[k], 8, y);
+    EditFormulas[k] = &Field(*this, names.formulaFields[k], t.formulas[k], 56, y, 164);
+  }
+
+  Start_Button = &PushButton(*this, "Start_Button", "Start", t.width - 68, formulasTop);
+  Exit_Button = &PushButton(*this, "Exit_Button", "Exit", t.width - 68, formulasTop + 34);
+  CreditLabel(*this, 8, parametric ? 104 : 132);
+}
+
+void SurfacePanel::OnCreate() {
+  if (table_.view.creation == ViewCreation::SetDraw3D)
+    SetDraw3D();
+  else
+    SetDrawCaption();
+}
+
+void SurfacePanel::SetDraw3D() {
+  const SurfaceViewTable& v = table_.view;
+  Draw3D = &App().CreateForm<view3d::TDraw3D>();
+  Draw3D->SetCaption(v.caption);
+  Draw3D->SetTop(v.top);
+  Draw3D->SetLeft(v.left);
+  Draw3D->SetClientWidth(v.width);
+  Draw3D->SetClientHeight(v.height);
+  Draw3D->SetImageSize(v.width, v.height);
+  Draw3D->FillBackground(255, 255, 255);
+  Draw3D->Show();
+}
+
+void SurfacePanel::SetDrawCaption() {
+  const SurfaceViewTable& v = table_.view;
+  Draw3D = &App().CreateForm<view3d::TDraw3D>();
+  Draw3D->SetClientWidth(v.width);
+  Draw3D->SetClientHeight(v.height);
+  Draw3D->SetCaption(v.caption);
+  Draw3D->SetImageSize(v.width, v.height);
+  Draw3D->FillBackground(255, 255, 255);
+  Draw3D->Show();
+}
+
+double SurfacePanel::Read(const platform::EditField& field) const {
+  const double value = Number(field);
+  return table_.sixByteReals ? RoundToSixByteReal(value) : value;
+}
+
+void SurfacePanel::ReadSurfacePanel(Drawing& drawing) {
+  view3d::TDraw3D& view = *Draw3D;
+  view.WorldX1 = Read(*EditX1);
+  view.WorldX2 = Read(*EditX2);
+  view.WorldY1 = Read(*EditY1);
+  view.WorldY2 = Read(*EditY2);
+  drawing.from1 = Read(*EditLimits[0]);
+  drawing.to1 = Read(*EditLimits[1]);
+  drawing.from2 = Read(*EditLimits[2]);
+  drawing.to2 = Read(*EditLimits[3]);
+  if (table_.kind == SurfaceKind::Parametric) {
+    view.Param1From = drawing.from1;
+    view.Param1To = drawing.to1;
+    view.Param2From = drawing.from2;
+    view.Param2To = drawing.to2;
+  }
+  for (int k = 0; k < 3; ++k)
+    if (EditFormulas[k] != nullptr) drawing.formulas[k] = EditFormulas[k]->Text();
+  switch (table_.projection) {
+    case SurfaceProjection::Central:
+      view.CenterDistance = Read(*EditD);
+      [[fallthrough]];
+    case SurfaceProjection::Orthographic:
+      drawing.alfa = Read(*EditAlfa);
+      drawing.beta = Read(*EditBeta);
+      break;
+    case SurfaceProjection::General:
+      view.ImageI = {Read(*EditAxonometry[0]), Read(*EditAxonometry[1])};
+      view.ImageJ = {Read(*EditAxonometry[2]), Read(*EditAxonometry[3])};
+      view.ImageK = {Read(*EditAxonometry[4]), Read(*EditAxonometry[5])};
+      break;
+  }
+}
+
+void SurfacePanel::Plocha() {
+  // The picture is shown at the next repaint also when a fault or a message
+  // ends the drawing early.
+  struct ShowWhenDone {
+    platform::ImageView& image;
+    ~ShowWhenDone() { image.update(); }
+  } show{Draw3D->Image()};
+
+  Drawing drawing;
+  drawing.generation = ++drawingGeneration_;  // a "Start" during this drawing ends it
+  ReadSurfacePanel(drawing);
+  view3d::TDraw3D& view = *Draw3D;
+  view.Show();
+  view.FillBackground(255, 255, 255);
+  view.SetWorldWindow(view.WorldX1, view.WorldX2, view.WorldY1, view.WorldY2);
+  switch (table_.projection) {
+    case SurfaceProjection::Central:
+      view.SetupCentralProjection(view.Center, drawing.alfa, drawing.beta, view.CenterDistance);
+      break;
+    case SurfaceProjection::Orthographic:
+      view.SetupOrthographicProjection(drawing.alfa, drawing.beta);
+      break;
+    case SurfaceProjection::General:
+      break;
+  }
+  view.PenColor = {255, 0, 0};
+  drawing.step1 = SamplingStep(drawing.from1, drawing.to1, table_.stepFactor);
+  drawing.step2 = SamplingStep(drawing.from2, drawing.to2, table_.stepFactor);
+  if (table_.kind == SurfaceKind::Parametric) {
+    view.Param1Step = drawing.step1;
+    view.Param2Step = drawing.step2;
+  } else {
+    view.StepX = drawing.step1;
+    view.StepY = drawing.step2;
+  }
+
+  // A range whose repeated addition never passes its upper limit would never
+  // end a curve nor a family; it is refused before anything is drawn.
+  const auto& variables = NamesOf(table_.kind).variables;
+  if (SampleCount(drawing.from1, drawing.to1, drawing.step1) > kMaxSamples) {
+    App().ShowError(EndlessRangeText(variables[0]));
+    return;
+  }
+  if (SampleCount(drawing.from2, drawing.to2, drawing.step2) > kMaxSamples) {
+    App().ShowError(EndlessRangeText(variables[1]));
+    return;
+  }
+
+  if (DrawFamily(drawing, 1)) DrawFamily(drawing, 2);
+}
+
+bool SurfacePanel::ComputePoint(const Drawing& drawing, double u, double w, int n,
+                                std::string& errorText) {
+  view3d::TPoint3D& point = Draw3D->PointBuffer[n];
+  if (table_.kind == SurfaceKind::Graph) {
+    point.x = u;
+    point.y = w;
+    evaluator::EvaluateFormula(CalculForm, drawing.formulas[0], point.z, errorText);
+    return errorText.empty();
+  }
+  std::array<double, 3> xyz{};
+  for (int k = 0; k < 3; ++k) {
+    evaluator::EvaluateFormula(CalculForm, drawing.formulas[k], xyz[k], errorText);
+    if (!errorText.empty()) return false;
+  }
+  point.x = xyz[0];
+  point.y = xyz[1];
+  point.z = xyz[2];
+  return true;
+}
+
+// Family 1 holds u (the first variable) constant on each curve and runs w,
+// family 2 the other way round. Both running values live in the evaluator's
+// variables, where the formulas read them.
+bool SurfacePanel::DrawFamily(const Drawing& drawing, int family) {
+  const bool graph = table_.kind == SurfaceKind::Graph;
+  double& u = graph ? CalculForm.X : CalculForm.R;
+  double& w = graph ? CalculForm.Y : CalculForm.S;
+  double& outer = family == 1 ? u : w;
+  double& inner = family == 1 ? w : u;
+  const double outerFrom = family == 1 ? drawing.from1 : drawing.from2;
+  const double outerTo = family == 1 ? drawing.to1 : drawing.to2;
+  const double outerStep = family == 1 ? drawing.step1 : drawing.step2;
+  const double innerFrom = family == 1 ? drawing.from2 : drawing.from1;
+  const double innerTo = family == 1 ? drawing.to2 : drawing.to1;
+  const double innerStep = family == 1 ? drawing.step2 : drawing.step1;
+
+  view3d::TDraw3D& view = *Draw3D;
+  std::string errorText;
+  outer = outerFrom;
+  do {
+    inner = innerFrom;
+    int n = 0;
+    // The sample counts were checked before drawing, so n stays within
+    // PointBuffer; the bound only keeps that true whatever happens.
+    do {
+      if (!ComputePoint(drawing, u, w, n, errorText)) {
+        App().ShowError(errorText);
+        return false;
+      }
+      inner = NextSample(inner, innerStep);
+      ++n;
+    } while (!(inner > innerTo) && n < kMaxSamples);
+    const double value = outer;
+    const platform::Rgb pen = view.PenColor;
+    view.DrawPolyline3D(view.PointBuffer, static_cast<std::uint16_t>(n), pen.r, pen.g, pen.b);
+    outer = NextSample(outer, outerStep);
+    view.Image().Repaint();
+    if (curveObserver_) curveObserver_({family, value, n});
+    App().ProcessMessages();
+    if (drawingGeneration_ != drawing.generation) return false;  // a newer drawing ran
+  } while (!(outer > outerTo));
+  return true;
+}
+
+void SurfacePanel::SetY2() {
+  view3d::TDraw3D& view = *Draw3D;
+  view.WorldX1 = Number(*EditX1);
+  view.WorldX2 = Number(*EditX2);
+  view.WorldY1 = Number(*EditY1);
+  view.WorldY2 = view3d::AspectTop(view.WorldX1, view.WorldX2, view.WorldY1, view.ClientWidth(),
+                                   view.ClientHeight());
+  EditY2->SetText(platform::FormatFixed2(view.WorldY2));
+}
+
+void SurfacePanel::Exit() {
+  Draw3D->Hide();
+  App().Terminate();
+}
+
+}  // namespace frames

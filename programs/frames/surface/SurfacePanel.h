@@ -1,0 +1,124 @@
+#pragma once
+// The control panel that the six surface programs share: the projection
+// group, the window group, the two sampling ranges, the formula fields,
+// "Start" and "Exit". "Start" (Plocha) draws the surface as two families of
+// curves, the second variable running inside the first and then the other way
+// round. Each program gives only its table.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "evaluator/Calcul.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "view3d/Draw3D.h"
+
+namespace frames {
+
+// Parametric: x(r,s), y(r,s), z(r,s) in the variables R and S.
+// Graph: the point (x, y, f(x,y)) in the variables X and Y.
+enum class SurfaceKind { Parametric, Graph };
+enum class SurfaceProjection { Central, Orthographic, General };
+
+// How the panel's creation handler prepares the view window:
+// SetDraw3D sets caption, top, left, client width, client height;
+// SetDrawCaption sets client width, client height, caption and keeps the
+// window's own position.
+enum class ViewCreation { SetDraw3D, SetDrawCaption };
+
+struct SurfaceViewTable {
+  ViewCreation creation = ViewCreation::SetDraw3D;
+  std::string_view caption{};
+  int top = 0, left = 0;  // SetDraw3D only
+  int width = 0, height = 0;
+};
+
+// A program's panel: captions, sizes and default texts, which fields and
+// handlers it has, and how it samples.
+struct SurfaceTable {
+  std::string_view caption{};
+  int width = 0, height = 0;  // of the panel
+  SurfaceKind kind = SurfaceKind::Parametric;
+  SurfaceProjection projection = SurfaceProjection::Central;
+  std::string_view projectionTitle{};            // "Perspective" or "Axonometry"
+  std::string_view alfa{}, beta{}, distance{};   // angle and centre-distance fields, if any
+  std::array<std::string_view, 6> axonometry{};  // I1 I2 J1 J2 K1 K2 (general axonometry)
+  std::string_view windowTitle{};                // "Scale" or "2D Scale"
+  std::array<std::string_view, 4> window{};      // X1 X2 Y1 Y2
+  std::string_view limitsTitle{};
+  std::array<std::string_view, 4> limits{};    // from1 to1 from2 to2
+  std::array<std::string_view, 3> formulas{};  // x y z, or f and two empty
+  long double stepFactor = 0;                  // step = (to - from) * factor
+  bool derivedTop = false;         // EditY2 disabled; SetY2 on leaving EditX1, EditX2, EditY1
+  bool boundX1DerivesTop = false;  // SetY2 also on leaving EditBoundX1
+  bool sixByteReals = false;       // every panel number rounded to a 6-byte real
+  SurfaceViewTable view{};
+};
+
+// One curve as drawn: family 1 holds the first variable constant, family 2
+// the second; value is that constant, points the number of samples.
+struct SurfaceCurve {
+  int family;
+  double value;
+  int points;
+};
+
+class SurfacePanel : public platform::Form {
+ public:
+  SurfacePanel(platform::Application& app, const SurfaceTable& table);
+
+  void OnCreate() override;
+  void SetDraw3D();
+  void SetDrawCaption();
+  void Plocha();
+  void SetY2();
+  void Exit();
+
+  // Called after each curve has been drawn and the image repainted, before
+  // pending messages run.
+  void SetCurveObserver(std::function<void(const SurfaceCurve&)> observer) {
+    curveObserver_ = std::move(observer);
+  }
+
+  const SurfaceTable& Table() const { return table_; }
+
+  view3d::TDraw3D* Draw3D = nullptr;
+  evaluator::TCalculForm CalculForm;
+
+  platform::EditField* EditAlfa = nullptr;
+  platform::EditField* EditBeta = nullptr;
+  platform::EditField* EditD = nullptr;
+  std::array<platform::EditField*, 6> EditAxonometry{};  // EditI1 .. EditK2
+  platform::EditField* EditX1 = nullptr;
+  platform::EditField* EditX2 = nullptr;
+  platform::EditField* EditY1 = nullptr;
+  platform::EditField* EditY2 = nullptr;
+  // EditR1 EditR2 EditS1 EditS2, or EditBoundX1 EditBoundX2 EditBoundY1 EditBoundY2.
+  std::array<platform::EditField*, 4> EditLimits{};
+  // EditRovX EditRovY EditRovZ, or EditRov and two empty.
+  std::array<platform::EditField*, 3> EditFormulas{};
+  platform::Button* Start_Button = nullptr;
+  platform::Button* Exit_Button = nullptr;
+
+ private:
+  struct Drawing;
+
+  void CreateControls();
+  void ReadSurfacePanel(Drawing& drawing);
+  double Read(const platform::EditField& field) const;
+  // The point of (u, w) into PointBuffer[n]; false when a formula failed
+  // (the message is in errorText).
+  bool ComputePoint(const Drawing& drawing, double u, double w, int n, std::string& errorText);
+  // One family of curves; false when the drawing has to end.
+  bool DrawFamily(const Drawing& drawing, int family);
+
+  const SurfaceTable& table_;
+  std::uint64_t drawingGeneration_ = 0;
+  std::function<void(const SurfaceCurve&)> curveObserver_;
+};
+
+}  // namespace frames
