@@ -1,0 +1,26 @@
+#!/bin/sh
+# Builds the formula evaluator's libFuzzer target into fuzz/out/ with clang,
+# AddressSanitizer and UndefinedBehaviorSanitizer. Not part of the CMake build.
+# Run:  fuzz/out/formula_fuzz -max_total_time=300 -dict=fuzz/formula.dict fuzz/out/corpus fuzz/corpus
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(dirname "$here")
+out="$here/out"
+mkdir -p "$out"
+cxx=${CXX:-}
+if [ -z "$cxx" ]; then
+  cxx=$(command -v clang++ || command -v clang++-14 || true)
+fi
+if [ -z "$cxx" ]; then
+  echo "build.sh: clang++ not found (Debian: apt-get install clang)" >&2
+  exit 1
+fi
+"$cxx" -std=c++20 -O1 -g -Wall -Wextra \
+  -fsanitize=fuzzer,address,undefined,float-divide-by-zero -fno-sanitize-recover=all \
+  -I"$root" \
+  "$here/FormulaFuzz.cpp" \
+  "$root/evaluator/Calcul.cpp" "$root/evaluator/Encode.cpp" \
+  "$root/evaluator/Syntax.cpp" "$root/evaluator/Reduce.cpp" \
+  "$root/platform/core/Fault.cpp" "$root/platform/core/NumberText.cpp" \
+  -o "$out/formula_fuzz"
+echo "built $out/formula_fuzz"
