@@ -1,0 +1,14 @@
+#pragma once
+// NormalCuboidMotion: the box moved step by step in orthographic axonometry.
+
+#include "platform/Application.h"
+#include "programs/frames/motion/StepMotionPanel.h"
+
+namespace NormalCuboidMotion {
+
+using TControl_Panel = frames::StepMotionPanel;
+
+// Creates the control panel Control_Panel, which creates the view window.
+void CreateProgram(platform::Application& app);
+
+}  // namespace NormalCuboidMotion

@@ -1,0 +1,93 @@
+#include "programs/frames/motion/StepMotionPanel.h"
+
+#include "platform/Application.h"
+#include "programs/frames/PanelLayout.h"
+#include "programs/frames/motion/MotionSteps.h"
+#include "view3d/core/Matrix4.h"
+
+namespace frames {
+
+namespace {
+
+constexpr platform::Rgb kBox{0, 0, 255};
+constexpr platform::Rgb kStart{0, 200, 0};
+constexpr int kButtonLeft = 305;
+
+platform::RadioButton& Radio(platform::Form& form, std::string_view name, std::string_view caption,
+                             int x, int y, bool checked) {
+  auto* radio = new platform::RadioButton(form, name, caption, checked);  // owned by the form
+  radio->move(x, y);
+  radio->adjustSize();
+  return *radio;
+}
+
+}  // namespace
+
+StepMotionPanel::StepMotionPanel(platform::Application& app, const StepMotionTable& table)
+    : BoxMotionPanel(app, table.panel), table_(table) {
+  Start_Button->move(kButtonLeft, 40);
+  Button1 = &PushButton(*this, "Button1", "Setting", kButtonLeft, 76);
+  Exit_Button->move(kButtonLeft, 112);
+  if (table.hasInit) {
+    Button2 = &PushButton(*this, "Button2", "Init", kButtonLeft, 148);
+    Button2->SetOnClick([this] { Init(); });
+  }
+  Trans = &Radio(*this, "Trans", "Translation", 8, kFreeTop, true);
+  RotX = &Radio(*this, "RotX", "Rotation around x", 8, kFreeTop + 20, false);
+  RotY = &Radio(*this, "RotY", "Rotation around y", 160, kFreeTop, false);
+  RotZ = &Radio(*this, "RotZ", "Rotation around z", 160, kFreeTop + 20, false);
+  Start_Button->SetOnClick([this] { Movies(); });
+  Button1->SetOnClick([this] { SettingCP(); });
+}
+
+void StepMotionPanel::SetDrawCaption() {
+  CreateView(table_.viewCaption, 280, 50);
+  Draw3D->FillBackground(255, 255, 255);
+  Draw3D->Show();
+}
+
+void StepMotionPanel::SettingCP() {
+  if (HasAngles()) {
+    const double alfa = Number(*EditAlfa);
+    const double beta = Number(*EditBeta);
+    Draw3D->SetupOrthographicProjection(alfa, beta);
+  } else {
+    ReadAxonometry(*Draw3D);  // ProjectionKind stays parallel
+  }
+  ReadWorldWindow(*Draw3D);
+  CurrentBox = ReadVertices();
+  InitialBox = CurrentBox;
+  Draw3D->SetWorldWindow(Draw3D->WorldX1, Draw3D->WorldX2, Draw3D->WorldY1, Draw3D->WorldY2);
+  Draw3D->FillBackground(255, 255, 255);
+  DrawAxes();
+  Draw3D->DrawBox(CurrentBox, kBox.r, kBox.g, kBox.b);
+  ShowPicture();
+}
+
+void StepMotionPanel::Movies() {
+  const view3d::TMatrix4 t = view3d::TranslationMatrix(table_.stepShift);
+  const view3d::TMatrix4 rx = view3d::RotationMatrixX(kStepAngle);
+  const view3d::TMatrix4 ry = view3d::RotationMatrixY(kStepAngle);
+  const view3d::TMatrix4 rz = view3d::RotationMatrixZ(kStepAngle);
+  if (Trans->Checked())
+    NextBox = view3d::TransformBox(CurrentBox, t);
+  else if (RotX->Checked())
+    NextBox = view3d::TransformBox(CurrentBox, rx);
+  else if (RotY->Checked())
+    NextBox = view3d::TransformBox(CurrentBox, ry);
+  else if (RotZ->Checked())
+    NextBox = view3d::TransformBox(CurrentBox, rz);
+  Draw3D->DrawBox(CurrentBox, 255, 255, 255);
+  DrawAxes();
+  Draw3D->DrawBox(NextBox, kBox.r, kBox.g, kBox.b);
+  CurrentBox = NextBox;
+  ShowPicture();
+  App().ProcessMessages();
+}
+
+void StepMotionPanel::Init() {
+  Draw3D->DrawBox(InitialBox, kStart.r, kStart.g, kStart.b);
+  ShowPicture();
+}
+
+}  // namespace frames

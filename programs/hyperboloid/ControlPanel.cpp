@@ -1,0 +1,180 @@
+#include "programs/hyperboloid/ControlPanel.h"
+
+#include <QFont>
+
+#include "platform/core/NumberText.h"
+#include "programs/frames/PanelLayout.h"
+#include "view3d/core/Matrix4.h"
+#include "view3d/core/WorldWindow.h"
+
+namespace hyperboloid {
+namespace {
+
+using frames::Field;
+using frames::Label;
+using frames::Number;
+
+constexpr int kViewSize = 500;
+constexpr int kSteps = 80;
+constexpr double kStepAngle = 0.07853981633974483;  // pi / 40, 4.5 degrees
+constexpr int kRow = 22;
+
+platform::RadioButton& Radio(platform::Form& form, std::string_view name, std::string_view caption,
+                             int x, int y, bool checked) {
+  auto* radio = new platform::RadioButton(form, name, caption, checked);  // owned by the form
+  radio->move(x, y);
+  radio->adjustSize();
+  return *radio;
+}
+
+platform::TrackBar* MakeTrackBar(platform::Form& panel) {
+  Label(panel, "SpeedTitle", "Speed", 316, 4);
+  Label(panel, "LabelMax", "max", 316, 24);
+  Label(panel, "LabelMin", "min", 316, 120);
+  auto* bar =
+      new platform::TrackBar(panel, "TrackBar1", Qt::Vertical, 1, 10, 1);  // owned by the form
+  bar->setGeometry(338, 24, 24, 116);
+  return bar;
+}
+
+// Sets x, y and z only: the w of the view window's points stays as it is.
+void SetXYZ(view3d::TPoint3D& p, double x, double y, double z) {
+  p.x = x;
+  p.y = y;
+  p.z = z;
+}
+
+}  // namespace
+
+TControl_Panel::TControl_Panel(platform::Application& app)
+    : platform::Form(app), TrackBar1(MakeTrackBar(*this)), Clock(*this, *TrackBar1) {
+  SetCaption("Control panel");
+  move(192, 1);
+  resize(366, 185);
+  QFont small = font();
+  small.setPixelSize(10);
+  setFont(small);
+
+  Label(*this, "LineTitle", "Line", 8, 2);
+  Label(*this, "LabelA", "A =", 8, 2 + kRow);
+  EditA1 = &Field(*this, "EditA1", "3", 36, 2 + kRow, 34);
+  EditA2 = &Field(*this, "EditA2", "-3", 74, 2 + kRow, 34);
+  EditA3 = &Field(*this, "EditA3", "-5", 112, 2 + kRow, 34);
+  Label(*this, "LabelB", "B =", 8, 2 + 2 * kRow);
+  EditB1 = &Field(*this, "EditB1", "3", 36, 2 + 2 * kRow, 34);
+  EditB2 = &Field(*this, "EditB2", "3", 74, 2 + 2 * kRow, 34);
+  EditB3 = &Field(*this, "EditB3", "5", 112, 2 + 2 * kRow, 34);
+
+  Label(*this, "AxonometryTitle", "Axonometry", 8, 76);
+  Label(*this, "LabelAlfa", "Horiz. angle", 8, 76 + kRow);
+  EditAlfa = &Field(*this, "EditAlfa", "20", 90, 76 + kRow, 40);
+  Label(*this, "LabelBeta", "Vertical angle", 8, 76 + 2 * kRow);
+  EditBeta = &Field(*this, "EditBeta", "30", 90, 76 + 2 * kRow, 40);
+
+  Label(*this, "ScaleTitle", "Scale", 158, 2);
+  Label(*this, "LabelX", "x =", 158, 2 + kRow);
+  EditX1 = &Field(*this, "EditX1", "-7", 180, 2 + kRow, 38);
+  EditX2 = &Field(*this, "EditX2", "7", 222, 2 + kRow, 38);
+  Label(*this, "LabelY", "y =", 158, 2 + 2 * kRow);
+  EditY1 = &Field(*this, "EditY1", "-7", 180, 2 + 2 * kRow, 38);
+  EditY2 = &Field(*this, "EditY2", "7", 222, 2 + 2 * kRow, 38);
+  EditY2->SetEnabled(false);
+
+  RadioRotX = &Radio(*this, "RadioRotX", "Rot. round x", 158, 76, false);
+  RadioRotY = &Radio(*this, "RadioRotY", "Rot round y", 158, 76 + 20, false);
+  RadioRotZ = &Radio(*this, "RadioRotZ", "Rot round z", 158, 76 + 40, true);
+
+  Start_Button = &frames::PushButton(*this, "Start_Button", "Start", 250, 76);
+  Button1 = &frames::PushButton(*this, "Button1", "Setting", 250, 106);
+  Exit_Button = &frames::PushButton(*this, "Exit_Button", "Exit", 250, 136);
+  frames::CreditLabel(*this, 8, 160);
+
+  Start_Button->SetOnClick([this] { Hyperboloid(); });
+  Button1->SetOnClick([this] { SettingCP(); });
+  Exit_Button->SetOnClick([this] { Exit(); });
+  for (auto* field : {EditX1, EditX2, EditY1}) field->SetOnExit([this] { SetY2(); });
+  SetEnterButton(Start_Button);
+}
+
+void TControl_Panel::SetDraw3D() {
+  Draw3D = &App().CreateForm<HyperboloidView>();
+  Draw3D->SetCaption("Rotational Hyperboloid");
+  Draw3D->SetClientWidth(kViewSize);
+  Draw3D->SetClientHeight(kViewSize);
+  Draw3D->SetImageSize(kViewSize, kViewSize);
+  Draw3D->SetTop(110);
+  Draw3D->SetLeft(380);
+  Draw3D->Show();
+}
+
+void TControl_Panel::SetY2() {
+  Draw3D->WorldX1 = Number(*EditX1);
+  Draw3D->WorldX2 = Number(*EditX2);
+  Draw3D->WorldY1 = Number(*EditY1);
+  Draw3D->WorldY2 = view3d::AspectTop(Draw3D->WorldX1, Draw3D->WorldX2, Draw3D->WorldY1,
+                                      Draw3D->Bitmap().Width(), Draw3D->Bitmap().Height());
+  EditY2->SetText(platform::FormatFixed2(Draw3D->WorldY2));
+}
+
+void TControl_Panel::SettingCP() {
+  HyperboloidView& view = *Draw3D;
+  Alfa = Number(*EditAlfa);
+  Beta = Number(*EditBeta);
+  view.WorldX1 = Number(*EditX1);
+  view.WorldX2 = Number(*EditX2);
+  view.WorldY1 = Number(*EditY1);
+  view.WorldY2 = Number(*EditY2);
+  SetXYZ(view.LineA, Number(*EditA1), Number(*EditA2), Number(*EditA3));
+  SetXYZ(view.LineB, Number(*EditB1), Number(*EditB2), Number(*EditB3));
+  view.SetWorldWindow(view.WorldX1, view.WorldX2, view.WorldY1, view.WorldY2);
+  view.FillBackground(255, 255, 255);
+  // Shows the cleared picture also when the projection set-up fails.
+  struct RepaintWhenDone {
+    platform::ImageView& image;
+    ~RepaintWhenDone() { image.Repaint(); }
+  } repaint{view.Image()};
+  view.SetupOrthographicProjection(Alfa, Beta);
+  DrawAxes();
+  view.DrawSegment3D(view.LineA, view.LineB, 255, 0, 0);
+}
+
+void TControl_Panel::DrawAxes() {
+  HyperboloidView& view = *Draw3D;
+  auto& w = view.WorkPoints;
+  SetXYZ(w[0], platform::Stored(0.8L * view.WorldX2), 0, 0);
+  SetXYZ(w[1], 0, platform::Stored(0.8L * view.WorldY2), 0);
+  SetXYZ(w[2], 0, 0, platform::Stored(0.8L * view.WorldX2));
+  SetXYZ(w[3], 0, 0, 0);
+  for (int k = 0; k < 3; ++k) view.DrawSegment3D(w[3], w[k], 0, 0, 255);
+}
+
+void TControl_Panel::Hyperboloid() {
+  view3d::TMatrix4 m;
+  if (RadioRotX->Checked())
+    m = view3d::RotationMatrixX(kStepAngle);
+  else if (RadioRotY->Checked())
+    m = view3d::RotationMatrixY(kStepAngle);
+  else if (RadioRotZ->Checked())
+    m = view3d::RotationMatrixZ(kStepAngle);
+  HyperboloidView& view = *Draw3D;
+  for (int i = 0; i < kSteps; ++i) {
+    view.WorkPoints[0] = view3d::TransformPoint(view.LineA, m);
+    view.WorkPoints[1] = view3d::TransformPoint(view.LineB, m);
+    view.DrawSegment3D(view.WorkPoints[0], view.WorkPoints[1], 255, 0, 0);
+    view.LineA = view.WorkPoints[0];
+    view.LineB = view.WorkPoints[1];
+    Clock.WaitForTick();
+    view.Image().Repaint();
+  }
+}
+
+void TControl_Panel::Exit() {
+  Draw3D->Hide();
+  App().Terminate();
+}
+
+void CreateProgram(platform::Application& app) {
+  app.CreateForm<TControl_Panel>();
+}
+
+}  // namespace hyperboloid
