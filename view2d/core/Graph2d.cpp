@@ -1,0 +1,44 @@
+// The pixel side of the 2-D view window: bitmap, world window, the shared
+// raster line, segments, triangles and the cross mark.
+
+#include "Graph2d.h"
+
+namespace view2d {
+
+void Graph2d::SetImageSize(int w, int h) {
+  bitmap_.Resize(w, h);
+}
+
+void Graph2d::SetWorldWindow(double x1, double x2, double y1, double y2) {
+  world_.Set(x1, x2, y1, y2, bitmap_.Width(), bitmap_.Height());
+}
+
+void Graph2d::DrawPixelLine(PixelPoint p1, PixelPoint p2, std::uint8_t r, std::uint8_t g,
+                            std::uint8_t b) {
+  view3d::DrawPixelLine(bitmap_, p1, p2, {r, g, b});
+}
+
+void Graph2d::DrawSegment2D(TPoint2D p, TPoint2D q, std::uint8_t r, std::uint8_t g,
+                            std::uint8_t b) {
+  const PixelPoint from = ToPixel(p);
+  const PixelPoint to = ToPixel(q);
+  DrawPixelLine(from, to, r, g, b);
+}
+
+void Graph2d::DrawTriangle(TPoint2D a, TPoint2D b, TPoint2D c, std::uint8_t red, std::uint8_t green,
+                           std::uint8_t blue) {
+  DrawSegment2D(a, b, red, green, blue);
+  DrawSegment2D(b, c, red, green, blue);
+  DrawSegment2D(c, a, red, green, blue);
+}
+
+void Graph2d::DrawCross(TPoint2D p, std::uint8_t arm, std::uint8_t r, std::uint8_t g,
+                        std::uint8_t b) {
+  const std::int32_t px = ToPixelX(p.x);
+  const std::int32_t py = ToPixelY(p.y);
+  if (px < arm || px >= bitmap_.Width() - arm || py < arm || py >= bitmap_.Height() - arm) return;
+  DrawPixelLine({px - arm, py}, {px + arm, py}, r, g, b);
+  DrawPixelLine({px, py - arm}, {px, py + arm}, r, g, b);
+}
+
+}  // namespace view2d
