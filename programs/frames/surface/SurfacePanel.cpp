@@ -1,5 +1,9 @@
 #include "programs/frames/surface/SurfacePanel.h"
 
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <optional>
 #include <string>
 
 #include "platform/Application.h"
@@ -202,12 +206,18 @@ void SurfacePanel::ReadSurfacePanel(Drawing& drawing) {
 }
 
 void SurfacePanel::Plocha() {
-  // The picture is shown at the next repaint also when a fault or a message
-  // ends the drawing early.
+  // When a fault, a message or an empty figure ends the drawing before its
+  // curves have shown the image, it is shown at the next repaint.
   struct ShowWhenDone {
-    platform::ImageView& image;
-    ~ShowWhenDone() { image.update(); }
-  } show{Draw3D->Image()};
+    SurfacePanel& panel;
+    int exceptions = std::uncaught_exceptions();
+    ~ShowWhenDone() {
+      if (panel.imageStale_ || std::uncaught_exceptions() > exceptions) {
+        panel.imageStale_ = false;
+        panel.Draw3D->Image().update();
+      }
+    }
+  } show{*this};
 
   Drawing drawing;
   drawing.generation = ++drawingGeneration_;  // a "Start" during this drawing ends it
@@ -215,6 +225,7 @@ void SurfacePanel::Plocha() {
   view3d::TDraw3D& view = *Draw3D;
   view.Show();
   view.FillBackground(255, 255, 255);
+  imageStale_ = true;
   view.SetWorldWindow(view.WorldX1, view.WorldX2, view.WorldY1, view.WorldY2);
   switch (table_.projection) {
     case SurfaceProjection::Central:
@@ -308,12 +319,67 @@ bool SurfacePanel::DrawFamily(const Drawing& drawing, int family) {
     const platform::Rgb pen = view.PenColor;
     view.DrawPolyline3D(view.PointBuffer, static_cast<std::uint16_t>(n), pen.r, pen.g, pen.b);
     outer = NextSample(outer, outerStep);
-    view.Image().Repaint();
+    RepaintCurve(n);
     if (curveObserver_) curveObserver_({family, value, n});
     App().ProcessMessages();
     if (drawingGeneration_ != drawing.generation) return false;  // a newer drawing ran
   } while (!(outer > outerTo));
   return true;
+}
+
+// The first repaint of a drawing shows the cleared image; later ones paint
+// only the pixels around the segments of the curve just drawn, which are all
+// that changed.
+void SurfacePanel::RepaintCurve(int n) {
+  platform::ImageView& image = Draw3D->Image();
+  if (imageStale_) {
+    imageStale_ = false;
+    image.Repaint();
+    return;
+  }
+  const std::optional<QRegion> changed = CurveRegion(n);
+  if (!changed)
+    image.Repaint();
+  else if (!changed->isEmpty())
+    image.repaint(*changed);
+}
+
+// The boxes around the segments of PointBuffer[0 .. n-1], projected as the
+// drawing projected them and widened by a pixel for the rounding, which is
+// left out here. A curve of fewer than two points was not projected, so
+// nothing is drawn and nothing may be computed for it here. A
+// sphere-projected segment is a run of lines and has no simple box.
+std::optional<QRegion> SurfacePanel::CurveRegion(int n) const {
+  const view3d::TDraw3D& view = *Draw3D;
+  if (n < 2) return QRegion();
+  if (view.ProjectionKind > view3d::kCentral) return std::nullopt;
+  const int width = view.Bitmap().Width(), height = view.Bitmap().Height();
+  // Far outside the image a position only needs to stay outside it.
+  auto pixel = [](double position, int size) {
+    return position >= -2 && position <= size + 2 ? static_cast<int>(std::floor(position))
+           : position > 0                         ? size + 2
+                                                  : -2;
+  };
+  // One box per run of a few segments: a union of many small boxes costs
+  // more than painting the slightly larger area.
+  constexpr int kSegmentsPerBox = 3;
+  QRegion region;
+  QRect box;
+  for (int k = 0; k < n; ++k) {
+    view3d::TPoint3D p = view.PointBuffer[k];
+    if (view.ProjectionKind == view3d::kCentral) p = view.CentralProject(p);
+    const view3d::PlanePoint image = view.ParallelProject(p);
+    const QPoint at(pixel(view.ScaleX() * image.x + view.OffsetX(), width),
+                    pixel(view.OffsetY() - view.ScaleY() * image.y, height));
+    const QRect dot = QRect(at, at).adjusted(-1, -1, 1, 1);
+    box = box.isNull() ? dot : box.united(dot);
+    if (k % kSegmentsPerBox == 0 && k > 0) {
+      region += box;
+      box = dot;  // the next run starts at this point
+    }
+  }
+  if (n % kSegmentsPerBox != 1) region += box;
+  return region.intersected(QRect(0, 0, width, height));
 }
 
 void SurfacePanel::SetY2() {

@@ -5,9 +5,11 @@
 // curves, the second variable running inside the first and then the other way
 // round. Each program gives only its table.
 
+#include <QRegion>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -115,9 +117,12 @@ class SurfacePanel : public platform::Form {
   bool ComputePoint(const Drawing& drawing, double u, double w, int n, std::string& errorText);
   // One family of curves; false when the drawing has to end.
   bool DrawFamily(const Drawing& drawing, int family);
+  void RepaintCurve(int n);
+  std::optional<QRegion> CurveRegion(int n) const;
 
   const SurfaceTable& table_;
   std::uint64_t drawingGeneration_ = 0;
+  bool imageStale_ = false;  // cleared, not yet shown
   std::function<void(const SurfaceCurve&)> curveObserver_;
 };
 
