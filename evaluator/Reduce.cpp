@@ -128,11 +128,13 @@ double PowerValue(double base, double exponent) {
 
 std::int32_t FactorialValue(double x) {
   const std::int32_t n = platform::TruncToInt32(x);
-  std::int32_t product = 1;
-  for (std::int32_t k = 2; k <= n; ++k)
-    if (__builtin_mul_overflow(product, k, &product))
-      platform::RaiseFault(platform::FaultKind::Overflow);
-  return product;
+  // 13! no longer fits the 32-bit result.
+  std::int64_t product = 1;
+  for (std::int32_t k = 2; k <= n; ++k) {
+    product *= k;
+    if (product > INT32_MAX) platform::RaiseFault(platform::FaultKind::Overflow);
+  }
+  return static_cast<std::int32_t>(product);
 }
 
 Message ReduceGroup(WorkingText& text, int L, int R) {
