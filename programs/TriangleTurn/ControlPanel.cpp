@@ -1,0 +1,43 @@
+#include "programs/TriangleTurn/ControlPanel.h"
+
+#include "platform/core/Fault.h"
+#include "programs/frames/PanelLayout.h"
+#include "view3d/core/Angle.h"
+
+namespace TriangleTurn {
+namespace {
+
+const frames::TrianglePanelTable kTable{16,
+                                        85,
+                                        340,
+                                        261,
+                                        "TriangleTurn",
+                                        {"1", "1", "5", "2", "4", "0"},
+                                        {"-1", "6", "-1", "6"},
+                                        "Rotation",
+                                        {{{"\xCE\xB1=", {"EditAlfa", ""}, {"60", ""}, true},
+                                          {"S =", {"EditS1", "EditS2"}, {"1", "2"}, false}}}};
+
+}  // namespace
+
+TControl_Panel::TControl_Panel(platform::Application& app) : frames::TrianglePanel(app, kTable) {}
+
+void TControl_Panel::ReadTransformation() {
+  angle_ = platform::Stored(view3d::Radians(frames::Number(*EditTransform[0])));
+  centre_ = {frames::Number(*EditTransform[2]), frames::Number(*EditTransform[3]), 1};
+}
+
+void TControl_Panel::DrawMark() {
+  const platform::Rgb pen = Draw2D->PenColor;
+  Draw2D->DrawCross(centre_, 5, pen.r, pen.g, pen.b);
+}
+
+view2d::TMatrix3 TControl_Panel::TransformationMatrix() {
+  return view2d::RotationAboutPointMatrix(centre_, angle_);
+}
+
+void CreateProgram(platform::Application& app) {
+  app.CreateForm<TControl_Panel>();
+}
+
+}  // namespace TriangleTurn

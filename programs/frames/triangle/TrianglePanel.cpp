@@ -1,0 +1,140 @@
+#include "programs/frames/triangle/TrianglePanel.h"
+
+#include <QFont>
+#include <string>
+
+#include "platform/Application.h"
+#include "platform/core/NumberText.h"
+#include "programs/frames/PanelLayout.h"
+#include "view3d/core/WorldWindow.h"
+
+namespace frames {
+namespace {
+
+constexpr std::array<std::string_view, 3> kVertexNames = {"A", "B", "C"};
+constexpr int kFieldWidth = 50;
+constexpr int kTransformColumn = 180;
+constexpr int kImageSize = 500;
+
+}  // namespace
+
+TrianglePanel::TrianglePanel(platform::Application& app, const TrianglePanelTable& table)
+    : platform::Form(app), table_(table) {
+  SetCaption("Control panel");
+  move(table.left, table.top);
+  resize(table.width, table.height);
+
+  Label(*this, "TriangleTitle", "Triangle", 8, 4);
+  for (int v = 0; v < 3; ++v) {
+    const int y = 28 + kRowStep * v;
+    const std::string name(kVertexNames[v]);
+    Label(*this, "Label" + name, name + "=", 8, y);
+    for (int k = 0; k < 2; ++k)
+      EditVertex[2 * v + k] = &Field(*this, "Edit" + name + std::to_string(k + 1),
+                                     table.vertices[2 * v + k], 34 + 56 * k, y, kFieldWidth);
+  }
+
+  const int scaleTop = 110;
+  Label(*this, "ScaleTitle", "Scale", 8, scaleTop);
+  Label(*this, "LabelX", "x", 8, scaleTop + 22);
+  EditX1 = &Field(*this, "EditX1", table.window[0], 34, scaleTop + 22, kFieldWidth);
+  EditX2 = &Field(*this, "EditX2", table.window[1], 90, scaleTop + 22, kFieldWidth);
+  Label(*this, "LabelY", "y", 8, scaleTop + 22 + kRowStep);
+  EditY1 = &Field(*this, "EditY1", table.window[2], 34, scaleTop + 22 + kRowStep, kFieldWidth);
+  EditY2 = &Field(*this, "EditY2", table.window[3], 90, scaleTop + 22 + kRowStep, kFieldWidth);
+  EditY2->SetEnabled(false);
+  for (auto* field : {EditX1, EditX2, EditY1}) field->SetOnExit([this] { SetY2(); });
+
+  Label(*this, "TransformTitle", table.transformTitle, kTransformColumn, 4);
+  for (int row = 0; row < 2; ++row) {
+    const TriangleFieldRow& fields = table.transformRows[row];
+    const int y = 28 + kRowStep * row;
+    auto& label =
+        Label(*this, "LabelTransform" + std::to_string(row + 1), fields.label, kTransformColumn, y);
+    if (fields.greekLabel) {
+      QFont greek = label.font();
+      greek.setPixelSize(16);
+      greek.setBold(true);
+      label.setFont(greek);
+      label.adjustSize();
+      label.move(kTransformColumn, y);
+    }
+    for (int k = 0; k < 2; ++k)
+      if (!fields.names[k].empty())
+        EditTransform[2 * row + k] = &Field(*this, fields.names[k], fields.texts[k],
+                                            kTransformColumn + 30 + 56 * k, y, kFieldWidth);
+  }
+
+  Start_Button = &PushButton(*this, "Start_Button", "Start", kTransformColumn, scaleTop + 22);
+  Button1 = &PushButton(*this, "Button1", "Exit", kTransformColumn + 70, scaleTop + 22);
+  Start_Button->SetOnClick([this] { Triangle(); });
+  Button1->SetOnClick([this] { Exit(); });
+  SetEnterButton(Start_Button);
+  CreditLabel(*this, 8, table.height - 26);
+}
+
+void TrianglePanel::SetDraw2D() {
+  Draw2D = &App().CreateForm<view2d::TDraw2D>();
+  Draw2D->SetCaption(table_.viewCaption);
+  Draw2D->SetClientWidth(kImageSize);
+  Draw2D->SetClientHeight(kImageSize);
+  Draw2D->SetImageSize(kImageSize, kImageSize);
+}
+
+void TrianglePanel::SetY2() {
+  const double x1 = Number(*EditX1);
+  const double x2 = Number(*EditX2);
+  const double y1 = Number(*EditY1);
+  const double y2 =
+      view3d::AspectTop(x1, x2, y1, Draw2D->Bitmap().Width(), Draw2D->Bitmap().Height());
+  EditY2->SetText(platform::FormatFixed2(y2));
+}
+
+void TrianglePanel::Triangle() {
+  // The picture is shown at the next repaint, also when a fault ends the drawing.
+  struct ShowWhenDone {
+    platform::ImageView& image;
+    ~ShowWhenDone() { image.update(); }
+  } show{Draw2D->Image()};
+  view2d::TDraw2D& view = *Draw2D;
+  view.Show();
+  view.FillBackground(255, 255, 255);
+  view.VertexA = {Number(*EditVertex[0]), Number(*EditVertex[1]), 1};
+  view.VertexB = {Number(*EditVertex[2]), Number(*EditVertex[3]), 1};
+  view.VertexC = {Number(*EditVertex[4]), Number(*EditVertex[5]), 1};
+  view.WorldX1 = Number(*EditX1);
+  view.WorldX2 = Number(*EditX2);
+  view.WorldY1 = Number(*EditY1);
+  view.WorldY2 = Number(*EditY2);  // the top edge as SetY2 last wrote it
+  view.SetWorldWindow(view.WorldX1, view.WorldX2, view.WorldY1, view.WorldY2);
+  ReadTransformation();
+
+  view.PenColor = {255, 0, 0};
+  view.Canvas().SetPenWidth(1);
+  platform::Rgb pen = view.PenColor;
+  view.DrawAxisX(view.WorldX1, view.WorldX2, 0, pen.r, pen.g, pen.b);
+  view.DrawAxisY(view.WorldY1, view.WorldY2, 0, pen.r, pen.g, pen.b);
+
+  view.PenColor = {0, 160, 160};
+  pen = view.PenColor;
+  view.DrawTriangle(view.VertexA, view.VertexB, view.VertexC, pen.r, pen.g, pen.b);
+
+  view.PenColor = {0, 0, 200};
+  DrawMark();
+
+  view.PenColor = {160, 0, 160};
+  const view2d::TMatrix3 m = TransformationMatrix();
+  const auto [a, b, c] = view2d::TransformTriangle(view.VertexA, view.VertexB, view.VertexC, m);
+  view.ImageVertexA = a;
+  view.ImageVertexB = b;
+  view.ImageVertexC = c;
+  pen = view.PenColor;
+  view.DrawTriangle(view.ImageVertexA, view.ImageVertexB, view.ImageVertexC, pen.r, pen.g, pen.b);
+}
+
+void TrianglePanel::Exit() {
+  Draw2D->Hide();
+  App().Terminate();
+}
+
+}  // namespace frames

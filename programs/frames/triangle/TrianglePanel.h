@@ -1,0 +1,72 @@
+#pragma once
+// The control panel of the two triangle programs: the vertices A, B, C, the
+// "Scale" group with the derived top edge, a transformation group of the
+// program's own, "Start" and "Exit". "Start" draws the axes, the triangle, the
+// program's mark and the transformed triangle in the 2-D view window.
+
+#include <array>
+#include <string_view>
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "view2d/Draw2D.h"
+#include "view2d/core/Matrix3.h"
+
+namespace frames {
+
+// One row of the transformation group: a label and one or two fields.
+struct TriangleFieldRow {
+  std::string_view label;                 // "S =", "P =", ...
+  std::array<std::string_view, 2> names;  // the second empty for a row of one field
+  std::array<std::string_view, 2> texts;
+  bool greekLabel = false;  // a bold Greek letter, larger than the other labels
+};
+
+struct TrianglePanelTable {
+  int left, top, width, height;
+  std::string_view viewCaption;
+  std::array<std::string_view, 6> vertices;  // A1 A2 B1 B2 C1 C2
+  std::array<std::string_view, 4> window;    // X1 X2 Y1 Y2
+  std::string_view transformTitle;
+  std::array<TriangleFieldRow, 2> transformRows;
+};
+
+class TrianglePanel : public platform::Form {
+ public:
+  TrianglePanel(platform::Application& app, const TrianglePanelTable& table);
+
+  void OnCreate() override { SetDraw2D(); }
+  // Creates the view window (the main window), gives it its caption and a
+  // 500 x 500 image, and shows it.
+  void SetDraw2D();
+  // Derives the top edge from EditX1, EditX2, EditY1 and the image's aspect
+  // and writes it into EditY2 only; the view window is not touched.
+  void SetY2();
+  // "Start": clears the image, reads the panel into the view window and
+  // draws axes, triangle, the program's mark and the image triangle.
+  void Triangle();
+  void Exit();
+
+  view2d::TDraw2D* Draw2D = nullptr;
+  std::array<platform::EditField*, 6> EditVertex{};  // EditA1 .. EditC2
+  platform::EditField* EditX1 = nullptr;
+  platform::EditField* EditX2 = nullptr;
+  platform::EditField* EditY1 = nullptr;
+  platform::EditField* EditY2 = nullptr;
+  // The fields of the transformation rows in table order (row 0 first).
+  std::array<platform::EditField*, 4> EditTransform{};
+  platform::Button* Start_Button = nullptr;
+  platform::Button* Button1 = nullptr;  // "Exit"
+
+ protected:
+  // The program's part of "Start": reading its fields (before anything is
+  // drawn), its mark in (0, 0, 200) and the matrix of its transformation.
+  virtual void ReadTransformation() = 0;
+  virtual void DrawMark() = 0;
+  virtual view2d::TMatrix3 TransformationMatrix() = 0;
+
+ private:
+  const TrianglePanelTable& table_;
+};
+
+}  // namespace frames
