@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QMetaObject>
+#include <QPixmap>
+#include <QScreen>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -159,6 +162,37 @@ TEST_F(SurfaceProgram, SamplingCountsOfEachProgram) {
     EXPECT_GT(CountPixels(Picture(), {255, 0, 0}), 1000);
     EXPECT_EQ(CountPixels(Picture(), {255, 0, 0}), NonWhitePixels(Picture()));
     errors.clear();
+  }
+}
+
+// What the view window shows after a drawing (its last painted state, taken
+// from the offscreen screen) is the bitmap: the repaint after each curve
+// covers every pixel the curve set.
+TEST_F(SurfaceProgram, TheShownImageIsTheDrawnBitmap) {
+  for (auto program : {PerspectiveSheet::CreateProgram, NormalRelief::CreateProgram,
+                       ObliqueSheet::CreateProgram}) {
+    Create(program);
+    Type("EditX1", "-4");  // part of the figure outside the image
+    Start();
+    Start();  // the second drawing paints over the first one's picture
+    ASSERT_TRUE(errors.empty());
+    const platform::Bitmap& bitmap = Picture();
+    view3d::TDraw3D& view = *panel->Draw3D;
+    const QImage shown = view.screen()
+                             ->grabWindow(view.winId(), 0, 0, bitmap.Width(), bitmap.Height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB888);
+    ASSERT_EQ(shown.width(), bitmap.Width());
+    ASSERT_EQ(shown.height(), bitmap.Height());
+    int differing = 0;
+    for (int row = 0; row < bitmap.Height(); ++row)
+      for (int column = 0; column < bitmap.Width(); ++column) {
+        const QRgb pixel = shown.pixel(column, row);
+        const platform::Rgb drawn = bitmap.Pixel(column, row);
+        differing += qRed(pixel) != drawn.r || qGreen(pixel) != drawn.g || qBlue(pixel) != drawn.b;
+      }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(NonWhitePixels(bitmap), 1000);
   }
 }
 
