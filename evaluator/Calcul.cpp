@@ -30,7 +30,8 @@ Message Evaluate(const TCalculForm& form, std::string_view formula, double& valu
   if (!WrapWithoutBlanks(text, formula)) return messages::kTooLong;
   if (const Message m = EncodeFunctions(text); !m.empty()) return m;
   if (const Message m = EncodeOperands(text, form); !m.empty()) return m;
-  if (const Message m = CheckSyntax(text); !m.empty()) return m;
+  if (const Message m = CheckSyntax(text); !m.empty())
+    return text.piDroppedSymbol ? messages::kBrokenPi : m;
   // Innermost group first: the first ")" and the nearest "(" before it.
   // Reducing a group leaves the text before its "(" unchanged, so the search
   // for the next ")" can start there.

@@ -172,13 +172,17 @@ Message EncodeOperands(WorkingText& text, const TCalculForm& form) {
       case 'E':
         value = std::numbers::e;
         break;
-      case 'P':
-        // The character after P is dropped unseen by the language; only a
-        // letter there leaves the rest of the formula intact.
-        if (!IsLetter(text.chars[i + 1])) return messages::kBrokenPi;
+      case 'P': {
+        // The character after P is dropped unseen. A parenthesis there breaks
+        // the formula's structure; any other character than a letter is
+        // remembered, to name P if the rest then is malformed.
+        const unsigned char dropped = text.chars[i + 1];
+        if (dropped == '(' || dropped == ')') return messages::kBrokenPi;
+        text.piDroppedSymbol = text.piDroppedSymbol || !IsLetter(dropped);
         value = std::numbers::pi;
         text.Erase(i + 1, 1);
         break;
+      }
       default: {
         if (!IsDigit(c) && c != '.') continue;
         int end = i;

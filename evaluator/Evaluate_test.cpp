@@ -115,8 +115,14 @@ TEST(EvaluateFormula, VariablesAndConstants) {
   EXPECT_EQ(value, 2.718281828459045);
   EvaluateFormula(form, "pi", value, errorText);
   EXPECT_EQ(value, 3.141592653589793);
-  EvaluateFormula(form, "pz", value, errorText);  // any letter after P
-  EXPECT_EQ(value, 3.141592653589793);
+  // P with any one character but a parenthesis.
+  for (const std::string_view pi : {"pz", "p5", "P.", "P\xC8", "P^"}) {
+    EvaluateFormula(form, pi, value, errorText);
+    EXPECT_EQ(errorText, "") << pi;
+    EXPECT_EQ(value, 3.141592653589793) << pi;
+  }
+  EvaluateFormula(form, "2*PI+P.", value, errorText);
+  EXPECT_EQ(value, 9.42477796076938);
 }
 
 TEST(EvaluateFormula, Powers) {

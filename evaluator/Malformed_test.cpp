@@ -99,8 +99,9 @@ TEST(Malformed, EachIsRejectedWithItsMessage) {
       {"P", msg::kBrokenPi},
       {"2*P", msg::kBrokenPi},
       {"P+1", msg::kBrokenPi},
-      {"P2", msg::kBrokenPi},
       {"(P)", msg::kBrokenPi},
+      {"P(X)", msg::kBrokenPi},
+      {"P5X", msg::kBrokenPi},
       {"P\xC8(X)", msg::kBrokenPi},
   };
   for (const auto& c : cases) {

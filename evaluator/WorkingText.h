@@ -45,6 +45,8 @@ struct WorkingText {
   std::array<unsigned char, kMaxWorkingLength + 2> chars;
   std::array<double, kMaxWorkingLength + 2> slots;
   int length = 0;
+  // A P dropped a character other than a letter (P5, P+1).
+  bool piDroppedSymbol = false;
 
   // The character at position i, or 0 for a position beyond the end (0 is
   // never a name letter, so it matches nothing).
