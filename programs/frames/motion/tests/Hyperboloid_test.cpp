@@ -1,0 +1,186 @@
+// hyperboloid: the default run (80 positions turning about z, each ruling
+// passing the z axis at distance 3 at z = 0, the picture of all of them,
+// the segment back at its start), a run about x, "Start" before "Setting",
+// a nested "Start", the top edge derived from the aspect ratio, and "Exit"
+// in the middle of a run.
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "programs/frames/motion/tests/MotionTestSupport.h"
+#include "programs/hyperboloid/ControlPanel.h"
+#include "view3d/core/Graph3d.h"
+
+namespace {
+
+using motion_test::CountPixels;
+using motion_test::SamePicture;
+using view3d::TPoint3D;
+
+constexpr platform::Rgb kRed{255, 0, 0};
+constexpr double kStep = std::numbers::pi / 40;
+const TPoint3D kA{3, -3, -5, 0};
+const TPoint3D kB{3, 3, 5, 0};
+
+struct Segment {
+  TPoint3D a, b;
+};
+
+// Turns about z by angle, counter-clockwise seen from above.
+TPoint3D TurnAboutZ(const TPoint3D& p, double angle) {
+  const double c = std::cos(angle), s = std::sin(angle);
+  return {p.x * c - p.y * s, p.x * s + p.y * c, p.z, p.w};
+}
+
+// The closest approach of the line through a and b to the z axis: its
+// distance and the height where it happens.
+struct Approach {
+  double distance, z;
+};
+Approach ClosestToZAxis(const Segment& s) {
+  const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
+  const double t = -(s.a.x * dx + s.a.y * dy) / (dx * dx + dy * dy);
+  const double x = s.a.x + t * dx, y = s.a.y + t * dy;
+  return {std::hypot(x, y), s.a.z + t * (s.b.z - s.a.z)};
+}
+
+class HyperboloidTest : public motion_test::ProgramTest<hyperboloid::TControl_Panel> {
+ protected:
+  hyperboloid::TControl_Panel& panel = Create(hyperboloid::CreateProgram);
+  hyperboloid::HyperboloidView& view = *panel.Draw3D;
+
+  // Records every position the segment takes while the run goes on. The
+  // recorder ticks far more often than the frame clock, and a step changes
+  // the segment only right after a tick of the clock.
+  std::vector<Segment> RunRecordingPositions() {
+    std::vector<Segment> positions{{view.LineA, view.LineB}};
+    QTimer recorder;
+    recorder.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&recorder, &QTimer::timeout, [&] {
+      if (!(positions.back().a == view.LineA)) positions.push_back({view.LineA, view.LineB});
+    });
+    recorder.start(2);
+    panel.Start_Button->Click();
+    return positions;
+  }
+
+  // The default picture of "Setting": white, the blue axes of length 5.6,
+  // the red segment AB; window -7 .. 7 both ways, axonometry 20, 30.
+  static void DrawSettingPicture(view3d::Graph3d& picture) {
+    picture.SetImageSize(500, 500);
+    picture.SetWorldWindow(-7, 7, -7, 7);
+    picture.FillBackground(255, 255, 255);
+    picture.SetupOrthographicProjection(20, 30);
+    const TPoint3D o{};
+    picture.DrawSegment3D(o, {5.6, 0, 0, 0}, 0, 0, 255);
+    picture.DrawSegment3D(o, {0, 5.6, 0, 0}, 0, 0, 255);
+    picture.DrawSegment3D(o, {0, 0, 5.6, 0}, 0, 0, 255);
+    picture.DrawSegment3D(kA, kB, 255, 0, 0);
+  }
+};
+
+TEST_F(HyperboloidTest, SettingDrawsTheAxesAndTheSegment) {
+  panel.Button1->Click();
+  EXPECT_TRUE(errors.empty());
+  view3d::Graph3d expected;
+  DrawSettingPicture(expected);
+  EXPECT_TRUE(SamePicture(view.Bitmap(), expected.Bitmap()));
+  EXPECT_EQ(view.LineA, kA);
+  EXPECT_EQ(view.LineB, kB);
+  EXPECT_EQ(view.WorkPoints[2], (TPoint3D{0, 0, 5.6, 0}));
+}
+
+TEST_F(HyperboloidTest, TheDefaultRunSweepsAHyperboloidWithAWaistOfRadiusThree) {
+  panel.Button1->Click();
+  const std::vector<Segment> positions = RunRecordingPositions();
+  EXPECT_TRUE(errors.empty());
+
+  // The segment as entered, then 80 turned positions, the last on the first.
+  ASSERT_EQ(positions.size(), 81u);
+  for (std::size_t k = 0; k < positions.size(); ++k) {
+    const double angle = static_cast<double>(k) * kStep;
+    const TPoint3D a = TurnAboutZ(kA, angle), b = TurnAboutZ(kB, angle);
+    for (int c = 0; c < 4; ++c) {
+      EXPECT_NEAR(positions[k].a[c], a[c], 1e-12) << "position " << k;
+      EXPECT_NEAR(positions[k].b[c], b[c], 1e-12) << "position " << k;
+    }
+    const Approach waist = ClosestToZAxis(positions[k]);
+    EXPECT_NEAR(waist.distance, 3, 1e-12) << "position " << k;
+    EXPECT_NEAR(waist.z, 0, 1e-12) << "position " << k;
+  }
+  for (int c = 0; c < 4; ++c) {
+    EXPECT_NEAR(view.LineA[c], kA[c], 1e-12);
+    EXPECT_NEAR(view.LineB[c], kB[c], 1e-12);
+  }
+
+  view3d::Graph3d expected;
+  DrawSettingPicture(expected);
+  for (int k = 1; k <= 80; ++k)
+    expected.DrawSegment3D(TurnAboutZ(kA, k * kStep), TurnAboutZ(kB, k * kStep), 255, 0, 0);
+  EXPECT_TRUE(SamePicture(view.Bitmap(), expected.Bitmap()));
+}
+
+TEST_F(HyperboloidTest, ARunAboutXTurnsYTowardsZ) {
+  panel.Button1->Click();
+  panel.RadioRotX->SetChecked(true);
+  const std::vector<Segment> positions = RunRecordingPositions();
+  ASSERT_EQ(positions.size(), 81u);
+  const double c = std::cos(kStep), s = std::sin(kStep);
+  EXPECT_NEAR(positions[1].a.x, 3, 1e-12);
+  EXPECT_NEAR(positions[1].a.y, -3 * c + 5 * s, 1e-12);
+  EXPECT_NEAR(positions[1].a.z, -3 * s - 5 * c, 1e-12);
+  EXPECT_NEAR(view.LineB.y, 3, 1e-12);
+}
+
+TEST_F(HyperboloidTest, StartBeforeSettingPaintsOnlyTheTopLeftPixelAndStillRunsEightySteps) {
+  const std::vector<Segment> positions = RunRecordingPositions();
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(positions.size(), 1u);  // the zero segment stays zero
+  EXPECT_EQ(view.Bitmap().Pixel(0, 0), kRed);
+  EXPECT_EQ(CountPixels(view.Bitmap(), platform::kWhite), 500 * 500 - 1);
+}
+
+// The nested turn and the rest of the first one add up to two full turns.
+TEST_F(HyperboloidTest, AStartDuringARunRunsAWholeTurnBeforeTheFirstGoesOn) {
+  panel.Button1->Click();
+  QTimer::singleShot(1300, &panel, [this] { panel.Start_Button->Click(); });
+  const std::vector<Segment> positions = RunRecordingPositions();
+  double turned = 0;
+  for (std::size_t k = 1; k < positions.size(); ++k) {
+    const TPoint3D& from = positions[k - 1].a;
+    const TPoint3D& to = positions[k].a;
+    turned += std::atan2(from.x * to.y - from.y * to.x, from.x * to.x + from.y * to.y);
+  }
+  EXPECT_NEAR(turned, 4 * std::numbers::pi, 1e-9);
+  for (int c = 0; c < 4; ++c) EXPECT_NEAR(view.LineA[c], kA[c], 1e-12);
+}
+
+TEST_F(HyperboloidTest, LeavingAWindowFieldDerivesTheTopEdge) {
+  panel.EditX1->setText("0");
+  panel.EditX2->setText("10");
+  panel.EditY1->setText("-2");
+  panel.EditX1->Leave();
+  EXPECT_EQ(panel.EditY2->Text(), "8.00");
+  EXPECT_EQ(view.WorldY2, 8);
+}
+
+TEST(HyperboloidEndingTest, ExitInTheMiddleOfARunEndsTheProgramAtOnce) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        platform::Application app(motion_test::argc, motion_test::argv);
+        hyperboloid::CreateProgram(app);
+        auto& panel = dynamic_cast<hyperboloid::TControl_Panel&>(*app.Forms().front());
+        panel.Button1->Click();
+        QTimer::singleShot(1300, &panel, [&] { panel.Exit_Button->Click(); });
+        panel.Start_Button->Click();
+        std::exit(3);  // the run finished: the program did not end
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
