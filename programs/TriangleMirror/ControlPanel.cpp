@@ -5,16 +5,17 @@
 namespace TriangleMirror {
 namespace {
 
-const frames::TrianglePanelTable kTable{11,
-                                        92,
-                                        336,
-                                        262,
-                                        "TriangleMirror",
-                                        {"-2", "6", "-2", "0", "5", "2"},
-                                        {"-5", "6", "-1", "10"},
-                                        "Axis of symmetry",
-                                        {{{"P =", {"EditP1", "EditP2"}, {"-3", "1"}, false},
-                                          {"Q =", {"EditQ1", "EditQ2"}, {"5", "8"}, false}}}};
+const frames::TrianglePanelTable kTable{
+    .left = 11,
+    .top = 92,
+    .width = 336,
+    .height = 262,
+    .viewCaption = "TriangleMirror",
+    .vertices = {"-2", "6", "-2", "0", "5", "2"},
+    .window = {"-5", "6", "-1", "10"},
+    .transformTitle = "Axis of symmetry",
+    .transformRows = {{{"P =", {"EditP1", "EditP2"}, {"-3", "1"}, false},
+                       {"Q =", {"EditQ1", "EditQ2"}, {"5", "8"}, false}}}};
 
 }  // namespace
 

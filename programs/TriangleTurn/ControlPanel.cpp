@@ -7,16 +7,17 @@
 namespace TriangleTurn {
 namespace {
 
-const frames::TrianglePanelTable kTable{16,
-                                        85,
-                                        340,
-                                        261,
-                                        "TriangleTurn",
-                                        {"1", "1", "5", "2", "4", "0"},
-                                        {"-1", "6", "-1", "6"},
-                                        "Rotation",
-                                        {{{"\xCE\xB1=", {"EditAlfa", ""}, {"60", ""}, true},
-                                          {"S =", {"EditS1", "EditS2"}, {"1", "2"}, false}}}};
+const frames::TrianglePanelTable kTable{
+    .left = 16,
+    .top = 85,
+    .width = 340,
+    .height = 261,
+    .viewCaption = "TriangleTurn",
+    .vertices = {"1", "1", "5", "2", "4", "0"},
+    .window = {"-1", "6", "-1", "6"},
+    .transformTitle = "Rotation",
+    .transformRows = {{{"α=", {"EditAlfa", ""}, {"60", ""}, true},
+                       {"S =", {"EditS1", "EditS2"}, {"1", "2"}, false}}}};
 
 }  // namespace
 
