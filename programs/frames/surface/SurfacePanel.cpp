@@ -92,12 +92,12 @@ void SurfacePanel::CreateControls() {
     }
   } else {
     Label(*this, "LabelAlfa", "Horizont. angle", 8, 24);
-    EditAlfa = &Field(*this, "EditAlfa", t.alfa, 96, 24, 40);
+    EditAlfa = &Field(*this, "EditAlfa", t.alfa, 102, 24, 40);
     Label(*this, "LabelBeta", "Vertical angle", 8, 24 + kRowStep);
-    EditBeta = &Field(*this, "EditBeta", t.beta, 96, 24 + kRowStep, 40);
+    EditBeta = &Field(*this, "EditBeta", t.beta, 102, 24 + kRowStep, 40);
     if (t.projection == SurfaceProjection::Central) {
       Label(*this, "LabelD", "Center Dist.", 8, 24 + 2 * kRowStep);
-      EditD = &Field(*this, "EditD", t.distance, 96, 24 + 2 * kRowStep, 40);
+      EditD = &Field(*this, "EditD", t.distance, 102, 24 + 2 * kRowStep, 40);
     }
   }
 
