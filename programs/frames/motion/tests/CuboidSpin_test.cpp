@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <array>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,10 @@ struct AxisFault {
   TPoint3D q;
   const char* text;
 };
+
+void PrintTo(const AxisFault& fault, std::ostream* out) {
+  *out << fault.name;
+}
 
 class CuboidSpinAxisFaultTest : public CuboidSpinTest,
                                 public ::testing::WithParamInterface<AxisFault> {};

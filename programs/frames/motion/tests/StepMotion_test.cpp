@@ -7,8 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "programs/NormalCuboidMotion/ControlPanel.h"
 #include "programs/ObliqueCuboidMotion/ControlPanel.h"
@@ -105,6 +106,10 @@ struct StepCase {
   Motion motion;
   int presses;
 };
+
+void PrintTo(const StepCase& step, std::ostream* out) {
+  *out << step.name;
+}
 
 class StepMotionStepsTest : public StepMotionTest,
                             public ::testing::WithParamInterface<StepCase> {};
