@@ -236,6 +236,19 @@ TEST_F(AxisTest, ExtremeWindowsEndPromptly) {
   }
 }
 
+// The x axis at y = 0 lies on row 2147483643, next to the end of the pixel
+// range: its labels below it stay far outside, and nothing shows.
+TEST_F(AxisTest, AnAxisAtTheEndOfThePixelRangeLeavesTheImageWhite) {
+  view.SetWorldWindow(-1, 6, 30064764, 30064771);
+  ASSERT_EQ(view.ToPixelY(0), 2147483643);
+  view.DrawAxisX(-1, 6, 0, 255, 0, 0);
+  ASSERT_FALSE(Labels().empty());
+  for (const Text& label : Labels()) EXPECT_GT(label.y, 500) << label;
+  for (int row = 0; row < 500; ++row)
+    for (int column = 0; column < 500; ++column)
+      ASSERT_EQ(view.Bitmap().Pixel(column, row), platform::kWhite) << column << ", " << row;
+}
+
 TEST_F(AxisTest, AFarWindowGetsItsTenTicks) {
   view.SetWorldWindow(1e15, 1e15 + 10, -1, 6);
   view.DrawAxisX(1e15, 1e15 + 10, 0, 255, 0, 0);

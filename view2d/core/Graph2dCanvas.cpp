@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 
 #include "Graph2d.h"
 #include "view2d/core/AxisScale.h"
@@ -12,11 +11,12 @@ namespace view2d {
 
 namespace {
 
-// Tick and label positions are pixel positions plus small offsets; far
-// outside the image they are held within the canvas's integer range.
+// Tick and label positions are pixel positions plus small offsets. Far
+// outside the image they are held at a distance that is just as invisible
+// and leaves the text renderer room for its own arithmetic.
+constexpr std::int64_t kFarOutside = 1 << 20;
 int Clamp(std::int64_t v) {
-  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
+  return static_cast<int>(std::clamp(v, -kFarOutside, kFarOutside));
 }
 
 // More ticks than the axis has pixels cannot be told apart; a sane window
