@@ -191,10 +191,11 @@ void BM_FullRepaints100(benchmark::State& state) {
 BENCHMARK(BM_FullRepaints100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // All parts in one run: each iteration times a whole drawing and then each
-// part alone. The counters are milliseconds per drawing, of the wall clock and
-// of the process's CPU time (Qt paints with helper threads, and the wall clock
-// suffers most from a busy machine), the shares of the drawing's wall time,
-// and the drawing's cost in units of its evaluations alone (to stay at most 3).
+// part alone (the whole-image repaints are left out here: their painting
+// threads would still be busy when the next drawing starts). The counters are milliseconds per
+// drawing, of the wall clock and of the process's CPU time (Qt paints with helper threads, and the
+// wall clock suffers most from a busy machine), the shares of the drawing's wall time, and the
+// drawing's cost in units of its evaluations alone (to stay at most 3).
 struct Elapsed {
   double wall = 0, cpu = 0;
 };
@@ -221,13 +222,12 @@ void BM_SurfaceDrawingBreakdown(benchmark::State& state) {
   const Figure& figure = DefaultFigure();
   view3d::Graph3d view;
   SetUpView(view);
-  Elapsed drawing, evaluations, projection, raster, repaint;
+  Elapsed drawing, evaluations, projection, raster;
   for (auto _ : state) {
     Time(drawing, [&] { panel.Start_Button->Click(); });
     Time(evaluations, [&] { benchmark::DoNotOptimize(EvaluateAll(curves)); });
     Time(projection, [&] { benchmark::DoNotOptimize(ProjectAll(view, figure)); });
     Time(raster, [&] { RasterAll(view, figure); });
-    Time(repaint, [&] { Repaints(panel); });
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["drawing_ms"] = drawing.wall / n;
@@ -236,10 +236,12 @@ void BM_SurfaceDrawingBreakdown(benchmark::State& state) {
   state.counters["evaluator_cpu_ms"] = evaluations.cpu / n;
   state.counters["projection_ms"] = projection.wall / n;
   state.counters["raster_ms"] = raster.wall / n;
-  state.counters["full_repaints_ms"] = repaint.wall / n;
   state.counters["evaluator_share"] = evaluations.wall / drawing.wall;
   state.counters["projection_share"] = projection.wall / drawing.wall;
   state.counters["raster_share"] = raster.wall / drawing.wall;
+  // The rest: repaints, messages, copies of the point buffer, the clearing.
+  state.counters["rest_share"] =
+      1 - (evaluations.wall + projection.wall + raster.wall) / drawing.wall;
   state.counters["drawing_per_evaluations"] = drawing.wall / evaluations.wall;
   state.counters["drawing_per_evaluations_cpu"] = drawing.cpu / evaluations.cpu;
 }

@@ -327,6 +327,23 @@ TEST_F(SurfaceProgram, BothRangesReversedDrawOnePointCurvesAndNoMessage) {
   EXPECT_EQ(NonWhitePixels(Picture()), 0);
 }
 
+// With only r reversed, the curve r = 6.28 runs through all 50 values of s
+// and is drawn; each curve of constant s has the one point r = 6.28.
+TEST_F(SurfaceProgram, OneRangeReversedDrawsTheOneCurveOfTheOther) {
+  Create(PerspectiveSheet::CreateProgram);
+  Type("EditR1", "6.28");
+  Type("EditR2", "0");
+  Start();
+  EXPECT_TRUE(errors.empty());
+  const auto first = Family(1), second = Family(2);
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].value, 6.28);
+  EXPECT_EQ(first[0].points, 50);
+  ASSERT_EQ(second.size(), 50u);
+  for (const SurfaceCurve& curve : second) EXPECT_EQ(curve.points, 1);
+  EXPECT_GT(CountPixels(Picture(), {255, 0, 0}), 50);
+}
+
 // A range whose repeated addition never passes its upper limit is refused with
 // a message before anything is drawn, however often "Start" is pressed.
 TEST_F(SurfaceProgram, AnEndlessRangeShowsAMessageInsteadOfDrawing) {
