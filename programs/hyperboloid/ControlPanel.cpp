@@ -34,6 +34,7 @@ platform::TrackBar* MakeTrackBar(platform::Form& panel) {
   auto* bar =
       new platform::TrackBar(panel, "TrackBar1", Qt::Vertical, 1, 10, 1);  // owned by the form
   bar->setGeometry(338, 24, 24, 116);
+  bar->setInvertedAppearance(true);  // position 1, the fastest, at the top beside "max"
   return bar;
 }
 
