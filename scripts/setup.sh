@@ -4,7 +4,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-packages="g++ cmake make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev \
+packages="g++ cmake make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev libmuparser-dev \
   fonts-dejavu-core xvfb xdotool x11-utils openbox wmctrl"
 missing=""
 for p in $packages; do
