@@ -1,0 +1,130 @@
+// Evaluations per second of the two surface formulas, side by side in one
+// run: our evaluator (which reads the text afresh at every call), muparser
+// parsed once and evaluated many times, muparser parsed again at every call
+// (the same work as ours), and the expressions written directly in C++. The
+// variables change at every call. Compare items_per_second between rows.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "evaluator/Calcul.h"
+
+#ifdef DG_HAVE_MUPARSER
+#include <muParser.h>
+#endif
+
+namespace {
+
+constexpr const char* kTorus = "sin(r)*(4+2*cos(s))";
+constexpr const char* kBell = "exp(-x^2-y^2)";
+
+// Argument pairs: the torus's (r, s) over a full turn each, the bell's
+// (x, y) over its drawing window.
+constexpr std::size_t kSamples = 4096;
+struct Sample {
+  double a, b;
+};
+
+std::array<Sample, kSamples> MakeSamples(double from, double to) {
+  std::array<Sample, kSamples> samples{};
+  const double step = (to - from) / 64;
+  for (std::size_t i = 0; i < kSamples; ++i)
+    samples[i] = {from + step * static_cast<double>(i % 64),
+                  from + step * static_cast<double>(i / 64)};
+  return samples;
+}
+
+const std::array<Sample, kSamples>& TorusSamples() {
+  static const auto samples = MakeSamples(0.0, 6.28);
+  return samples;
+}
+const std::array<Sample, kSamples>& BellSamples() {
+  static const auto samples = MakeSamples(-2.0, 2.0);
+  return samples;
+}
+
+// Our evaluator; torus selects the formula and its variables.
+void BM_Calcul(benchmark::State& state, bool torus) {
+  const auto& samples = torus ? TorusSamples() : BellSamples();
+  const char* formula = torus ? kTorus : kBell;
+  evaluator::TCalculForm form;
+  std::string errorText;
+  double value = 0;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const Sample& s = samples[i++ % kSamples];
+    if (torus) {
+      form.R = s.a;
+      form.S = s.b;
+    } else {
+      form.X = s.a;
+      form.Y = s.b;
+    }
+    evaluator::EvaluateFormula(form, formula, value, errorText);
+    benchmark::DoNotOptimize(value);
+  }
+  if (!errorText.empty()) state.SkipWithError(errorText.c_str());
+  state.SetItemsProcessed(state.iterations());
+}
+
+void BM_Direct(benchmark::State& state, bool torus) {
+  const auto& samples = torus ? TorusSamples() : BellSamples();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const Sample& s = samples[i++ % kSamples];
+    benchmark::DoNotOptimize(s);
+    const double value =
+        torus ? std::sin(s.a) * (4 + 2 * std::cos(s.b)) : std::exp(-s.a * s.a - s.b * s.b);
+    benchmark::DoNotOptimize(value);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+#ifdef DG_HAVE_MUPARSER
+// eachCall: SetExpr before every Eval, so the text is parsed every time.
+void Muparser(benchmark::State& state, bool torus, bool eachCall) {
+  const auto& samples = torus ? TorusSamples() : BellSamples();
+  const std::string formula = torus ? kTorus : kBell;
+  double a = 0, b = 0;
+  mu::Parser parser;
+  parser.DefineVar(torus ? "r" : "x", &a);
+  parser.DefineVar(torus ? "s" : "y", &b);
+  parser.SetExpr(formula);
+  std::size_t i = 0;
+  try {
+    for (auto _ : state) {
+      const Sample& s = samples[i++ % kSamples];
+      a = s.a;
+      b = s.b;
+      if (eachCall) parser.SetExpr(formula);
+      benchmark::DoNotOptimize(parser.Eval());
+    }
+  } catch (const mu::Parser::exception_type& e) {
+    state.SkipWithError(e.GetMsg().c_str());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+void BM_MuparserOnce(benchmark::State& state, bool torus) {
+  Muparser(state, torus, false);
+}
+void BM_MuparserEachCall(benchmark::State& state, bool torus) {
+  Muparser(state, torus, true);
+}
+
+BENCHMARK_CAPTURE(BM_MuparserOnce, torus, true);
+BENCHMARK_CAPTURE(BM_MuparserOnce, exp, false);
+BENCHMARK_CAPTURE(BM_MuparserEachCall, torus, true);
+BENCHMARK_CAPTURE(BM_MuparserEachCall, exp, false);
+#endif
+
+BENCHMARK_CAPTURE(BM_Calcul, torus, true);
+BENCHMARK_CAPTURE(BM_Calcul, exp, false);
+BENCHMARK_CAPTURE(BM_Direct, torus, true);
+BENCHMARK_CAPTURE(BM_Direct, exp, false);
+
+}  // namespace
