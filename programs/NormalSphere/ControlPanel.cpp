@@ -1,0 +1,203 @@
+#include "programs/NormalSphere/ControlPanel.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Fault.h"
+#include "platform/core/NumberText.h"
+#include "programs/frames/PanelLayout.h"
+#include "programs/frames/surface/SurfaceSampling.h"
+
+namespace NormalSphere {
+namespace {
+
+constexpr long double kStepFactor = 0.02L;  // one fiftieth of each range
+
+// The text shown instead of a drawing whose sampling would never end.
+std::string EndlessRangeText(std::string_view parameter) {
+  return "Cannot sample the range of " + std::string(parameter) +
+         ": the step is zero or too small to reach the upper limit.";
+}
+
+}  // namespace
+
+void SpherePoint(double fi, double psi, view3d::TPoint3D& point) {
+  const long double cosPsi = std::cos(static_cast<long double>(psi));
+  point.x = platform::Stored(kRadius * std::sin(static_cast<long double>(fi)) * cosPsi);
+  point.y = platform::Stored(kRadius * std::cos(static_cast<long double>(fi)) * cosPsi);
+  point.z = platform::Stored(kRadius * std::sin(static_cast<long double>(psi)));
+}
+
+TControl_Panel::TControl_Panel(platform::Application& app) : platform::Form(app) {
+  SetCaption("Orthographical Axonometric Projection - Control Panel");
+  move(192, 6);
+  resize(494, 165);
+  CreateControls();
+  Start_Button->SetOnClick([this] { Plocha(); });
+  Exit_Button->SetOnClick([this] { Exit(); });
+  for (auto* field : {EditX1, EditX2, EditY1}) field->SetOnExit([this] { SetY2(); });
+  SetEnterButton(Start_Button);
+}
+
+// Three groups side by side (axonometry, window, parameter limits), the
+// buttons under the limits, the credit label at the bottom left.
+void TControl_Panel::CreateControls() {
+  using frames::Field;
+  using frames::kRowStep;
+  using frames::Label;
+  constexpr int top = 28;
+
+  Label(*this, "AxonometryTitle", "Axonometry", 8, 6);
+  Label(*this, "LabelAlfa", "Horizont. angle", 8, top);
+  EditAlfa = &Field(*this, "EditAlfa", "30", 108, top, 44);
+  Label(*this, "LabelBeta", "Vertical angle", 8, top + kRowStep);
+  EditBeta = &Field(*this, "EditBeta", "20", 108, top + kRowStep, 44);
+
+  constexpr int scaleLeft = 164;
+  Label(*this, "ScaleTitle", "Scale", scaleLeft, 6);
+  Label(*this, "LabelX", "x =", scaleLeft, top);
+  EditX1 = &Field(*this, "EditX1", "-3.5", scaleLeft + 28, top, 50);
+  EditX2 = &Field(*this, "EditX2", "3.5", scaleLeft + 82, top, 50);
+  Label(*this, "LabelY", "y =", scaleLeft, top + kRowStep);
+  EditY1 = &Field(*this, "EditY1", "-3.5", scaleLeft + 28, top + kRowStep, 50);
+  EditY2 = &Field(*this, "EditY2", "3.5", scaleLeft + 82, top + kRowStep, 50);
+  EditY2->SetEnabled(false);
+
+  constexpr int limitsLeft = 318;
+  Label(*this, "LimitsTitle", "Parameters limits", limitsLeft, 6);
+  Label(*this, "LabelFi", "fi =", limitsLeft, top);
+  EditFi1 = &Field(*this, "EditFi1", "0", limitsLeft + 32, top, 50);
+  EditFi2 = &Field(*this, "EditFi2", "6.28", limitsLeft + 86, top, 50);
+  Label(*this, "LabelPsi", "psi=", limitsLeft, top + kRowStep);
+  EditPsi1 = &Field(*this, "EditPsi1", "-1.57", limitsLeft + 32, top + kRowStep, 50);
+  EditPsi2 = &Field(*this, "EditPsi2", "1.57", limitsLeft + 86, top + kRowStep, 50);
+
+  Start_Button = &frames::PushButton(*this, "Start_Button", "Start", 350, 100);
+  Exit_Button = &frames::PushButton(*this, "Exit_Button", "Exit", 414, 100);
+  frames::CreditLabel(*this, 8, 128);
+}
+
+void TControl_Panel::SetDraw3D() {
+  Draw3D = &App().CreateForm<TSphereView>();
+  Draw3D->SetCaption("NormalSphere");
+  Draw3D->SetClientWidth(500);
+  Draw3D->SetClientHeight(500);
+  Draw3D->SetImageSize(500, 500);
+  Draw3D->FillBackground(255, 255, 255);
+  Draw3D->SetLeft(400);
+  Draw3D->SetTop(150);
+  Draw3D->Show();
+}
+
+void TControl_Panel::SetY2() {
+  TSphereView& view = *Draw3D;
+  view.WorldX1 = frames::Number(*EditX1);
+  view.WorldX2 = frames::Number(*EditX2);
+  view.WorldY1 = frames::Number(*EditY1);
+  view.WorldY2 = view3d::AspectTop(view.WorldX1, view.WorldX2, view.WorldY1, view.ClientWidth(),
+                                   view.ClientHeight());
+  EditY2->SetText(platform::FormatFixed2(view.WorldY2));
+}
+
+TControl_Panel::Angles TControl_Panel::ReadSpherePanel() {
+  TSphereView& view = *Draw3D;
+  view.WorldX1 = frames::Number(*EditX1);
+  view.WorldX2 = frames::Number(*EditX2);
+  view.WorldY1 = frames::Number(*EditY1);
+  view.WorldY2 = frames::Number(*EditY2);
+  view.Param1From = frames::Number(*EditFi1);
+  view.Param1To = frames::Number(*EditFi2);
+  view.Param2From = frames::Number(*EditPsi1);
+  view.Param2To = frames::Number(*EditPsi2);
+  return {frames::Number(*EditAlfa), frames::Number(*EditBeta)};
+}
+
+void TControl_Panel::Plocha() {
+  // However the drawing ends (a fault, a message, a newer drawing), the image
+  // shows the bitmap afterwards.
+  struct ShowWhenDone {
+    platform::ImageView& image;
+    ~ShowWhenDone() { image.update(); }
+  } show{Draw3D->Image()};
+
+  const std::uint64_t generation = ++drawingGeneration_;  // a "Start" during this drawing ends it
+  const Angles angles = ReadSpherePanel();
+  TSphereView& view = *Draw3D;
+  view.Show();
+  view.FillBackground(255, 255, 255);
+  view.SetWorldWindow(view.WorldX1, view.WorldX2, view.WorldY1, view.WorldY2);
+  view.SetupOrthographicProjection(angles.alfa, angles.beta);
+  view.PenColor = {200, 0, 0};
+  view.Param1Step = frames::SamplingStep(view.Param1From, view.Param1To, kStepFactor);
+  view.Param2Step = frames::SamplingStep(view.Param2From, view.Param2To, kStepFactor);
+  if (!RangesEnd()) return;
+
+  if (!DrawFamily(1, generation)) return;
+  view.PenColor = {0, 200, 0};
+  DrawFamily(2, generation);
+}
+
+// A range whose repeated addition never passes its end (a step of 0, or one
+// too small to change the running value) would never end a curve; it is
+// refused before anything is drawn.
+bool TControl_Panel::RangesEnd() {
+  const TSphereView& view = *Draw3D;
+  if (frames::SampleCount(view.Param1From, view.Param1To, view.Param1Step) > frames::kMaxSamples) {
+    App().ShowError(EndlessRangeText("fi"));
+    return false;
+  }
+  if (frames::SampleCount(view.Param2From, view.Param2To, view.Param2Step) > frames::kMaxSamples) {
+    App().ShowError(EndlessRangeText("psi"));
+    return false;
+  }
+  return true;
+}
+
+// The meridians (family 1) hold fi = Param1 constant and run psi = Param2;
+// the parallels (family 2) the other way round. Each curve starts afresh at
+// the lower limit of its running parameter, advanced by repeated addition
+// and tested after each sample.
+bool TControl_Panel::DrawFamily(int family, std::uint64_t generation) {
+  TSphereView& view = *Draw3D;
+  const bool meridians = family == 1;
+  double& outer = meridians ? view.Param1 : view.Param2;
+  double& inner = meridians ? view.Param2 : view.Param1;
+  const double outerFrom = meridians ? view.Param1From : view.Param2From;
+  const double outerTo = meridians ? view.Param1To : view.Param2To;
+  const double outerStep = meridians ? view.Param1Step : view.Param2Step;
+  const double innerFrom = meridians ? view.Param2From : view.Param1From;
+  const double innerTo = meridians ? view.Param2To : view.Param1To;
+  const double innerStep = meridians ? view.Param2Step : view.Param1Step;
+
+  outer = outerFrom;
+  do {
+    inner = innerFrom;
+    int n = 0;
+    do {
+      SpherePoint(view.Param1, view.Param2, view.PointAt(n));  // PointAt checks n
+      inner = frames::NextSample(inner, innerStep);
+      ++n;
+    } while (!(inner > innerTo));
+    const double value = outer;
+    const platform::Rgb pen = view.PenColor;
+    view.DrawPolyline3D(view.PointBuffer, n, pen.r, pen.g, pen.b);
+    outer = frames::NextSample(outer, outerStep);
+    view.Image().Repaint();
+    if (curveObserver_) curveObserver_({family, value, n});
+    App().ProcessMessages();
+    if (drawingGeneration_ != generation) return false;  // a newer drawing ran
+  } while (!(outer > outerTo));
+  return true;
+}
+
+void TControl_Panel::Exit() {
+  Draw3D->Hide();
+  App().Terminate();
+}
+
+void CreateProgram(platform::Application& app) {
+  app.CreateForm<TControl_Panel>();
+}
+
+}  // namespace NormalSphere
