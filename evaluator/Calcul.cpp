@@ -1,5 +1,7 @@
 #include "Calcul.h"
 
+#include <array>
+
 #include "Messages.h"
 #include "WorkingText.h"
 
@@ -11,14 +13,16 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-// Wraps the formula without its blanks; false if it is too long.
+// Wraps the formula without its blanks, upper-cased; false if it is too
+// long.
 bool WrapWithoutBlanks(WorkingText& text, std::string_view formula) {
   int length = 1;
   text.chars[1] = '(';
   for (const char c : formula) {
     if (IsBlank(c)) continue;
     if (length > kMaxFormulaLength) return false;
-    text.chars[++length] = static_cast<unsigned char>(c);
+    const auto b = static_cast<unsigned char>(c);
+    text.chars[++length] = b >= 'a' && b <= 'z' ? b - ('a' - 'A') : b;
   }
   text.chars[++length] = ')';
   text.length = length;
@@ -28,23 +32,36 @@ bool WrapWithoutBlanks(WorkingText& text, std::string_view formula) {
 Message Evaluate(const TCalculForm& form, std::string_view formula, double& value) {
   WorkingText text;
   if (!WrapWithoutBlanks(text, formula)) return messages::kTooLong;
-  if (const Message m = EncodeFunctions(text); !m.empty()) return m;
+  if (const Message m = EncodeNames(text); !m.empty()) return m;
   if (const Message m = EncodeOperands(text, form); !m.empty()) return m;
   if (const Message m = CheckSyntax(text); !m.empty())
     return text.piDroppedSymbol ? messages::kBrokenPi : m;
-  // Innermost group first: the first ")" and the nearest "(" before it.
-  // Reducing a group leaves the text before its "(" unchanged, so the search
-  // for the next ")" can start there.
-  int start = 1;
-  while (text.length > 1) {
-    int R = start;
-    while (R <= text.length && text.chars[R] != ')') ++R;
-    int L = R - 1;
-    while (L >= 1 && text.chars[L] != '(') --L;
-    if (R > text.length || L < 1) return messages::kMalformed;
-    if (const Message m = ReduceGroup(text, L, R); !m.empty()) return m;
-    start = L;
+  // Innermost group first: the first ")" and the nearest "(" before it. The
+  // text is copied onto itself from left to right (the write position never
+  // passes the read position) and a group is reduced as soon as its ")" is
+  // copied: it is then the first ")" of the working text, which is the copied
+  // part followed by the uncopied rest, and it ends the copied part, so its
+  // collapse moves nothing behind it.
+  const int end = text.length;
+  std::array<int, kMaxWorkingLength + 1> opened;  // positions of the unclosed "("
+  int depth = 0;
+  int w = 0;
+  for (int r = 1; r <= end; ++r) {
+    const unsigned char c = text.chars[r];
+    ++w;
+    text.chars[w] = c;
+    text.slots[w] = text.slots[r];
+    if (c == '(') {
+      opened[depth++] = w;
+    } else if (c == ')') {
+      if (depth == 0) return messages::kMalformed;
+      const int L = opened[--depth];
+      text.length = w;
+      if (const Message m = ReduceGroup(text, L, w); !m.empty()) return m;
+      w = text.length;
+    }
   }
+  if (depth != 0 || w != 1) return messages::kMalformed;
   value = text.slots[1];
   return {};
 }

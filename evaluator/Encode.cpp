@@ -45,28 +45,46 @@ struct Name {
   int width = 0;           // characters the code replaces
 };
 
+// The scans below rewrite the text onto itself from left to right: the
+// characters before the write position w are the rewritten part, those from
+// the read position r on are still unread, and together they form the
+// current text, whose position w holds the character at r. A deletion just
+// advances r, so nothing behind it has to move.
+struct Scan {
+  WorkingText& text;
+  const int end;  // the last unread position
+  int r = 1, w = 1;
+
+  explicit Scan(WorkingText& t) : text(t), end(t.length) {}
+  // The character j places behind the current one, 0 beyond the end.
+  unsigned char Ahead(int j) const { return r + j <= end ? text.chars[r + j] : 0; }
+  // The current character is kept (it may have been changed).
+  void Keep(unsigned char c) { text.chars[w++] = c; }
+  void Finish() { text.length = w - 1; }
+};
+
 // Names are recognised by the letters at fixed positions behind the first
 // one only; the other characters of a name are not examined.
-Name RecogniseName(const WorkingText& text, int i) {
-  switch (text.chars[i]) {
+Name RecogniseName(const Scan& scan, unsigned char c) {
+  switch (c) {
     case '-':
-      if (i == 1 || text.At(i - 1) == '(') return {kUnaryMinus, 1};
+      if (scan.w == 1 || scan.text.chars[scan.w - 1] == '(') return {kUnaryMinus, 1};
       break;
     case 'S':
-      if (text.At(i + 2) == 'N') return {kSine, 3};
-      if (text.At(i + 2) == 'R')
-        return text.At(i + 3) == 'T' ? Name{kSquareRoot, 4} : Name{kSquare, 3};
+      if (scan.Ahead(2) == 'N') return {kSine, 3};
+      if (scan.Ahead(2) == 'R')
+        return scan.Ahead(3) == 'T' ? Name{kSquareRoot, 4} : Name{kSquare, 3};
       break;
     case 'C':
-      if (text.At(i + 1) == 'O') return {kCosine, 3};
+      if (scan.Ahead(1) == 'O') return {kCosine, 3};
       break;
     case 'E':
-      if (text.At(i + 1) == 'X') return {kExponential, 3};
+      if (scan.Ahead(1) == 'X') return {kExponential, 3};
       break;
     case 'L':
       return {kLogarithm, 2};
     case 'A':
-      switch (text.At(i + 3)) {
+      switch (scan.Ahead(3)) {
         case 'T':
           return {kArctangent, 6};
         case 'S':
@@ -77,7 +95,7 @@ Name RecogniseName(const WorkingText& text, int i) {
           return {kAbsolute, 3};
       }
     case 'T':
-      if (text.At(i + 1) == 'A') return {kTangent, 3};
+      if (scan.Ahead(1) == 'A') return {kTangent, 3};
       break;
     case 'F':
       return {kFactorial, 2};
@@ -89,10 +107,12 @@ Name RecogniseName(const WorkingText& text, int i) {
 
 // A name that would swallow a parenthesis or run past the end of the text
 // breaks the formula's structure.
-bool SwallowsStructure(const WorkingText& text, int i, int width) {
-  if (i + width - 1 > text.length) return true;
-  for (int j = i + 1; j < i + width; ++j)
-    if (text.chars[j] == '(' || text.chars[j] == ')') return true;
+bool SwallowsStructure(const Scan& scan, int width) {
+  if (scan.r + width - 1 > scan.end) return true;
+  for (int j = 1; j < width; ++j) {
+    const unsigned char c = scan.text.chars[scan.r + j];
+    if (c == '(' || c == ')') return true;
+  }
   return false;
 }
 
@@ -117,32 +137,42 @@ void UpcaseText(WorkingText& text) {
 
 Message EncodeFunctions(WorkingText& text) {
   UpcaseText(text);
+  return EncodeNames(text);
+}
+
+Message EncodeNames(WorkingText& text) {
   bool replaced = false;
   do {
     // The flag reflects the last minus sign or letter of this scan only; a
     // scan that examines none of them ends the preprocessing.
     replaced = false;
-    for (int i = 1; i <= text.length; ++i) {
-      const unsigned char c = text.chars[i];
-      if (c != '-' && !IsLetter(c)) continue;
-      replaced = false;
-      const Name name = RecogniseName(text, i);
-      if (name.code == 0) continue;
-      if (SwallowsStructure(text, i, name.width)) return messages::kBrokenName;
-      text.chars[i] = name.code;
-      text.EraseChars(i + 1, name.width - 1);
-      replaced = true;
+    Scan scan(text);
+    for (; scan.r <= scan.end; ++scan.r) {
+      const unsigned char c = text.chars[scan.r];
+      if (c == '-' || IsLetter(c)) {
+        replaced = false;
+        const Name name = RecogniseName(scan, c);
+        if (name.code != 0) {
+          if (SwallowsStructure(scan, name.width)) return messages::kBrokenName;
+          scan.Keep(name.code);
+          scan.r += name.width - 1;
+          replaced = true;
+          continue;
+        }
+      }
+      scan.Keep(c);
     }
+    scan.Finish();
   } while (replaced);
   return {};
 }
 
 Message EncodeOperands(WorkingText& text, const TCalculForm& form) {
-  // Only slots of positions in the text are ever read.
-  std::fill(text.slots.begin() + 1, text.slots.begin() + text.length + 1, kUnwrittenSlot);
-  // The last character, the wrapping ")", is not examined.
-  for (int i = 1; i < text.length; ++i) {
-    const unsigned char c = text.chars[i];
+  Scan scan(text);
+  // The last character, the wrapping ")", is not examined. A slot that no
+  // operand writes reads 1e-20.
+  for (; scan.r < scan.end; ++scan.r) {
+    const unsigned char c = text.chars[scan.r];
     double value = 0.0;
     switch (c) {
       case 'X':
@@ -176,20 +206,24 @@ Message EncodeOperands(WorkingText& text, const TCalculForm& form) {
         // The character after P is dropped unseen. A parenthesis there breaks
         // the formula's structure; any other character than a letter is
         // remembered, to name P if the rest then is malformed.
-        const unsigned char dropped = text.chars[i + 1];
+        const unsigned char dropped = text.chars[scan.r + 1];
         if (dropped == '(' || dropped == ')') return messages::kBrokenPi;
         text.piDroppedSymbol = text.piDroppedSymbol || !IsLetter(dropped);
         value = std::numbers::pi;
-        text.Erase(i + 1, 1);
+        ++scan.r;
         break;
       }
       default: {
-        if (!IsDigit(c) && c != '.') continue;
-        int end = i;
+        if (!IsDigit(c) && c != '.') {
+          text.slots[scan.w] = kUnwrittenSlot;
+          scan.Keep(c);
+          continue;
+        }
+        int end = scan.r;
         int points = 0;
         bool digit = false;
         bool letter = false;
-        while (end < text.length && InNumberSet(text.chars[end])) {
+        while (end < scan.end && InNumberSet(text.chars[end])) {
           points += text.chars[end] == '.';
           digit = digit || IsDigit(text.chars[end]);
           letter = letter || IsLetter(text.chars[end]);
@@ -198,16 +232,21 @@ Message EncodeOperands(WorkingText& text, const TCalculForm& form) {
         if (letter || IsLetter(text.chars[end])) return messages::kLetterAfterNumber;
         if (points > 1) return messages::kTwoPoints;
         if (!digit) return messages::kPointWithoutDigits;
-        const std::string_view token(reinterpret_cast<const char*>(text.chars.data() + i),
-                                     static_cast<std::size_t>(end - i));
+        const std::string_view token(reinterpret_cast<const char*>(text.chars.data() + scan.r),
+                                     static_cast<std::size_t>(end - scan.r));
         value = NumberTokenValue(token);
-        text.Erase(i + 1, end - i - 1);
+        scan.r = end - 1;
         break;
       }
     }
-    text.slots[i] = value;
-    text.chars[i] = kMarker;
+    text.slots[scan.w] = value;
+    scan.Keep(kMarker);
   }
+  if (scan.r == scan.end) {
+    text.slots[scan.w] = kUnwrittenSlot;
+    scan.Keep(text.chars[scan.r]);
+  }
+  scan.Finish();
   return {};
 }
 

@@ -2,10 +2,12 @@
 // class, and the arithmetic it needs. Intermediates are extended; every
 // value is rounded to double when it is stored in a slot.
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 
+#include "Circular.h"
 #include "Messages.h"
 #include "WorkingText.h"
 #include "platform/core/Fault.h"
@@ -32,10 +34,10 @@ Message ApplyFunction(unsigned char code, double x, double& result) {
   const long double e = x;
   switch (code) {
     case kSine:
-      result = Stored(std::sin(e));
+      result = Stored(Sine(x));
       break;
     case kCosine:
-      result = Stored(std::cos(e));
+      result = Stored(Cosine(x));
       break;
     case kExponential:
       result = Stored(std::exp(e));
@@ -48,9 +50,9 @@ Message ApplyFunction(unsigned char code, double x, double& result) {
       result = Stored(std::atan(e));
       break;
     case kTangent: {
-      const long double cosine = std::cos(e);
-      if (cosine == 0.0L) return messages::kTangent;
-      result = Stored(std::sin(e) / cosine);
+      const SineAndCosine sc = SineCosine(x);
+      if (sc.cosine == 0.0L) return messages::kTangent;
+      result = Stored(sc.sine / sc.cosine);
       break;
     }
     case kSquare:
@@ -94,9 +96,50 @@ Message ApplyFunction(unsigned char code, double x, double& result) {
   return {};
 }
 
-// The marker run k-1, k, k+1 of a binary operator lies inside the group.
-bool HasOperands(const WorkingText& text, int L, int R, int k) {
-  return k - 1 > L && k + 1 < R && text.chars[k - 1] == kMarker && text.chars[k + 1] == kMarker;
+// Operator classes as bits, to learn in one look which phases have work.
+enum : unsigned char { kPowerBit = 1, kFunctionBit = 2, kProductBit = 4, kSumBit = 8 };
+constexpr std::array<unsigned char, 256> kOperatorClass = [] {
+  std::array<unsigned char, 256> classes{};
+  classes['^'] = kPowerBit;
+  for (int c = kSine; c <= kFactorial; ++c) classes[c] = kFunctionBit;
+  classes['*'] = classes['/'] = kProductBit;
+  classes['+'] = classes['-'] = kSumBit;
+  return classes;
+}();
+
+// One phase over the inside of the group (L, R), left to right. The group is
+// rewritten onto itself: before the write position w stands the rewritten
+// part, from the read position r on the unread part, so a reduction only
+// steps r past its run and nothing behind it moves. reduce(c, w, r) handles
+// an operator c of the phase at r: it writes the run's value into the slot
+// of the run's first position (w - 1 for a binary operator; a function
+// writes its marker at w and advances w) and moves r to the run's last
+// character. At the end the rest of the text, from R on, moves left onto w,
+// and R with it.
+template <typename Reduce>
+Message Phase(WorkingText& text, int L, int& R, unsigned char bit, Reduce reduce) {
+  auto& chars = text.chars;
+  auto& slots = text.slots;
+  int w = L + 1;
+  for (int r = L + 1; r < R; ++r) {
+    const unsigned char c = chars[r];
+    if (kOperatorClass[c] & bit) {
+      if (const Message m = reduce(c, w, r); !m.empty()) return m;
+      continue;
+    }
+    chars[w] = c;
+    slots[w] = slots[r];
+    ++w;
+  }
+  text.Erase(w, R - w);
+  R = w;
+  return {};
+}
+
+// Whether a binary operator at r (rewritten position w) has a marker on
+// each side inside the group.
+bool HasOperands(const WorkingText& text, int L, int R, int w, int r) {
+  return w - 1 > L && r + 1 < R && text.chars[w - 1] == kMarker && text.chars[r + 1] == kMarker;
 }
 
 }  // namespace
@@ -138,80 +181,71 @@ std::int32_t FactorialValue(double x) {
 }
 
 Message ReduceGroup(WorkingText& text, int L, int R) {
+  auto& chars = text.chars;
+  auto& slots = text.slots;
   if (L + 1 < R) {
     // Which operator classes occur: a phase with nothing to do is skipped.
-    bool powers = false, functions = false, products = false, sums = false;
-    for (int k = L + 1; k < R; ++k) {
-      const unsigned char c = text.chars[k];
-      powers = powers || c == '^';
-      functions = functions || IsFunctionCode(c);
-      products = products || c == '*' || c == '/';
-      sums = sums || c == '+' || c == '-';
-    }
+    unsigned char present = 0;
+    for (int k = L + 1; k < R; ++k) present |= kOperatorClass[chars[k]];
+    Message failed;
     // Powers, left to right.
-    for (int k = L + 1; powers && k < R;) {
-      if (text.chars[k] != '^') {
-        ++k;
-        continue;
-      }
-      if (!HasOperands(text, L, R, k)) return messages::kMalformed;
-      text.Collapse(k - 1, k + 1, PowerValue(text.slots[k - 1], text.slots[k + 1]));
-      R -= 2;
-    }
+    if (present & kPowerBit)
+      failed = Phase(text, L, R, kPowerBit, [&](unsigned char, int w, int& r) -> Message {
+        if (!HasOperands(text, L, R, w, r)) return messages::kMalformed;
+        slots[w - 1] = PowerValue(slots[w - 1], slots[r + 1]);
+        ++r;
+        return {};
+      });
+    if (!failed.empty()) return failed;
     // Functions, each on the marker behind it.
-    for (int k = L + 1; functions && k < R;) {
-      const unsigned char code = text.chars[k];
-      if (!IsFunctionCode(code)) {
-        ++k;
-        continue;
-      }
-      if (k + 1 >= R || text.chars[k + 1] != kMarker) return messages::kMalformed;
-      double result = 0.0;
-      if (const Message failed = ApplyFunction(code, text.slots[k + 1], result); !failed.empty())
-        return failed;
-      text.Collapse(k, k + 1, result);
-      R -= 1;
-    }
+    if (present & kFunctionBit)
+      failed = Phase(text, L, R, kFunctionBit, [&](unsigned char code, int& w, int& r) -> Message {
+        if (r + 1 >= R || chars[r + 1] != kMarker) return messages::kMalformed;
+        double result = 0.0;
+        if (const Message m = ApplyFunction(code, slots[r + 1], result); !m.empty()) return m;
+        chars[w] = kMarker;
+        slots[w] = result;
+        ++w;
+        ++r;
+        return {};
+      });
+    if (!failed.empty()) return failed;
     // Multiplication and division, left to right.
-    for (int k = L + 1; products && k < R;) {
-      const unsigned char op = text.chars[k];
-      if (op != '*' && op != '/') {
-        ++k;
-        continue;
-      }
-      if (!HasOperands(text, L, R, k)) return messages::kMalformed;
-      const long double a = text.slots[k - 1];
-      const double b = text.slots[k + 1];
-      if (op == '/' && std::fabs(static_cast<long double>(b)) <= kDivisorBound)
-        return messages::kDivisionByZero;
-      text.Collapse(k - 1, k + 1, Stored(op == '*' ? a * b : a / b));
-      R -= 2;
-    }
+    if (present & kProductBit)
+      failed = Phase(text, L, R, kProductBit, [&](unsigned char op, int w, int& r) -> Message {
+        if (!HasOperands(text, L, R, w, r)) return messages::kMalformed;
+        const long double a = slots[w - 1];
+        const double b = slots[r + 1];
+        if (op == '/' && std::fabs(static_cast<long double>(b)) <= kDivisorBound)
+          return messages::kDivisionByZero;
+        slots[w - 1] = Stored(op == '*' ? a * b : a / b);
+        ++r;
+        return {};
+      });
+    if (!failed.empty()) return failed;
     // The unary minus, only ever first in its group.
-    if (text.chars[L + 1] == kUnaryMinus) {
-      if (L + 2 >= R || text.chars[L + 2] != kMarker) return messages::kMalformed;
-      text.Collapse(L + 1, L + 2, -text.slots[L + 2]);
+    if (chars[L + 1] == kUnaryMinus) {
+      if (L + 2 >= R || chars[L + 2] != kMarker) return messages::kMalformed;
+      text.Collapse(L + 1, L + 2, -slots[L + 2]);
       R -= 1;
     }
     // Addition and subtraction, left to right.
-    for (int k = L + 1; sums && k < R;) {
-      const unsigned char op = text.chars[k];
-      if (op != '+' && op != '-') {
-        ++k;
-        continue;
-      }
-      if (!HasOperands(text, L, R, k)) return messages::kMalformed;
-      const long double a = text.slots[k - 1];
-      const double b = text.slots[k + 1];
-      text.Collapse(k - 1, k + 1, Stored(op == '+' ? a + b : a - b));
-      R -= 2;
-    }
+    if (present & kSumBit)
+      failed = Phase(text, L, R, kSumBit, [&](unsigned char op, int w, int& r) -> Message {
+        if (!HasOperands(text, L, R, w, r)) return messages::kMalformed;
+        const long double a = slots[w - 1];
+        const double b = slots[r + 1];
+        slots[w - 1] = Stored(op == '+' ? a + b : a - b);
+        ++r;
+        return {};
+      });
+    if (!failed.empty()) return failed;
   }
   // Close: "(h)" becomes "h". An empty group only ever is the whole text.
-  const bool single = R == L + 2 && text.chars[L + 1] == kMarker;
+  const bool single = R == L + 2 && chars[L + 1] == kMarker;
   const bool emptyText = R == L + 1 && R == text.length;
   if (!single && !emptyText) return messages::kMalformed;
-  text.Collapse(L, L + 2, text.slots[L + 1]);
+  text.Collapse(L, L + 2, slots[L + 1]);
   return {};
 }
 

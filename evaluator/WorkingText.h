@@ -94,6 +94,8 @@ using Message = std::string_view;
 // Preprocessing, in this order; each returns the message of a malformed text.
 void UpcaseText(WorkingText& text);
 Message EncodeFunctions(WorkingText& text);
+// EncodeFunctions on a text already upper-cased.
+Message EncodeNames(WorkingText& text);
 Message EncodeOperands(WorkingText& text, const TCalculForm& form);
 // Accepts exactly the token strings that the reduction evaluates soundly.
 Message CheckSyntax(const WorkingText& text);
