@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace platform {
@@ -28,10 +29,12 @@ void ImageView::Repaint() {
   repaint();
 }
 
-void ImageView::paintEvent(QPaintEvent*) {
+void ImageView::paintEvent(QPaintEvent* event) {
   if (bitmap_->Width() == 0 || bitmap_->Height() == 0) return;
   QPainter painter(this);
-  painter.drawImage(0, 0, Wrap(*bitmap_));
+  const QImage image = Wrap(*bitmap_);
+  // Only the parts asked for: a drawing repaints small boxes around each new curve.
+  for (const QRect& part : event->region()) painter.drawImage(part.topLeft(), image, part);
 }
 
 TextRenderer QtTextRenderer() {

@@ -53,7 +53,7 @@ inline long double SquareRoot(long double x) {
 // Nearest 32-bit integer, a half to the even neighbour. NaN or a value
 // outside the 32-bit range is an invalid operation.
 inline std::int32_t RoundToInt32(long double x) {
-  const long double r = std::nearbyint(x);
+  const long double r = std::rint(x);  // the current mode: to nearest, a half to even
   if (!(r >= -2147483648.0L && r <= 2147483647.0L)) [[unlikely]]
     RaiseFault(FaultKind::InvalidOperation);
   return static_cast<std::int32_t>(r);

@@ -3,25 +3,26 @@
 namespace GlobeCuboid {
 namespace {
 
+// The cube of edge 5 moved down by 2.5, centred on the plane z = 0.
 const frames::BoxConstructionTable kTable{
-    {"Sphere Projection - Control Panel",
-     138,
-     115,
-     375,
-     280,
-     frames::BoxProjection::Sphere,
-     "Perspective",
-     {"0", "0", "-2.5", "5", "0", "-2.5", "5", "5", "-2.5", "0", "5", "-2.5",
-      "0", "0", "2.5",  "5", "0", "2.5",  "5", "5", "2.5",  "0", "5", "2.5"},
-     "20",
-     "30",
-     "9",
-     {},
-     {"-4", "7", "-7", "4"},
-     true},
-    "GlobeCuboid",
-    500,
-    false};
+    .panel = {.caption = "Sphere Projection - Control Panel",
+              .left = 138,
+              .top = 115,
+              .width = 375,
+              .height = 280,
+              .projection = frames::BoxProjection::Sphere,
+              .projectionTitle = "Perspective",
+              .vertices = {"0", "0", "-2.5", "5", "0", "-2.5", "5", "5", "-2.5", "0", "5", "-2.5",
+                           "0", "0", "2.5",  "5", "0", "2.5",  "5", "5", "2.5",  "0", "5", "2.5"},
+              .alfa = "20",
+              .beta = "30",
+              .distance = "9",
+              .axonometry = {},
+              .window = {"-4", "7", "-7", "4"},
+              .derivedTop = true},
+    .viewCaption = "GlobeCuboid",
+    .viewSize = 500,
+    .imageInsetByOne = false};
 
 }  // namespace
 

@@ -3,23 +3,10 @@
 namespace NormalCuboid {
 namespace {
 
-const frames::BoxConstructionTable kTable{{"Orthographic Axonometry - Control Panel",
-                                           5,
-                                           68,
-                                           423,
-                                           291,
-                                           frames::BoxProjection::Orthographic,
-                                           "Axonometry",
-                                           frames::kCubeOfEdge5,
-                                           "20",
-                                           "30",
-                                           "",
-                                           {},
-                                           {"-3", "6", "-4", "5"},
-                                           true},
-                                          "NormalCuboid",
-                                          400,
-                                          true};
+const frames::BoxConstructionTable kTable{.panel = frames::kOrthographicAxonometryPanel,
+                                          .viewCaption = "NormalCuboid",
+                                          .viewSize = 400,
+                                          .imageInsetByOne = true};
 
 }  // namespace
 

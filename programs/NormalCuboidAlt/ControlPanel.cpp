@@ -3,23 +3,10 @@
 namespace NormalCuboidAlt {
 namespace {
 
-const frames::BoxConstructionTable kTable{{"Orthographic Axonometry - Control Panel",
-                                           5,
-                                           68,
-                                           423,
-                                           291,
-                                           frames::BoxProjection::Orthographic,
-                                           "Axonometry",
-                                           frames::kCubeOfEdge5,
-                                           "20",
-                                           "30",
-                                           "",
-                                           {},
-                                           {"-3", "6", "-4", "5"},
-                                           true},
-                                          "NormalCuboidAlt",
-                                          400,
-                                          false};
+const frames::BoxConstructionTable kTable{.panel = frames::kOrthographicAxonometryPanel,
+                                          .viewCaption = "NormalCuboidAlt",
+                                          .viewSize = 400,
+                                          .imageInsetByOne = false};
 
 }  // namespace
 

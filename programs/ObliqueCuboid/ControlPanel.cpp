@@ -3,20 +3,20 @@
 namespace ObliqueCuboid {
 namespace {
 
-const frames::BoxPanelTable kTable{"Axonom. Proj. of Gen. Type - Control Panel",
-                                   15,
-                                   54,
-                                   423,
-                                   346,
-                                   frames::BoxProjection::General,
-                                   "Axonometry",
-                                   frames::kCubeOfEdge5,
-                                   "",
-                                   "",
-                                   "",
-                                   {"-0.4", "-0.4", "1", "0", "0", "1"},
-                                   {"-3", "6", "-3", "6"},
-                                   false};
+const frames::BoxPanelTable kTable{.caption = "Axonom. Proj. of Gen. Type - Control Panel",
+                                   .left = 15,
+                                   .top = 54,
+                                   .width = 423,
+                                   .height = 346,
+                                   .projection = frames::BoxProjection::General,
+                                   .projectionTitle = "Axonometry",
+                                   .vertices = frames::kCubeOfEdge5,
+                                   .alfa = "",
+                                   .beta = "",
+                                   .distance = "",
+                                   .axonometry = {"-0.4", "-0.4", "1", "0", "0", "1"},
+                                   .window = {"-3", "6", "-3", "6"},
+                                   .derivedTop = false};
 
 }  // namespace
 

@@ -3,23 +3,23 @@
 namespace PerspectiveCuboid {
 namespace {
 
-const frames::BoxConstructionTable kTable{{"Center Projection - Control Panel",
-                                           184,
-                                           66,
-                                           375,
-                                           280,
-                                           frames::BoxProjection::Central,
-                                           "Perspective",
-                                           frames::kCubeOfEdge5,
-                                           "20",
-                                           "30",
-                                           "15",
-                                           {},
-                                           {"-4", "8", "-6", "6"},
-                                           true},
-                                          "PerspectiveCuboid",
-                                          500,
-                                          false};
+const frames::BoxConstructionTable kTable{.panel = {.caption = "Center Projection - Control Panel",
+                                                    .left = 184,
+                                                    .top = 66,
+                                                    .width = 375,
+                                                    .height = 280,
+                                                    .projection = frames::BoxProjection::Central,
+                                                    .projectionTitle = "Perspective",
+                                                    .vertices = frames::kCubeOfEdge5,
+                                                    .alfa = "20",
+                                                    .beta = "30",
+                                                    .distance = "15",
+                                                    .axonometry = {},
+                                                    .window = {"-4", "8", "-6", "6"},
+                                                    .derivedTop = true},
+                                          .viewCaption = "PerspectiveCuboid",
+                                          .viewSize = 500,
+                                          .imageInsetByOne = false};
 
 }  // namespace
 

@@ -16,6 +16,24 @@ struct BoxConstructionTable {
   bool imageInsetByOne;  // the image one pixel right and down in a panel of its own size
 };
 
+// The panel that NormalCuboid and NormalCuboidAlt share: the same captions,
+// defaults and picture; only the placing of the image differs.
+inline constexpr BoxPanelTable kOrthographicAxonometryPanel{
+    .caption = "Orthographic Axonometry - Control Panel",
+    .left = 5,
+    .top = 68,
+    .width = 423,
+    .height = 291,
+    .projection = BoxProjection::Orthographic,
+    .projectionTitle = "Axonometry",
+    .vertices = kCubeOfEdge5,
+    .alfa = "20",
+    .beta = "30",
+    .distance = "",
+    .axonometry = {},
+    .window = {"-3", "6", "-4", "5"},
+    .derivedTop = true};
+
 class BoxConstructionPanel : public BoxPanel {
  public:
   BoxConstructionPanel(platform::Application& app, const BoxConstructionTable& table);
