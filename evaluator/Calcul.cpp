@@ -56,6 +56,13 @@ Message Evaluate(const TCalculForm& form, std::string_view formula, double& valu
     } else if (c == ')') {
       if (depth == 0) return messages::kMalformed;
       const int L = opened[--depth];
+      if (w == L + 2 && text.chars[L + 1] == kMarker) {
+        // "(h)", the commonest group, closes at once.
+        text.chars[L] = kMarker;
+        text.slots[L] = text.slots[L + 1];
+        w = L;
+        continue;
+      }
       text.length = w;
       if (const Message m = ReduceGroup(text, L, w); !m.empty()) return m;
       w = text.length;

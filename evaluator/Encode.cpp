@@ -268,6 +268,7 @@ double NumberTokenValue(std::string_view token) {
     if (++significant > 19) return platform::ReadNumber(token);
     mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
   }
+  if (decimals == 0) return static_cast<double>(static_cast<long double>(mantissa));
   if (decimals >= kExactPowers) return platform::ReadNumber(token);
   return platform::Stored(static_cast<long double>(mantissa) / kPowersOfTen[decimals]);
 }
