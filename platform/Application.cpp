@@ -21,7 +21,8 @@ Application::~Application() {
 
 void Application::Complete(Form& form) {
   RunHandler([&form] { form.OnCreate(); });
-  form.show();  // every form is visible once created
+  form.ArrangeTabOrder();  // the controls are all in place now
+  form.show();             // every form is visible once created
   if (main_ == nullptr) main_ = &form;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/Form.h"
 
 #include <QCloseEvent>
+#include <algorithm>
+#include <vector>
 
 #include "platform/Application.h"
 
@@ -43,6 +45,35 @@ void Form::Show() {
 }
 void Form::Hide() {
   hide();
+}
+
+void Form::ArrangeTabOrder() {
+  struct Stop {
+    QWidget* widget;
+    QRect box;  // in the form's coordinates
+    int row = 0;
+  };
+  std::vector<Stop> stops;
+  for (QWidget* widget : findChildren<QWidget*>()) {
+    if ((widget->focusPolicy() & Qt::TabFocus) == 0 || widget->window() != this) continue;
+    stops.push_back({widget, QRect(widget->mapTo(this, QPoint(0, 0)), widget->size())});
+  }
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](const Stop& a, const Stop& b) { return a.box.top() < b.box.top(); });
+  int row = 0;
+  int rowBottom = 0;  // the upper half of the row's first control ends here
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    if (i == 0 || stops[i].box.top() >= rowBottom) {
+      row = static_cast<int>(i);
+      rowBottom = stops[i].box.top() + std::max(1, stops[i].box.height() / 2);
+    }
+    stops[i].row = row;
+  }
+  std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+    return a.row != b.row ? a.row < b.row : a.box.left() < b.box.left();
+  });
+  for (std::size_t i = 1; i < stops.size(); ++i)
+    QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -42,6 +42,12 @@ class Form : public QWidget {
   void SetEnterButton(Button* button) { enterButton_ = button; }
   Button* EnterButton() const { return enterButton_; }
 
+  // Chains the controls that take the focus by Tab in the panel's reading
+  // order: row by row from the top, left to right within a row. A control
+  // whose top lies in the upper half of the row's first control belongs to
+  // that row. Run once the form's creation has placed every control.
+  void ArrangeTabOrder();
+
   template <class Control>
   Control* Find(std::string_view name) const {
     return findChild<Control*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));

@@ -1,5 +1,6 @@
 // The window layer on Qt's offscreen platform: main-window rule, handlers
-// inside the default error box, OnExit before a click, the timer's period.
+// inside the default error box, OnExit before a click, Enter, the tab order,
+// the timer's period.
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,51 @@ TEST_F(PlatformTest, EnterLeavesTheFieldAndThenPressesTheEnterButton) {
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QCoreApplication::sendEvent(field, &enter);
   EXPECT_EQ(order, "exit start");
+}
+
+// A panel whose controls are created out of their reading order: the second
+// row first, a button column on the right, a field two pixels below its row,
+// a label that takes no focus.
+class ScrambledPanel : public Form {
+ public:
+  explicit ScrambledPanel(Application& app) : Form(app) {
+    Place(new EditField(*this, "EditB1", "0"), 8, 52, 36, 21);
+    Place(new Button(*this, "Exit_Button", "Exit"), 300, 76, 60, 25);
+    Place(new EditField(*this, "EditA3", "0"), 84, 30, 36, 21);
+    Place(new StaticText(*this, "LabelA", "A ="), 0, 31, 20, 15);
+    Place(new EditField(*this, "EditA1", "0"), 8, 28, 36, 21);
+    Place(new Button(*this, "Start_Button", "Start"), 300, 40, 60, 25);
+    Place(new EditField(*this, "EditA2", "0"), 46, 28, 36, 21);
+  }
+  // Controls placed only by the creation handler count as well.
+  void OnCreate() override {
+    Place(new RadioButton(*this, "RotX", "Rotation around x", false), 8, 100, 120, 20);
+    Place(new EditField(*this, "EditB2", "0"), 46, 52, 36, 21);
+  }
+
+ private:
+  static void Place(QWidget* widget, int x, int y, int w, int h) {
+    widget->setGeometry(x, y, w, h);
+  }
+};
+
+// The names of the controls that Tab visits, from the first one on.
+std::vector<std::string> TabStops(const Form& form, QWidget* first) {
+  std::vector<std::string> names;
+  QWidget* widget = first;
+  do {
+    if ((widget->focusPolicy() & Qt::TabFocus) != 0 && widget != &form)
+      names.push_back(widget->objectName().toStdString());
+    widget = widget->nextInFocusChain();
+  } while (widget != first);
+  return names;
+}
+
+TEST_F(PlatformTest, TabFollowsThePanelsReadingOrderOnceItsCreationCompletes) {
+  ScrambledPanel& panel = app.CreateForm<ScrambledPanel>();
+  EXPECT_EQ(TabStops(panel, panel.Find<EditField>("EditA1")),
+            (std::vector<std::string>{"EditA1", "EditA2", "EditA3", "Start_Button", "EditB1",
+                                      "EditB2", "Exit_Button", "RotX"}));
 }
 
 TEST_F(PlatformTest, TheTimerRestartsItsPeriodOnlyWhenItChanges) {
