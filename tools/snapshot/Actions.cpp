@@ -1,6 +1,7 @@
 #include "tools/snapshot/Actions.h"
 
 #include <QImage>
+#include <QPainter>
 #include <charconv>
 #include <fstream>
 #include <iostream>
@@ -35,6 +36,42 @@ bool SaveBitmap(const platform::Bitmap& bitmap, const std::string& file) {
   return image.save(QString::fromStdString(file));
 }
 
+// One line per control a user can operate, form by form in creation order:
+// "field NAME" (with " disabled" when it takes no input), "button NAME
+// CAPTION", "radio NAME", "track NAME".
+void ListControls(const platform::Application& app) {
+  for (const auto& form : app.Forms())
+    for (const QWidget* widget : form->findChildren<QWidget*>()) {
+      const std::string name = widget->objectName().toStdString();
+      if (dynamic_cast<const platform::EditField*>(widget) != nullptr)
+        std::cout << "field " << name << (widget->isEnabled() ? "" : " disabled") << '\n';
+      else if (const auto* button = dynamic_cast<const platform::Button*>(widget))
+        std::cout << "button " << name << ' ' << button->text().toStdString() << '\n';
+      else if (dynamic_cast<const platform::RadioButton*>(widget) != nullptr)
+        std::cout << "radio " << name << '\n';
+      else if (dynamic_cast<const platform::TrackBar*>(widget) != nullptr)
+        std::cout << "track " << name << '\n';
+    }
+  std::cout << std::flush;
+}
+
+// The picture scaled smoothly into a white square of kIconSize pixels, as a
+// PNG: the program's icon.
+constexpr int kIconSize = 128;
+
+bool SaveIcon(const platform::Bitmap& bitmap, const std::string& file) {
+  const QImage picture(bitmap.Data(), bitmap.Width(), bitmap.Height(),
+                       static_cast<qsizetype>(bitmap.Stride()), QImage::Format_BGR888);
+  const QImage scaled =
+      picture.scaled(kIconSize, kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  QImage icon(kIconSize, kIconSize, QImage::Format_RGB888);
+  icon.fill(Qt::white);
+  QPainter painter(&icon);
+  painter.drawImage((kIconSize - scaled.width()) / 2, (kIconSize - scaled.height()) / 2, scaled);
+  painter.end();
+  return icon.save(QString::fromStdString(file), "PNG");
+}
+
 }  // namespace
 
 bool ApplyAction(platform::Application& app, std::string_view action, std::string& error) {
@@ -53,6 +90,10 @@ bool ApplyAction(platform::Application& app, std::string_view action, std::strin
       field->Leave();
     else
       std::cout << arg << '=' << field->text().toStdString() << std::endl;
+    return true;
+  }
+  if (verb == "list") {
+    ListControls(app);
     return true;
   }
   if (verb == "check") {
@@ -77,11 +118,12 @@ bool ApplyAction(platform::Application& app, std::string_view action, std::strin
     button->Click();
     return true;
   }
-  if (verb == "save") {
+  if (verb == "save" || verb == "icon") {
     const platform::Form* view = app.MainForm();
     const platform::Bitmap* bitmap = view == nullptr ? nullptr : view->ShownBitmap();
     if (bitmap == nullptr) return unknown("view window image for");
-    if (!SaveBitmap(*bitmap, std::string(arg))) {
+    const std::string file(arg);
+    if (!(verb == "save" ? SaveBitmap(*bitmap, file) : SaveIcon(*bitmap, file))) {
       error = "cannot write " + std::string(arg);
       return false;
     }

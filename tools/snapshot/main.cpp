@@ -13,7 +13,7 @@
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::cerr << "usage: snapshot PROGRAM [FIELD=TEXT | leave:FIELD | check:RADIO | track:N |"
-                 " press:BUTTON | print:FIELD | save:FILE]...\n";
+                 " press:BUTTON | print:FIELD | save:FILE | icon:FILE.png | list:]...\n";
     return 2;
   }
   const std::string name = argv[1];
