@@ -16,21 +16,17 @@ constexpr bool kQuickReduction = false;
 #endif
 
 constexpr long double kQuarterPi = 0.785398163397448309616L;
-// |x| below this: k = round(x * 2/pi) has at most 24 bits.
-constexpr double kReductionLimit = 0x1p24;
+// |x| below this: k = round(x * 2/pi) has at most 20 bits.
+constexpr double kReductionLimit = 0x1p20;
 constexpr double kTwoOverPi = 0.63661977236758134308;
-// pi/2 = P1 + P2 + P3 to about 145 bits. P1 and P2 have 40 significant bits
-// each, so k * P1 and k * P2 are exact for k of up to 24 bits.
-constexpr long double kP1 = 0xc90fdaa221p-39L;
-constexpr long double kP2 = 0xd18469898cp-80L;
-constexpr long double kP3 = 0xc51701b839a25205p-144L;
-
-// s + e == a + b exactly, s the rounded sum.
-void TwoSum(long double a, long double b, long double& s, long double& e) {
-  s = a + b;
-  const long double bPart = s - a;
-  e = (a - (s - bPart)) + (b - bPart);
-}
+// pi/2 = P1 + P2 + P3 to about 123 bits. P1 and P2 have 33 significant bits
+// each, so k * P1 and k * P2 are exact doubles for k of up to 20 bits.
+constexpr double kP1 = 0x1921fb544p-32;
+constexpr double kP2 = 0x10b4611a6p-66;
+constexpr double kP3 = 0x13198a2e037073p-121;
+// Below this the reduced argument has lost too many leading bits to the
+// cancellation for the steps below; such x go to the library as they are.
+constexpr double kCancellationLimit = 0x1p-14;
 
 // x = k * pi/2 + y + tail, |y| at most about pi/4, |tail| at most half an
 // ulp of y; quadrant is k mod 4.
@@ -39,17 +35,26 @@ struct Reduced {
   int quadrant = 0;
 };
 
-Reduced Reduce(double x) {
+// Reduces x, pi/4 < |x| < kReductionLimit; false if x lies too close to a
+// multiple of pi/2 (within about 2^-14).
+bool Reduce(double x, Reduced& r) {
   const auto k = static_cast<std::int64_t>(x * kTwoOverPi + (x < 0 ? -0.5 : 0.5));
-  const auto kl = static_cast<long double>(k);
+  const auto kd = static_cast<double>(k);
   // x and k * P1 lie within a factor of two of each other: the difference is exact.
-  const long double a = x - kl * kP1;
-  long double s = 0, e = 0;
-  TwoSum(a, -(kl * kP2), s, e);
-  Reduced r;
-  TwoSum(s, e - kl * kP3, r.y, r.tail);
+  const double a = x - kd * kP1;
+  const double b = kd * kP2;  // exact
+  // a - b = s + e exactly, as |a| >= |b|.
+  if (!(std::fabs(a) >= std::fabs(b))) return false;
+  const double s = a - b;
+  if (!(std::fabs(s) > kCancellationLimit)) return false;
+  const double e = (a - s) - b;
+  const double t = e - kd * kP3;
+  // s + t rounded once to extended precision, and what that rounding left.
+  const long double y = static_cast<long double>(s) + t;
+  r.y = y;
+  r.tail = (s - y) + t;
   r.quadrant = static_cast<int>(k & 3);
-  return r;
+  return true;
 }
 
 // sin and cos of y + tail: the tail adds its first-order term.
@@ -70,8 +75,8 @@ bool Reducible(double x) {
 }  // namespace
 
 long double Sine(double x) {
-  if (!Reducible(x)) return std::sin(static_cast<long double>(x));
-  const Reduced r = Reduce(x);
+  Reduced r;
+  if (!Reducible(x) || !Reduce(x, r)) return std::sin(static_cast<long double>(x));
   switch (r.quadrant) {
     case 0:
       return SineOf(r);
@@ -85,8 +90,8 @@ long double Sine(double x) {
 }
 
 long double Cosine(double x) {
-  if (!Reducible(x)) return std::cos(static_cast<long double>(x));
-  const Reduced r = Reduce(x);
+  Reduced r;
+  if (!Reducible(x) || !Reduce(x, r)) return std::cos(static_cast<long double>(x));
   switch (r.quadrant) {
     case 0:
       return CosineOf(r);
@@ -100,11 +105,11 @@ long double Cosine(double x) {
 }
 
 SineAndCosine SineCosine(double x) {
-  if (!Reducible(x)) {
+  Reduced r;
+  if (!Reducible(x) || !Reduce(x, r)) {
     const long double e = x;
     return {std::sin(e), std::cos(e)};
   }
-  const Reduced r = Reduce(x);
   const long double s = SineOf(r), c = CosineOf(r);
   switch (r.quadrant) {
     case 0:

@@ -142,6 +142,66 @@ bool HasOperands(const WorkingText& text, int L, int R, int w, int r) {
   return w - 1 > L && r + 1 < R && text.chars[w - 1] == kMarker && text.chars[r + 1] == kMarker;
 }
 
+// A result that Stored would turn into a fault, or the check of division.
+bool Storable(long double value, double& stored) {
+  stored = static_cast<double>(value);
+  return std::isfinite(stored);
+}
+
+// The inside of a group without powers, [unary minus] term (op term)...,
+// each term a marker or a function code and its marker, evaluated in one
+// pass from left to right: the functions, products and quotients, the unary
+// minus and the sums give the same values as the phases one after another.
+// As soon as a check would fail, a result would fault or the text is not of
+// that shape, it gives up (false) with the text untouched, and the phases
+// then run as written, finding the first failure in their own order. A
+// function that faults here faults there too: every function before it has
+// been applied the same way, and nothing else here faults.
+bool QuickGroup(const WorkingText& text, int L, int R, double& value) {
+  const auto& chars = text.chars;
+  const auto& slots = text.slots;
+  int k = L + 1;
+  // Reads the term at k and moves k past it.
+  auto term = [&](double& t) {
+    const unsigned char c = chars[k];
+    if (c == kMarker && k < R) {
+      t = slots[k++];
+      return true;
+    }
+    if (!IsFunctionCode(c) || k + 1 >= R || chars[k + 1] != kMarker) return false;
+    if (!ApplyFunction(c, slots[k + 1], t).empty()) return false;
+    k += 2;
+    return true;
+  };
+  const bool negate = chars[k] == kUnaryMinus;
+  k += negate;
+  double sum = 0.0;
+  unsigned char sumOperator = 0;  // 0 for the first run of products
+  for (;;) {
+    double product = 0.0;
+    if (!term(product)) return false;
+    while (chars[k] == '*' || chars[k] == '/') {
+      const unsigned char op = chars[k++];
+      double factor = 0.0;
+      if (!term(factor)) return false;
+      const long double a = product;
+      if (op == '/' && std::fabs(static_cast<long double>(factor)) <= kDivisorBound) return false;
+      if (!Storable(op == '*' ? a * factor : a / factor, product)) return false;
+    }
+    if (sumOperator == 0) {
+      sum = negate ? -product : product;
+    } else {
+      const long double a = sum;
+      if (!Storable(sumOperator == '+' ? a + product : a - product, sum)) return false;
+    }
+    if (k == R) break;
+    sumOperator = chars[k++];
+    if (sumOperator != '+' && sumOperator != '-') return false;
+  }
+  value = sum;
+  return true;
+}
+
 }  // namespace
 
 double PowerValue(double base, double exponent) {
@@ -197,6 +257,10 @@ Message ReduceGroup(WorkingText& text, int L, int R) {
         return {};
       });
     if (!failed.empty()) return failed;
+    if (double value = 0.0; QuickGroup(text, L, R, value)) {
+      text.Collapse(L, R, value);
+      return {};
+    }
     // Functions, each on the marker behind it.
     if (present & kFunctionBit)
       failed = Phase(text, L, R, kFunctionBit, [&](unsigned char code, int& w, int& r) -> Message {

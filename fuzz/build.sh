@@ -20,7 +20,7 @@ fi
   -I"$root" \
   "$here/FormulaFuzz.cpp" \
   "$root/evaluator/Calcul.cpp" "$root/evaluator/Encode.cpp" \
-  "$root/evaluator/Syntax.cpp" "$root/evaluator/Reduce.cpp" \
+  "$root/evaluator/Syntax.cpp" "$root/evaluator/Reduce.cpp" "$root/evaluator/Circular.cpp" \
   "$root/platform/core/Fault.cpp" "$root/platform/core/NumberText.cpp" \
   -o "$out/formula_fuzz"
 echo "built $out/formula_fuzz"
