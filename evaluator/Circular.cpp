@@ -1,5 +1,6 @@
 #include "Circular.h"
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -15,7 +16,9 @@ constexpr bool kQuickReduction = true;
 constexpr bool kQuickReduction = false;
 #endif
 
-constexpr long double kQuarterPi = 0.785398163397448309616L;
+// The double just below pi/4: a double x is above pi/4 exactly when it is above this.
+constexpr double kQuarterPi = 0.78539816339744827900;
+constexpr double kRoundingShift = 0x1.8p52;
 // |x| below this: k = round(x * 2/pi) has at most 20 bits.
 constexpr double kReductionLimit = 0x1p20;
 constexpr double kTwoOverPi = 0.63661977236758134308;
@@ -38,8 +41,10 @@ struct Reduced {
 // Reduces x, pi/4 < |x| < kReductionLimit; false if x lies too close to a
 // multiple of pi/2 (within about 2^-14).
 bool Reduce(double x, Reduced& r) {
-  const auto k = static_cast<std::int64_t>(x * kTwoOverPi + (x < 0 ? -0.5 : 0.5));
-  const auto kd = static_cast<double>(k);
+  // k = x * 2/pi rounded to a whole number: adding 1.5 * 2^52 rounds it into
+  // the last places of the sum, from where the quadrant is read as well.
+  const double shifted = x * kTwoOverPi + kRoundingShift;
+  const double kd = shifted - kRoundingShift;
   // x and k * P1 lie within a factor of two of each other: the difference is exact.
   const double a = x - kd * kP1;
   const double b = kd * kP2;  // exact
@@ -53,7 +58,7 @@ bool Reduce(double x, Reduced& r) {
   const long double y = static_cast<long double>(s) + t;
   r.y = y;
   r.tail = (s - y) + t;
-  r.quadrant = static_cast<int>(k & 3);
+  r.quadrant = static_cast<int>(std::bit_cast<std::uint64_t>(shifted) & 3);
   return true;
 }
 
