@@ -2,13 +2,17 @@
 // run: our evaluator (which reads the text afresh at every call), muparser
 // parsed once and evaluated many times, muparser parsed again at every call
 // (the same work as ours), and the expressions written directly in C++. The
-// variables change at every call. Compare items_per_second between rows.
+// variables change at every call. Compare items_per_second between rows;
+// allocs_per_item counts the heap allocations of each call.
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
+#include <new>
 #include <string>
 
 #include "evaluator/Calcul.h"
@@ -18,6 +22,36 @@
 #endif
 
 namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+// Every heap allocation of the program passes here and is counted.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+  std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace {
+
+// Reports the allocations made while the timed loop ran, per item.
+class AllocationCount {
+ public:
+  AllocationCount() : start_(allocations.load()) {}
+  void Report(benchmark::State& state) const {
+    state.counters["allocs_per_item"] = benchmark::Counter(
+        static_cast<double>(allocations.load() - start_), benchmark::Counter::kAvgIterations);
+  }
+
+ private:
+  long start_;
+};
 
 constexpr const char* kTorus = "sin(r)*(4+2*cos(s))";
 constexpr const char* kBell = "exp(-x^2-y^2)";
@@ -55,6 +89,7 @@ void BM_Calcul(benchmark::State& state, bool torus) {
   std::string errorText;
   double value = 0;
   std::size_t i = 0;
+  const AllocationCount count;
   for (auto _ : state) {
     const Sample& s = samples[i++ % kSamples];
     if (torus) {
@@ -67,6 +102,7 @@ void BM_Calcul(benchmark::State& state, bool torus) {
     evaluator::EvaluateFormula(form, formula, value, errorText);
     benchmark::DoNotOptimize(value);
   }
+  count.Report(state);
   if (!errorText.empty()) state.SkipWithError(errorText.c_str());
   state.SetItemsProcessed(state.iterations());
 }
@@ -95,6 +131,7 @@ void Muparser(benchmark::State& state, bool torus, bool eachCall) {
   parser.DefineVar(torus ? "s" : "y", &b);
   parser.SetExpr(formula);
   std::size_t i = 0;
+  const AllocationCount count;
   try {
     for (auto _ : state) {
       const Sample& s = samples[i++ % kSamples];
@@ -106,6 +143,7 @@ void Muparser(benchmark::State& state, bool torus, bool eachCall) {
   } catch (const mu::Parser::exception_type& e) {
     state.SkipWithError(e.GetMsg().c_str());
   }
+  count.Report(state);
   state.SetItemsProcessed(state.iterations());
 }
 
