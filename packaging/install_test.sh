@@ -1,0 +1,56 @@
+#!/bin/sh
+# Installs the build into a temporary prefix and checks each program there:
+# the executable in bin/, its menu entry (desktop-file-validate where it is
+# installed) and its 128 x 128 PNG icon.
+# Usage: install_test.sh BUILD_DIR PROGRAM...
+set -u
+build="$1"
+shift
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+if ! cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1; then
+  cat "$prefix.log"
+  rm -f "$prefix.log"
+  echo "FAIL: cmake --install"
+  exit 1
+fi
+rm -f "$prefix.log"
+
+validate=$(command -v desktop-file-validate || true)
+[ -n "$validate" ] || echo "note: desktop-file-validate not found; checking the keys only"
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# png_size FILE: "WIDTH HEIGHT" from the PNG header.
+png_size() {
+  od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8 }'
+}
+
+for program in "$@"; do
+  id="descriptive-geometry-$program"
+  desktop="$prefix/share/applications/$id.desktop"
+  icon="$prefix/share/icons/hicolor/128x128/apps/$id.png"
+  [ -x "$prefix/bin/$program" ] || fail "$program: no executable bin/$program"
+  if [ -f "$desktop" ]; then
+    if [ -n "$validate" ]; then
+      # Silence is a pass: errors fail the run, hints and warnings count too.
+      out=$("$validate" "$desktop" 2>&1)
+      [ -z "$out" ] || fail "$program: desktop-file-validate: $out"
+    fi
+    for line in "Type=Application" "Exec=$program" "Icon=$id" "Categories=Education;Math;"; do
+      grep -qx "$line" "$desktop" || fail "$program: no line $line in $id.desktop"
+    done
+    grep -q '^Comment=..' "$desktop" || fail "$program: no comment"
+  else
+    fail "$program: no share/applications/$id.desktop"
+  fi
+  if [ -f "$icon" ]; then
+    [ "$(od -An -c -j1 -N3 "$icon" | tr -d ' ')" = "PNG" ] || fail "$program: icon is not a PNG"
+    [ "$(png_size "$icon")" = "128 128" ] || fail "$program: icon is $(png_size "$icon"), not 128 128"
+  else
+    fail "$program: no icon $id.png"
+  fi
+done
+echo "$# program(s) checked, $failures failure(s)"
+[ "$failures" -eq 0 ]
