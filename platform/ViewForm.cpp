@@ -1,0 +1,38 @@
+#include "platform/ViewForm.h"
+
+#include <QPalette>
+
+namespace platform {
+
+ViewForm::ViewForm(Application& app, std::string_view caption, int left, int top,
+                   const Bitmap& bitmap, Canvas& canvas)
+    : Form(app), bitmap_(&bitmap) {
+  SetCaption(caption);
+  setAutoFillBackground(true);
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  setPalette(white);
+  move(left, top);
+  resize(500, 500);
+  panel_ = new QWidget(this);
+  panel_->setGeometry(0, 0, 500, 500);
+  image_ = new ImageView(panel_, bitmap);
+  image_->move(0, 0);
+  canvas.SetTextRenderer(QtTextRenderer());
+}
+
+void ViewForm::FixPanelSize(int w, int h) {
+  panelFollowsWindow_ = false;
+  panel_->setGeometry(panel_->x(), panel_->y(), w, h);
+}
+
+void ViewForm::FitImage() {
+  image_->FitBitmap();
+  image_->show();
+}
+
+void ViewForm::resizeEvent(QResizeEvent*) {
+  if (panelFollowsWindow_) panel_->setGeometry(0, 0, width(), height());
+}
+
+}  // namespace platform
