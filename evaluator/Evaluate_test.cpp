@@ -309,3 +309,50 @@ TEST(EvaluateFormula, WholeExponentAtTheEndOfThe32BitRange) {
 
 }  // namespace
 }  // namespace evaluator
+
+namespace evaluator {
+namespace {
+
+// Inside one group the phases run powers, functions, products, the unary
+// minus and sums, each over the whole group; the first failure in that order
+// is reported, message or fault, wherever it stands in the text.
+struct OrderCase {
+  std::string_view formula;
+  Vars vars;
+  std::string_view message;  // empty: a fault of kind
+  platform::FaultKind kind = platform::FaultKind::Overflow;
+};
+
+TEST(EvaluateFormula, FirstFailureInPhaseOrderWithinAGroup) {
+  using platform::FaultKind;
+  const OrderCase cases[] = {
+      {"1/X+LN(X)", {0, 0}, msg::kLogarithm},            // function before quotient
+      {"X*X+LN(0)", {1e300, 0}, msg::kLogarithm},        // before a product's overflow
+      {"X+X-SQRT(-1)", {1.7e308, 0}, msg::kSquareRoot},  // before a sum's overflow
+      {"LN(0)+EXP(1000)", {}, msg::kLogarithm},          // functions left to right
+      {"EXP(1000)+LN(0)", {}, "", FaultKind::Overflow},
+      {"LN(0)*2^3000000000", {}, "", FaultKind::InvalidOperation},  // powers first
+      {"EXP(1000)*2^3000000000", {}, "", FaultKind::InvalidOperation},
+      {"X*X-1/Y", {1e300, 0}, "", FaultKind::Overflow},  // products left to right
+      {"1/Y-X*X", {1e300, 0}, msg::kDivisionByZero},
+      {"X+X+1/Y", {1.7e308, 0}, msg::kDivisionByZero},  // quotient before the sum
+      {"-X*X", {1e300, 0}, "", FaultKind::Overflow},
+      {"ARCSIN(X)/Y*FA(13)", {2, 0}, msg::kArcsine},
+      {"FA(13)*ARCSIN(X)/Y", {2, 0}, "", FaultKind::Overflow},
+  };
+  for (const auto& c : cases) {
+    double value = 0;
+    std::string errorText;
+    try {
+      EvaluateFormula(Form(c.vars), c.formula, value, errorText);
+      EXPECT_EQ(errorText, c.message) << c.formula;
+      EXPECT_EQ(value, kFailedValue) << c.formula;
+    } catch (const platform::Fault& fault) {
+      EXPECT_TRUE(c.message.empty()) << c.formula << " faulted: " << fault.what();
+      EXPECT_EQ(fault.Kind(), c.kind) << c.formula;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace evaluator
