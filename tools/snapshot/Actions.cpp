@@ -1,6 +1,8 @@
 #include "tools/snapshot/Actions.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <charconv>
 #include <fstream>
@@ -38,7 +40,8 @@ bool SaveBitmap(const platform::Bitmap& bitmap, const std::string& file) {
 
 // One line per control a user can operate, form by form in creation order:
 // "field NAME" (with " disabled" when it takes no input), "button NAME
-// CAPTION", "radio NAME", "track NAME".
+// CAPTION", "radio NAME", "track NAME"; then "enter NAME" for the button that
+// Enter in a field presses.
 void ListControls(const platform::Application& app) {
   for (const auto& form : app.Forms())
     for (const QWidget* widget : form->findChildren<QWidget*>()) {
@@ -52,6 +55,9 @@ void ListControls(const platform::Application& app) {
       else if (dynamic_cast<const platform::TrackBar*>(widget) != nullptr)
         std::cout << "track " << name << '\n';
     }
+  for (const auto& form : app.Forms())
+    if (const platform::Button* enter = form->EnterButton())
+      std::cout << "enter " << enter->objectName().toStdString() << '\n';
   std::cout << std::flush;
 }
 
@@ -75,20 +81,25 @@ bool SaveIcon(const platform::Bitmap& bitmap, const std::string& file) {
 }  // namespace
 
 bool ApplyAction(platform::Application& app, std::string_view action, std::string& error) {
-  const auto colon = action.find(':');
   const auto equals = action.find('=');
+  // FIELD=TEXT may hold a colon in its text.
+  const auto colon = action.substr(0, equals).find(':');
   const std::string_view verb = colon == std::string_view::npos ? "" : action.substr(0, colon);
   const std::string_view arg = colon == std::string_view::npos ? "" : action.substr(colon + 1);
   auto unknown = [&](std::string_view what) {
     error = std::string("unknown ") + std::string(what) + ": " + std::string(action);
     return false;
   };
-  if (verb == "leave" || verb == "print") {
+  if (verb == "leave" || verb == "print" || verb == "enter") {
     auto* field = FindControl<platform::EditField>(app, arg);
     if (field == nullptr) return unknown("field");
-    if (verb == "leave")
+    if (verb == "enter") {
+      // The key as the user types it into the field.
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QCoreApplication::sendEvent(field, &key);
+    } else if (verb == "leave") {
       field->Leave();
-    else
+    } else
       std::cout << arg << '=' << field->text().toStdString() << std::endl;
     return true;
   }

@@ -12,7 +12,8 @@
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: snapshot PROGRAM [FIELD=TEXT | leave:FIELD | check:RADIO | track:N |"
+    std::cerr << "usage: snapshot PROGRAM [FIELD=TEXT | leave:FIELD | enter:FIELD | check:RADIO | "
+                 "track:N |"
                  " press:BUTTON | print:FIELD | save:FILE | icon:FILE.png | list:]...\n";
     return 2;
   }
