@@ -10,6 +10,8 @@ const frames::TrianglePanelTable kTable{
     .top = 92,
     .width = 336,
     .height = 262,
+    .creation = frames::TriangleViewCreation::SetDraw2D,
+    .startOrder = frames::TriangleStartOrder::ShowThenClear,
     .viewCaption = "TriangleMirror",
     .vertices = {"-2", "6", "-2", "0", "5", "2"},
     .window = {"-5", "6", "-1", "10"},

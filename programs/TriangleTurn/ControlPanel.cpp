@@ -12,6 +12,8 @@ const frames::TrianglePanelTable kTable{
     .top = 85,
     .width = 340,
     .height = 261,
+    .creation = frames::TriangleViewCreation::SetDrawCaption,
+    .startOrder = frames::TriangleStartOrder::ClearThenShow,
     .viewCaption = "TriangleTurn",
     .vertices = {"1", "1", "5", "2", "4", "0"},
     .window = {"-1", "6", "-1", "6"},

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -201,6 +203,60 @@ TEST_F(TriangleProgramTest, SetY2WritesTheTwoDecimalTopEdgeWhichStartThenUses) {
   panel.Start_Button->Click();
   EXPECT_EQ(panel.Draw2D->WorldY2, 6.63);
   EXPECT_TRUE(errors.empty());
+}
+
+// Enter in a window field leaves it (SetY2 derives the top) and then presses
+// "Start", which draws in the new window.
+TEST_F(TriangleProgramTest, EnterInAFieldLeavesItAndPressesStart) {
+  struct Case {
+    bool mirror;
+    std::string field, text, top;
+    double worldTop;
+  };
+  for (const Case& c : std::vector<Case>{{false, "EditX2", "8", "8.00", 8},
+                                         {true, "EditY1", "-2.5", "8.50", 8.5}}) {
+    SCOPED_TRACE(c.field);
+    frames::TrianglePanel& panel =
+        c.mirror ? static_cast<frames::TrianglePanel&>(Create<TriangleMirror::TControl_Panel>())
+                 : Create<TriangleTurn::TControl_Panel>();
+    Type(panel, c.field, c.text);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(panel.Find<platform::EditField>(c.field), &enter);
+    EXPECT_EQ(TextOf(panel, "EditY2"), c.top);
+    EXPECT_EQ(panel.Draw2D->WorldY2, c.worldTop);
+    EXPECT_TRUE(Has(panel.Draw2D->Bitmap(), kImage));
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
+// Tab from EditA1 goes down the left column, then down the right one; the
+// disabled EditY2 is passed over.
+TEST_F(TriangleProgramTest, TabRunsDownTheLeftColumnAndThenTheRightOne) {
+  struct Case {
+    bool mirror;
+    std::vector<std::string> chain;
+  };
+  const std::vector<std::string> left{"EditA1", "EditA2", "EditB1", "EditB2", "EditC1",
+                                      "EditC2", "EditX1", "EditX2", "EditY1"};
+  for (const Case& c : std::vector<Case>{
+           {false, {"EditAlfa", "EditS1", "EditS2", "Start_Button", "Button1"}},
+           {true, {"EditP1", "EditP2", "EditQ1", "EditQ2", "Start_Button", "Button1"}}}) {
+    SCOPED_TRACE(c.mirror ? "TriangleMirror" : "TriangleTurn");
+    frames::TrianglePanel& panel =
+        c.mirror ? static_cast<frames::TrianglePanel&>(Create<TriangleMirror::TControl_Panel>())
+                 : Create<TriangleTurn::TControl_Panel>();
+    QWidget* first = panel.Find<QWidget>("EditA1");
+    std::vector<std::string> chain;
+    for (QWidget* w = first; chain.size() < 30;) {
+      if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->isEnabled())
+        chain.push_back(w->objectName().toStdString());
+      w = w->nextInFocusChain();
+      if (w == first) break;
+    }
+    std::vector<std::string> want = left;
+    want.insert(want.end(), c.chain.begin(), c.chain.end());
+    EXPECT_EQ(chain, want);
+  }
 }
 
 // P = Q and a vertical axis: the picture up to the segment PQ, no image triangle.

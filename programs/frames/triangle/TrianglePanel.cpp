@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <string>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/core/NumberText.h"
@@ -73,12 +74,36 @@ TrianglePanel::TrianglePanel(platform::Application& app, const TrianglePanelTabl
   CreditLabel(*this, 8, table.height - 26);
 }
 
-void TrianglePanel::SetDraw2D() {
+void TrianglePanel::showEvent(QShowEvent* event) {
+  platform::Form::showEvent(event);
+  std::vector<QWidget*> chain(EditVertex.begin(), EditVertex.end());
+  chain.insert(chain.end(), {EditX1, EditX2, EditY1, EditY2});
+  for (platform::EditField* field : EditTransform)
+    if (field != nullptr) chain.push_back(field);
+  chain.insert(chain.end(), {Start_Button, Button1});
+  for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void TrianglePanel::OnCreate() {
+  if (table_.creation == TriangleViewCreation::SetDrawCaption)
+    SetDrawCaption();
+  else
+    SetDraw2D();
+}
+
+void TrianglePanel::SetDrawCaption() {
   Draw2D = &App().CreateForm<view2d::TDraw2D>();
   Draw2D->SetCaption(table_.viewCaption);
+  Draw2D->SetImageSize(kImageSize, kImageSize);
+}
+
+void TrianglePanel::SetDraw2D() {
+  Draw2D = &App().CreateForm<view2d::TDraw2D>();
   Draw2D->SetClientWidth(kImageSize);
   Draw2D->SetClientHeight(kImageSize);
+  Draw2D->SetCaption(table_.viewCaption);
   Draw2D->SetImageSize(kImageSize, kImageSize);
+  Draw2D->Show();
 }
 
 void TrianglePanel::SetY2() {
@@ -97,8 +122,9 @@ void TrianglePanel::Triangle() {
     ~ShowWhenDone() { image.update(); }
   } show{Draw2D->Image()};
   view2d::TDraw2D& view = *Draw2D;
-  view.Show();
+  if (table_.startOrder == TriangleStartOrder::ShowThenClear) view.Show();
   view.FillBackground(255, 255, 255);
+  if (table_.startOrder == TriangleStartOrder::ClearThenShow) view.Show();
   view.VertexA = {Number(*EditVertex[0]), Number(*EditVertex[1]), 1};
   view.VertexB = {Number(*EditVertex[2]), Number(*EditVertex[3]), 1};
   view.VertexC = {Number(*EditVertex[4]), Number(*EditVertex[5]), 1};

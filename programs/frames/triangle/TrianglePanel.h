@@ -22,8 +22,20 @@ struct TriangleFieldRow {
   bool greekLabel = false;  // a bold Greek letter, larger than the other labels
 };
 
+// How the panel's creation handler prepares the view window:
+// SetDrawCaption sets the caption and sizes the image, keeping the window's
+// stored client size; SetDraw2D sets client size and caption, sizes the
+// image and shows the window.
+enum class TriangleViewCreation { SetDrawCaption, SetDraw2D };
+
+// Whether "Start" clears the image before showing the view window or shows
+// it first.
+enum class TriangleStartOrder { ClearThenShow, ShowThenClear };
+
 struct TrianglePanelTable {
   int left, top, width, height;
+  TriangleViewCreation creation;
+  TriangleStartOrder startOrder;
   std::string_view viewCaption;
   std::array<std::string_view, 6> vertices;  // A1 A2 B1 B2 C1 C2
   std::array<std::string_view, 4> window;    // X1 X2 Y1 Y2
@@ -35,9 +47,11 @@ class TrianglePanel : public platform::Form {
  public:
   TrianglePanel(platform::Application& app, const TrianglePanelTable& table);
 
-  void OnCreate() override { SetDraw2D(); }
-  // Creates the view window (the main window), gives it its caption and a
-  // 500 x 500 image, and shows it.
+  void OnCreate() override;
+  // Create the view window (the main window), give it its caption and a
+  // 500 x 500 image, which shows it; SetDraw2D also sets the client size
+  // to 500 x 500 first and shows the window once more.
+  void SetDrawCaption();
   void SetDraw2D();
   // Derives the top edge from EditX1, EditX2, EditY1 and the image's aspect
   // and writes it into EditY2 only; the view window is not touched.
@@ -59,6 +73,12 @@ class TrianglePanel : public platform::Form {
   platform::Button* Button1 = nullptr;  // "Exit"
 
  protected:
+  // Tab runs down the left column (the vertices, then the window edges) and
+  // then down the right one (the program's fields, "Start", "Exit"). The
+  // form's row-by-row chain would mix the two groups and go from EditX2 to
+  // "Start", past EditY1.
+  void showEvent(QShowEvent* event) override;
+
   // The program's part of "Start": reading its fields (before anything is
   // drawn), its mark in (0, 0, 200) and the matrix of its transformation.
   virtual void ReadTransformation() = 0;
