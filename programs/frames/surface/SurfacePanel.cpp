@@ -122,17 +122,31 @@ void SurfacePanel::CreateControls() {
                                        limitsLeft + 26 + 54 * k, y, 50);
   }
 
+  // The formula fields reach to the buttons, so that longer formulas stay
+  // readable in the wider panels.
   const int formulasTop = parametric ? 152 : 100;
   const int formulaCount = parametric ? 3 : 1;
+  const int buttonsLeft = t.width - 68;
   for (int k = 0; k < formulaCount; ++k) {
     const int y = formulasTop + kRowStep * k;
     Label(*this, "FormulaLabel" + std::to_string(k + 1), names.formulaLabels[k], 8, y);
-    EditFormulas[k] = &Field(*this, names.formulaFields[k], t.formulas[k], 56, y, 164);
+    EditFormulas[k] =
+        &Field(*this, names.formulaFields[k], t.formulas[k], 56, y, buttonsLeft - 8 - 56);
   }
 
-  Start_Button = &PushButton(*this, "Start_Button", "Start", t.width - 68, formulasTop);
-  Exit_Button = &PushButton(*this, "Exit_Button", "Exit", t.width - 68, formulasTop + 34);
+  Start_Button = &PushButton(*this, "Start_Button", "Start", buttonsLeft, formulasTop);
+  Exit_Button = &PushButton(*this, "Exit_Button", "Exit", buttonsLeft, formulasTop + 34);
   CreditLabel(*this, 8, parametric ? 104 : 132);
+}
+
+// The form chains its fields row by row; the buttons stand beside the
+// formula fields, which would put "Start" between the x and the y formula.
+// Tab runs through every formula first and then to "Start" and "Exit".
+void SurfacePanel::showEvent(QShowEvent* event) {
+  platform::Form::showEvent(event);
+  const int formulaCount = table_.kind == SurfaceKind::Parametric ? 3 : 1;
+  QWidget::setTabOrder(EditFormulas[formulaCount - 1], Start_Button);
+  QWidget::setTabOrder(Start_Button, Exit_Button);
 }
 
 void SurfacePanel::OnCreate() {

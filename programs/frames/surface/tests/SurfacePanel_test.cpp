@@ -7,11 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMetaObject>
 #include <QPixmap>
 #include <QScreen>
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +28,7 @@
 #include "programs/ObliqueSheet/ControlPanel.h"
 #include "programs/PerspectiveRelief/ControlPanel.h"
 #include "programs/PerspectiveSheet/ControlPanel.h"
+#include "programs/frames/surface/SixByteReal.h"
 
 namespace frames {
 namespace {
@@ -274,6 +279,109 @@ TEST_F(SurfaceProgram, TheObliqueProgramsTakeTheTypedTop) {
     Leave("EditY1");
     EXPECT_EQ(Text("EditY2"), typed);
   }
+}
+
+// Tab runs through the formula fields and then to "Start" and "Exit", and
+// from there back to the first field; Enter in a formula field starts a
+// drawing.
+TEST_F(SurfaceProgram, TabEndsWithTheFormulasThenStartAndExitAndEnterStarts) {
+  struct Case {
+    const char* name;
+    platform::CreateProgramFunction program;
+    std::vector<std::string> tail;  // from the first formula field on
+    std::string first;
+  };
+  const Case cases[] = {
+      {"PerspectiveSheet",
+       PerspectiveSheet::CreateProgram,
+       {"EditRovX", "EditRovY", "EditRovZ", "Start_Button", "Exit_Button"},
+       "EditAlfa"},
+      {"NormalSheet",
+       NormalSheet::CreateProgram,
+       {"EditRovX", "EditRovY", "EditRovZ", "Start_Button", "Exit_Button"},
+       "EditAlfa"},
+      {"ObliqueSheet",
+       ObliqueSheet::CreateProgram,
+       {"EditRovX", "EditRovY", "EditRovZ", "Start_Button", "Exit_Button"},
+       "EditI1"},
+      {"PerspectiveRelief",
+       PerspectiveRelief::CreateProgram,
+       {"EditRov", "Start_Button", "Exit_Button"},
+       "EditAlfa"},
+      {"ObliqueRelief",
+       ObliqueRelief::CreateProgram,
+       {"EditRov", "Start_Button", "Exit_Button"},
+       "EditI1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Create(c.program);
+    std::vector<std::string> chain;
+    QWidget* const first = panel->Find<QWidget>(c.tail.front());
+    ASSERT_NE(first, nullptr);
+    QWidget* widget = first;
+    do {
+      if ((widget->focusPolicy() & Qt::TabFocus) != 0 && widget->isEnabled())
+        chain.push_back(widget->objectName().toStdString());
+      widget = widget->nextInFocusChain();
+    } while (widget != first && chain.size() <= c.tail.size());
+    ASSERT_EQ(chain.size(), c.tail.size() + 1);
+    EXPECT_EQ(std::vector<std::string>(chain.begin(), chain.end() - 1), c.tail);
+    EXPECT_EQ(chain.back(), c.first);
+
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(first, &enter);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_GE(curves.size(), 80u);
+  }
+}
+
+// ObliqueSheet rounds exactly its fourteen numbers to 6-byte reals before
+// storing them; ObliqueRelief and the other programs keep the numbers read.
+TEST_F(SurfaceProgram, ObliqueSheetRoundsItsFourteenNumbers) {
+  const std::pair<std::string_view, double> typed[] = {
+      {"EditI1", -0.6}, {"EditI2", -0.3}, {"EditJ1", 0.9},  {"EditJ2", 0.1},  {"EditK1", 0.2},
+      {"EditK2", 1.1},  {"EditX1", -8.1}, {"EditX2", 8.3},  {"EditY1", -5.1}, {"EditY2", 5.3},
+      {"EditR1", 0.1},  {"EditR2", 6.28}, {"EditS1", 3.14}, {"EditS2", 6.2}};
+  auto stored = [this] {
+    const view3d::TDraw3D& v = *panel->Draw3D;
+    return std::vector<double>{v.ImageI.x,   v.ImageI.y, v.ImageJ.x,   v.ImageJ.y, v.ImageK.x,
+                               v.ImageK.y,   v.WorldX1,  v.WorldX2,    v.WorldY1,  v.WorldY2,
+                               v.Param1From, v.Param1To, v.Param2From, v.Param2To};
+  };
+  Create(ObliqueSheet::CreateProgram);
+  for (const auto& [field, value] : typed) {
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+    Type(field, std::string_view(text.data(), static_cast<std::size_t>(end - text.data())));
+  }
+  Start();
+  ASSERT_TRUE(errors.empty());
+  std::vector<double> values = stored();
+  for (std::size_t k = 0; k < std::size(typed); ++k) {
+    SCOPED_TRACE(typed[k].first);
+    EXPECT_NE(RoundToSixByteReal(typed[k].second), typed[k].second);  // the rounding shows
+    EXPECT_EQ(values[k], RoundToSixByteReal(typed[k].second));
+  }
+
+  // The same numbers in ObliqueRelief (its limit fields are named differently).
+  Create(ObliqueRelief::CreateProgram);
+  for (std::size_t k = 0; k < 10; ++k) {
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), typed[k].second).ptr;
+    Type(typed[k].first,
+         std::string_view(text.data(), static_cast<std::size_t>(end - text.data())));
+  }
+  Start();
+  ASSERT_TRUE(errors.empty());
+  values = stored();
+  for (std::size_t k = 0; k < 10; ++k) EXPECT_EQ(values[k], typed[k].second) << typed[k].first;
+
+  // PerspectiveSheet keeps its centre distance as read.
+  Create(PerspectiveSheet::CreateProgram);
+  Type("EditD", "10.1");
+  Start();
+  EXPECT_EQ(panel->Draw3D->CenterDistance, 10.1);
 }
 
 TEST_F(SurfaceProgram, AFormulaFailingAtTheFirstPointDrawsNothing) {
