@@ -5,9 +5,14 @@
 set -u
 bin="$1"
 runs="${2:-10}"
-display=":$(( 500 + $$ % 400 ))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number to fd 3.
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
 xvfb=$!
+i=0
+while [ ! -s "$displayfile" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+display=":$(cat "$displayfile")"
+rm -f "$displayfile"
 trap 'kill $xvfb 2>/dev/null' EXIT
 export DISPLAY="$display" QT_QPA_PLATFORM=xcb
 sleep 2
@@ -19,8 +24,13 @@ measure() {
   start=$(now_ms)
   "$bin/$1" >/dev/null 2>&1 &
   pid=$!
-  timeout 10 xdotool search --sync --onlyvisible --name "^$2\$" >/dev/null 2>&1
-  timeout 10 xdotool search --sync --onlyvisible --name "^$3\$" >/dev/null 2>&1
+  tries=0
+  until xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1 &&
+        xdotool search --onlyvisible --name "^$3\$" >/dev/null 2>&1; do
+    sleep 0.005
+    tries=$((tries + 1))
+    [ $tries -lt 2000 ] || { echo "no windows for $1" >&2; break; }
+  done
   end=$(now_ms)
   kill $pid
   wait $pid 2>/dev/null

@@ -6,9 +6,14 @@
 set -u
 bin="$1"
 table="$2"
-display=":$(( 90 + $$ % 400 ))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number to fd 3.
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
 xvfb=$!
+i=0
+while [ ! -s "$displayfile" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+display=":$(cat "$displayfile")"
+rm -f "$displayfile"
 export DISPLAY="$display"
 export QT_QPA_PLATFORM=xcb
 trap 'kill $wm $xvfb 2>/dev/null' EXIT
