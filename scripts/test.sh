@@ -1,7 +1,18 @@
 #!/bin/sh
-# Sets up and builds everything, then runs the whole test suite.
+# Sets up and builds everything, then runs the whole test suite; then builds
+# it once more with AddressSanitizer and UndefinedBehaviorSanitizer into
+# build-asan/ and runs the suite there too, leaving out what only needs to
+# run once: the install check and the real-window smoke test under Xvfb.
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+cmake -S . -B build-asan -DDG_SANITIZE=ON -DDG_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build-asan -j "$jobs"
+# Any report ends the process with a failure; Qt's own allocations that live
+# until the process ends are not the programs' leaks.
+ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:halt_on_error=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE install -E '^smoke_windows$'

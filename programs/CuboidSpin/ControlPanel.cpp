@@ -99,11 +99,7 @@ void TControl_Panel::ReadBoxVertices() {
 void TControl_Panel::Movies() {
   if (running_) return;
   const RunFlag run(running_);
-  // Shows what was drawn, also when a fault ends the run.
-  struct ShowWhenDone {
-    TControl_Panel& panel;
-    ~ShowWhenDone() { panel.ShowPicture(); }
-  } show{*this};
+  const ShowWhenDone show{*this};
   platform::Canvas& canvas = Draw3D->Canvas();
   Setting();
   canvas.SetPenMode(platform::PenMode::Copy);

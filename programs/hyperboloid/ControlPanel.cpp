@@ -27,6 +27,9 @@ platform::RadioButton& Radio(platform::Form& form, std::string_view name, std::s
   return *radio;
 }
 
+// The vertical speed bar with its labels at the right edge. Position 1, the
+// fastest, is at the top beside "max"; the keys and the wheel move the thumb
+// the way they point.
 platform::TrackBar* MakeTrackBar(platform::Form& panel) {
   Label(panel, "SpeedTitle", "Speed", 316, 4);
   Label(panel, "LabelMax", "max", 316, 24);
@@ -34,7 +37,8 @@ platform::TrackBar* MakeTrackBar(platform::Form& panel) {
   auto* bar =
       new platform::TrackBar(panel, "TrackBar1", Qt::Vertical, 1, 10, 1);  // owned by the form
   bar->setGeometry(338, 24, 24, 116);
-  bar->setInvertedAppearance(true);  // position 1, the fastest, at the top beside "max"
+  bar->setInvertedAppearance(true);
+  bar->setInvertedControls(true);
   return bar;
 }
 
@@ -48,7 +52,19 @@ void SetXYZ(view3d::TPoint3D& p, double x, double y, double z) {
 }  // namespace
 
 TControl_Panel::TControl_Panel(platform::Application& app)
-    : platform::Form(app), TrackBar1(MakeTrackBar(*this)), Clock(*this, *TrackBar1) {
+    : platform::Form(app), TrackBar1(BuildControls()), Clock(*this, *TrackBar1) {
+  Start_Button->SetOnClick([this] { Hyperboloid(); });
+  Button1->SetOnClick([this] { SettingCP(); });
+  Exit_Button->SetOnClick([this] { Exit(); });
+  for (auto* field : {EditX1, EditX2, EditY1}) field->SetOnExit([this] { SetY2(); });
+  SetEnterButton(Start_Button);
+}
+
+// The panel's font comes first, so that every label takes the size of its
+// text in it. The track bar comes last: of the controls at the top of the
+// first row, the first one made heads the row in the Tab order, and the tall
+// bar would draw every row down to its middle into one.
+platform::TrackBar* TControl_Panel::BuildControls() {
   SetCaption("Control panel");
   move(192, 1);
   resize(366, 185);
@@ -81,20 +97,16 @@ TControl_Panel::TControl_Panel(platform::Application& app)
   EditY2 = &Field(*this, "EditY2", "7", 222, 2 + 2 * kRow, 38);
   EditY2->SetEnabled(false);
 
+  // The radio buttons in the rows of the axonometry group.
   RadioRotX = &Radio(*this, "RadioRotX", "Rot. round x", 158, 76, false);
-  RadioRotY = &Radio(*this, "RadioRotY", "Rot round y", 158, 76 + 20, false);
-  RadioRotZ = &Radio(*this, "RadioRotZ", "Rot round z", 158, 76 + 40, true);
+  RadioRotY = &Radio(*this, "RadioRotY", "Rot round y", 158, 76 + kRow, false);
+  RadioRotZ = &Radio(*this, "RadioRotZ", "Rot round z", 158, 76 + 2 * kRow, true);
 
   Start_Button = &frames::PushButton(*this, "Start_Button", "Start", 250, 76);
   Button1 = &frames::PushButton(*this, "Button1", "Setting", 250, 106);
   Exit_Button = &frames::PushButton(*this, "Exit_Button", "Exit", 250, 136);
-  frames::CreditLabel(*this, 8, 160);
-
-  Start_Button->SetOnClick([this] { Hyperboloid(); });
-  Button1->SetOnClick([this] { SettingCP(); });
-  Exit_Button->SetOnClick([this] { Exit(); });
-  for (auto* field : {EditX1, EditX2, EditY1}) field->SetOnExit([this] { SetY2(); });
-  SetEnterButton(Start_Button);
+  frames::CreditLabel(*this, 8, 148);
+  return MakeTrackBar(*this);
 }
 
 void TControl_Panel::SetDraw3D() {

@@ -39,6 +39,8 @@ class TControl_Panel : public platform::Form {
   double Alfa = 0, Beta = 0;  // degrees, as last read by "Setting"
 
  private:
+  // Sets up the form and makes every control; returns the track bar.
+  platform::TrackBar* BuildControls();
   void DrawAxes();
 };
 

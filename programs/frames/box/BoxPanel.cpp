@@ -1,5 +1,6 @@
 #include "programs/frames/box/BoxPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/NumberText.h"
@@ -17,6 +18,8 @@ constexpr std::array<std::string_view, 6> kAxonometryNames = {"EditI1", "EditI2"
 constexpr std::array<std::string_view, 3> kAxonometryLabels = {"i'  =", "j'  =", "k' ="};
 
 constexpr int kFieldWidth = 36;
+constexpr int kGridRight = 160 + 30 + 2 * 38 + kFieldWidth;  // right edge of the A' .. D' fields
+constexpr int kButtonWidth = 60;                             // as PushButton makes them
 
 }  // namespace
 
@@ -69,9 +72,20 @@ BoxPanel::BoxPanel(platform::Application& app, const BoxPanelTable& table)
   EditY2 = &Field(*this, "EditY2", table.window[3], 246, groupTop + 22 + kRowStep, 50);
   EditY2->SetEnabled(!table.derivedTop);
 
-  Start_Button = &PushButton(*this, "Start_Button", "Start", kButtonColumn, 40);
-  Exit_Button = &PushButton(*this, "Exit_Button", "Exit", kButtonColumn, 76);
+  Start_Button = &PushButton(*this, "Start_Button", "Start", ButtonColumn(), 40);
+  Exit_Button = &PushButton(*this, "Exit_Button", "Exit", ButtonColumn(), 76);
   SetEnterButton(Start_Button);
+}
+
+int BoxPanel::GroupsBottom() const {
+  int bottom = EditY2->geometry().bottom() + 1;
+  for (const platform::EditField* field : {EditBeta, EditD, EditAxonometry[5]})
+    if (field != nullptr) bottom = std::max(bottom, field->geometry().bottom() + 1);
+  return bottom;
+}
+
+int BoxPanel::ButtonColumn() const {
+  return std::min(kWideButtonColumn, (kGridRight + table_.width - kButtonWidth) / 2);
 }
 
 view3d::BoxVertices BoxPanel::ReadVertices() const {

@@ -80,7 +80,13 @@ class BoxPanel : public platform::Form {
   // Where a program may place controls of its own: below the projection and
   // scale groups, and to the right of the vertex grid.
   static constexpr int kFreeTop = 232;
-  static constexpr int kButtonColumn = 315;
+  // The bottom edge of the lowest field of the projection and scale groups.
+  int GroupsBottom() const;
+  // The left edge of the button column: in the middle of the strip between
+  // the vertex grid and the panel's right edge, at most kWideButtonColumn, so
+  // that the buttons stay inside also the narrow panels.
+  int ButtonColumn() const;
+  static constexpr int kWideButtonColumn = 315;
 
  private:
   const BoxPanelTable& table_;

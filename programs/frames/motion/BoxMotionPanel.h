@@ -32,6 +32,17 @@ class BoxMotionPanel : public BoxPanel {
   void CreateView(std::string_view caption, int left, int top);
   // Lets the view window show the bitmap at its next repaint.
   void ShowPicture();
+  // Shows what a handler drew when it ends, also when a fault ends it.
+  class ShowWhenDone {
+   public:
+    explicit ShowWhenDone(BoxMotionPanel& panel) : panel_(panel) {}
+    ShowWhenDone(const ShowWhenDone&) = delete;
+    ShowWhenDone& operator=(const ShowWhenDone&) = delete;
+    ~ShowWhenDone() { panel_.ShowPicture(); }
+
+   private:
+    BoxMotionPanel& panel_;
+  };
 };
 
 }  // namespace frames

@@ -11,7 +11,6 @@ namespace {
 
 constexpr platform::Rgb kBox{0, 0, 255};
 constexpr platform::Rgb kStart{0, 200, 0};
-constexpr int kButtonLeft = 305;
 
 platform::RadioButton& Radio(platform::Form& form, std::string_view name, std::string_view caption,
                              int x, int y, bool checked) {
@@ -25,17 +24,19 @@ platform::RadioButton& Radio(platform::Form& form, std::string_view name, std::s
 
 StepMotionPanel::StepMotionPanel(platform::Application& app, const StepMotionTable& table)
     : BoxMotionPanel(app, table.panel), table_(table) {
-  Start_Button->move(kButtonLeft, 40);
-  Button1 = &PushButton(*this, "Button1", "Setting", kButtonLeft, 76);
-  Exit_Button->move(kButtonLeft, 112);
+  const int buttonLeft = ButtonColumn();
+  Button1 = &PushButton(*this, "Button1", "Setting", buttonLeft, 76);
+  Exit_Button->move(buttonLeft, 112);
   if (table.hasInit) {
-    Button2 = &PushButton(*this, "Button2", "Init", kButtonLeft, 148);
+    Button2 = &PushButton(*this, "Button2", "Init", buttonLeft, 148);
     Button2->SetOnClick([this] { Init(); });
   }
-  Trans = &Radio(*this, "Trans", "Translation", 8, kFreeTop, true);
-  RotX = &Radio(*this, "RotX", "Rotation around x", 8, kFreeTop + 20, false);
-  RotY = &Radio(*this, "RotY", "Rotation around y", 160, kFreeTop, false);
-  RotZ = &Radio(*this, "RotZ", "Rotation around z", 160, kFreeTop + 20, false);
+  // Right below the groups: the panel of the orthographic program is low.
+  const int radioTop = GroupsBottom() + 10;
+  Trans = &Radio(*this, "Trans", "Translation", 8, radioTop, true);
+  RotX = &Radio(*this, "RotX", "Rotation around x", 8, radioTop + 20, false);
+  RotY = &Radio(*this, "RotY", "Rotation around y", 160, radioTop, false);
+  RotZ = &Radio(*this, "RotZ", "Rotation around z", 160, radioTop + 20, false);
   Start_Button->SetOnClick([this] { Movies(); });
   Button1->SetOnClick([this] { SettingCP(); });
 }
@@ -47,6 +48,7 @@ void StepMotionPanel::SetDrawCaption() {
 }
 
 void StepMotionPanel::SettingCP() {
+  const ShowWhenDone show{*this};
   if (HasAngles()) {
     const double alfa = Number(*EditAlfa);
     const double beta = Number(*EditBeta);
@@ -61,10 +63,15 @@ void StepMotionPanel::SettingCP() {
   Draw3D->FillBackground(255, 255, 255);
   DrawAxes();
   Draw3D->DrawBox(CurrentBox, kBox.r, kBox.g, kBox.b);
-  ShowPicture();
 }
 
 void StepMotionPanel::Movies() {
+  MoveOneStep();
+  App().ProcessMessages();
+}
+
+void StepMotionPanel::MoveOneStep() {
+  const ShowWhenDone show{*this};
   const view3d::TMatrix4 t = view3d::TranslationMatrix(table_.stepShift);
   const view3d::TMatrix4 rx = view3d::RotationMatrixX(kStepAngle);
   const view3d::TMatrix4 ry = view3d::RotationMatrixY(kStepAngle);
@@ -81,13 +88,11 @@ void StepMotionPanel::Movies() {
   DrawAxes();
   Draw3D->DrawBox(NextBox, kBox.r, kBox.g, kBox.b);
   CurrentBox = NextBox;
-  ShowPicture();
-  App().ProcessMessages();
 }
 
 void StepMotionPanel::Init() {
+  const ShowWhenDone show{*this};
   Draw3D->DrawBox(InitialBox, kStart.r, kStart.g, kStart.b);
-  ShowPicture();
 }
 
 }  // namespace frames

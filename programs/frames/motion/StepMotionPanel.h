@@ -41,6 +41,9 @@ class StepMotionPanel : public BoxMotionPanel {
   view3d::BoxVertices InitialBox{};
 
  private:
+  // The erasure of CurrentBox and the drawing of NextBox.
+  void MoveOneStep();
+
   const StepMotionTable& table_;
 };
 

@@ -1,14 +1,17 @@
 // hyperboloid: the default run (80 positions turning about z, each ruling
 // passing the z axis at distance 3 at z = 0, the picture of all of them,
 // the segment back at its start), a run about x, "Start" before "Setting",
-// a nested "Start", the top edge derived from the aspect ratio, and "Exit"
-// in the middle of a run.
+// a nested "Start", the top edge derived from the aspect ratio, the Tab
+// order and the speed bar's keys, and "Exit" in the middle of a run.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTimer>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "programs/frames/motion/tests/MotionTestSupport.h"
@@ -166,6 +169,39 @@ TEST_F(HyperboloidTest, LeavingAWindowFieldDerivesTheTopEdge) {
   panel.EditX1->Leave();
   EXPECT_EQ(panel.EditY2->Text(), "8.00");
   EXPECT_EQ(view.WorldY2, 8);
+}
+
+// Tab goes through the panel row by row: the tall speed bar at the top right
+// belongs to the first row and does not pull the rows below into it.
+TEST_F(HyperboloidTest, TabGoesThroughThePanelRowByRow) {
+  std::vector<std::string> chain;
+  for (QWidget* w = panel.nextInFocusChain(); w != &panel; w = w->nextInFocusChain())
+    if ((w->focusPolicy() & Qt::TabFocus) != 0) chain.push_back(w->objectName().toStdString());
+  const std::vector<std::string> expected = {
+      "EditA1",    "EditA2",  "EditA3",   "EditX1",    "EditX2",     "TrackBar1",    "EditB1",
+      "EditB2",    "EditB3",  "EditY1",   "EditY2",    "RadioRotX",  "Start_Button", "EditAlfa",
+      "RadioRotY", "Button1", "EditBeta", "RadioRotZ", "Exit_Button"};
+  EXPECT_EQ(chain, expected);
+}
+
+// The fastest position is at the top: the arrow keys move the thumb the way
+// they point, down towards "min" and up towards "max".
+TEST_F(HyperboloidTest, TheArrowKeysMoveTheSpeedBarThumbTheWayTheyPoint) {
+  struct KeyCase {
+    Qt::Key key;
+    int from, to;
+  };
+  const KeyCase cases[] = {
+      {Qt::Key_Down, 1, 2}, {Qt::Key_Down, 9, 10}, {Qt::Key_Up, 2, 1},
+      {Qt::Key_Up, 10, 9},  {Qt::Key_Up, 1, 1},    {Qt::Key_Down, 10, 10},
+  };
+  for (const KeyCase& c : cases) {
+    panel.TrackBar1->SetPosition(c.from);
+    QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+    QApplication::sendEvent(panel.TrackBar1, &press);
+    EXPECT_EQ(panel.TrackBar1->Position(), c.to)
+        << (c.key == Qt::Key_Down ? "down" : "up") << " from " << c.from;
+  }
 }
 
 TEST(HyperboloidEndingTest, ExitInTheMiddleOfARunEndsTheProgramAtOnce) {
