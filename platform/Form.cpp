@@ -34,6 +34,9 @@ void Form::SetClientWidth(int w) {
 void Form::SetClientHeight(int h) {
   resize(width(), h);
 }
+void Form::SetOuterSize(int w, int h) {
+  resize(std::max(w - kFrameWidth, 0), std::max(h - kFrameHeight, 0));
+}
 int Form::ClientWidth() const {
   return width();
 }

@@ -29,6 +29,12 @@ class Form : public QWidget {
   void SetClientHeight(int h);
   int ClientWidth() const;
   int ClientHeight() const;
+  // Sizes the form so that with the classic window frame (a 4-pixel border
+  // and a 23-pixel caption bar, as a 500 x 500 view window has the outer
+  // size 508 x 527) its outer size is w x h. The client area gets the rest.
+  void SetOuterSize(int w, int h);
+  static constexpr int kFrameWidth = 8;
+  static constexpr int kFrameHeight = 27;
   void Show();
   void Hide();
   bool Visible() const { return isVisible(); }

@@ -69,8 +69,9 @@ TControl_Panel::TControl_Panel(platform::Application& app, const frames::BoxPane
     EditQ[k] = &frames::Field(*this, "EditQ" + std::to_string(k + 1), kAxisQ[k], x,
                               top + 22 + frames::kRowStep, 36);
   }
-  Start_Button->move(220, 318);
-  Exit_Button->move(290, 318);
+  // Side by side in the bottom right corner, below the speed bar.
+  Start_Button->setGeometry(ClientWidth() - 136, ClientHeight() - 28, 60, 25);
+  Exit_Button->setGeometry(ClientWidth() - 68, ClientHeight() - 28, 60, 25);
   Start_Button->SetOnClick([this] { Movies(); });
   for (auto* field : {EditX1, EditX2, EditY1}) field->SetOnExit([this] { SetY2(); });
 }

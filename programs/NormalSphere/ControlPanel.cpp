@@ -32,7 +32,7 @@ void SpherePoint(double fi, double psi, view3d::TPoint3D& point) {
 TControl_Panel::TControl_Panel(platform::Application& app) : platform::Form(app) {
   SetCaption("Orthographical Axonometric Projection - Control Panel");
   move(192, 6);
-  resize(494, 165);
+  SetOuterSize(494, 165);
   CreateControls();
   Start_Button->SetOnClick([this] { Plocha(); });
   Exit_Button->SetOnClick([this] { Exit(); });
@@ -75,7 +75,7 @@ void TControl_Panel::CreateControls() {
 
   Start_Button = &frames::PushButton(*this, "Start_Button", "Start", 350, 100);
   Exit_Button = &frames::PushButton(*this, "Exit_Button", "Exit", 414, 100);
-  frames::CreditLabel(*this, 8, 128);
+  frames::CreditLabel(*this, 8, 100);
 }
 
 void TControl_Panel::SetDraw3D() {

@@ -6,6 +6,12 @@
 
 namespace frames {
 
+void SetPanelFont(platform::Form& form) {
+  QFont small = form.font();
+  small.setPixelSize(10);
+  form.setFont(small);
+}
+
 platform::StaticText& Label(platform::Form& form, std::string_view name, std::string_view caption,
                             int x, int y) {
   auto* label = new platform::StaticText(form, name, caption);  // owned by the form
@@ -28,7 +34,7 @@ platform::Button& PushButton(platform::Form& form, std::string_view name, std::s
   return *button;
 }
 
-void CreditLabel(platform::Form& form, int x, int y) {
+void CreditLabel(platform::Form& form, int x, int y, CreditLines lines) {
   QFont small = form.font();
   small.setPointSize(6);
   auto& first = Label(form, "CreditLabel1", "Descriptive geometry", x, y);
@@ -37,6 +43,7 @@ void CreditLabel(platform::Form& form, int x, int y) {
     label->setFont(small);
     label->adjustSize();
   }
+  if (lines == CreditLines::One) second.move(first.geometry().right() + 5, first.y());
 }
 
 double Number(const platform::EditField& field) {

@@ -11,6 +11,8 @@ namespace frames {
 inline constexpr int kFieldHeight = 21;
 inline constexpr int kRowStep = 24;
 
+// The small panel font, 10 pixels high, for every control made after it.
+void SetPanelFont(platform::Form& form);
 // A static text at (x, y) sized to its caption.
 platform::StaticText& Label(platform::Form& form, std::string_view name, std::string_view caption,
                             int x, int y);
@@ -19,8 +21,10 @@ platform::EditField& Field(platform::Form& form, std::string_view name, std::str
                            int x, int y, int width);
 platform::Button& PushButton(platform::Form& form, std::string_view name, std::string_view caption,
                              int x, int y);
-// The two small static texts of the credit label, at (x, y).
-void CreditLabel(platform::Form& form, int x, int y);
+// The two small static texts of the credit label at (x, y): one above the
+// other, or side by side in a low panel.
+enum class CreditLines { Two, One };
+void CreditLabel(platform::Form& form, int x, int y, CreditLines lines = CreditLines::Two);
 
 // The field's number by the one text-to-number rule of every panel.
 double Number(const platform::EditField& field);

@@ -1,6 +1,5 @@
 #include "programs/hyperboloid/ControlPanel.h"
 
-#include <QFont>
 
 #include "platform/core/NumberText.h"
 #include "programs/frames/PanelLayout.h"
@@ -18,6 +17,7 @@ constexpr int kViewSize = 500;
 constexpr int kSteps = 80;
 constexpr double kStepAngle = 0.07853981633974483;  // pi / 40, 4.5 degrees
 constexpr int kRow = 22;
+constexpr int kAxonometryTop = 70;
 
 platform::RadioButton& Radio(platform::Form& form, std::string_view name, std::string_view caption,
                              int x, int y, bool checked) {
@@ -31,12 +31,12 @@ platform::RadioButton& Radio(platform::Form& form, std::string_view name, std::s
 // fastest, is at the top beside "max"; the keys and the wheel move the thumb
 // the way they point.
 platform::TrackBar* MakeTrackBar(platform::Form& panel) {
-  Label(panel, "SpeedTitle", "Speed", 316, 4);
-  Label(panel, "LabelMax", "max", 316, 24);
-  Label(panel, "LabelMin", "min", 316, 120);
+  Label(panel, "SpeedTitle", "Speed", 308, 4);
+  Label(panel, "LabelMax", "max", 308, 24);
+  Label(panel, "LabelMin", "min", 308, 120);
   auto* bar =
       new platform::TrackBar(panel, "TrackBar1", Qt::Vertical, 1, 10, 1);  // owned by the form
-  bar->setGeometry(338, 24, 24, 116);
+  bar->setGeometry(330, 24, 24, 116);
   bar->setInvertedAppearance(true);
   bar->setInvertedControls(true);
   return bar;
@@ -67,10 +67,8 @@ TControl_Panel::TControl_Panel(platform::Application& app)
 platform::TrackBar* TControl_Panel::BuildControls() {
   SetCaption("Control panel");
   move(192, 1);
-  resize(366, 185);
-  QFont small = font();
-  small.setPixelSize(10);
-  setFont(small);
+  SetOuterSize(366, 185);
+  frames::SetPanelFont(*this);
 
   Label(*this, "LineTitle", "Line", 8, 2);
   Label(*this, "LabelA", "A =", 8, 2 + kRow);
@@ -82,11 +80,11 @@ platform::TrackBar* TControl_Panel::BuildControls() {
   EditB2 = &Field(*this, "EditB2", "3", 74, 2 + 2 * kRow, 34);
   EditB3 = &Field(*this, "EditB3", "5", 112, 2 + 2 * kRow, 34);
 
-  Label(*this, "AxonometryTitle", "Axonometry", 8, 76);
-  Label(*this, "LabelAlfa", "Horiz. angle", 8, 76 + kRow);
-  EditAlfa = &Field(*this, "EditAlfa", "20", 90, 76 + kRow, 40);
-  Label(*this, "LabelBeta", "Vertical angle", 8, 76 + 2 * kRow);
-  EditBeta = &Field(*this, "EditBeta", "30", 90, 76 + 2 * kRow, 40);
+  Label(*this, "AxonometryTitle", "Axonometry", 8, kAxonometryTop);
+  Label(*this, "LabelAlfa", "Horiz. angle", 8, kAxonometryTop + kRow);
+  EditAlfa = &Field(*this, "EditAlfa", "20", 90, kAxonometryTop + kRow, 40);
+  Label(*this, "LabelBeta", "Vertical angle", 8, kAxonometryTop + 2 * kRow);
+  EditBeta = &Field(*this, "EditBeta", "30", 90, kAxonometryTop + 2 * kRow, 40);
 
   Label(*this, "ScaleTitle", "Scale", 158, 2);
   Label(*this, "LabelX", "x =", 158, 2 + kRow);
@@ -98,14 +96,14 @@ platform::TrackBar* TControl_Panel::BuildControls() {
   EditY2->SetEnabled(false);
 
   // The radio buttons in the rows of the axonometry group.
-  RadioRotX = &Radio(*this, "RadioRotX", "Rot. round x", 158, 76, false);
-  RadioRotY = &Radio(*this, "RadioRotY", "Rot round y", 158, 76 + kRow, false);
-  RadioRotZ = &Radio(*this, "RadioRotZ", "Rot round z", 158, 76 + 2 * kRow, true);
+  RadioRotX = &Radio(*this, "RadioRotX", "Rot. round x", 158, kAxonometryTop, false);
+  RadioRotY = &Radio(*this, "RadioRotY", "Rot round y", 158, kAxonometryTop + kRow, false);
+  RadioRotZ = &Radio(*this, "RadioRotZ", "Rot round z", 158, kAxonometryTop + 2 * kRow, true);
 
-  Start_Button = &frames::PushButton(*this, "Start_Button", "Start", 250, 76);
-  Button1 = &frames::PushButton(*this, "Button1", "Setting", 250, 106);
-  Exit_Button = &frames::PushButton(*this, "Exit_Button", "Exit", 250, 136);
-  frames::CreditLabel(*this, 8, 148);
+  Start_Button = &frames::PushButton(*this, "Start_Button", "Start", 246, kAxonometryTop);
+  Button1 = &frames::PushButton(*this, "Button1", "Setting", 246, kAxonometryTop + 28);
+  Exit_Button = &frames::PushButton(*this, "Exit_Button", "Exit", 246, kAxonometryTop + 56);
+  frames::CreditLabel(*this, 8, kAxonometryTop + 3 * kRow + 4, frames::CreditLines::One);
   return MakeTrackBar(*this);
 }
 

@@ -32,7 +32,7 @@ char* argv[] = {name, nullptr};
 
 struct Window {
   const char* caption;
-  int left, top, width, height;  // client size
+  int left, top, width, height;  // outer size of a panel, client size of a view window
 };
 
 struct ProgramCase {
@@ -108,12 +108,14 @@ class PanelLayoutTest : public ::testing::TestWithParam<ProgramCase> {
   platform::Form* view = nullptr;
 };
 
-void ExpectWindow(const platform::Form& form, const Window& expected) {
+void ExpectWindow(const platform::Form& form, const Window& expected, bool outer) {
+  const int frameWidth = outer ? platform::Form::kFrameWidth : 0;
+  const int frameHeight = outer ? platform::Form::kFrameHeight : 0;
   EXPECT_EQ(form.Caption(), expected.caption);
   EXPECT_EQ(form.Left(), expected.left) << expected.caption;
   EXPECT_EQ(form.Top(), expected.top) << expected.caption;
-  EXPECT_EQ(form.ClientWidth(), expected.width) << expected.caption;
-  EXPECT_EQ(form.ClientHeight(), expected.height) << expected.caption;
+  EXPECT_EQ(form.ClientWidth() + frameWidth, expected.width) << expected.caption;
+  EXPECT_EQ(form.ClientHeight() + frameHeight, expected.height) << expected.caption;
   EXPECT_TRUE(form.Visible()) << expected.caption;
 }
 
@@ -121,8 +123,8 @@ TEST_P(PanelLayoutTest, BothWindowsOpenWithTheirCaptionsPlacesAndSizes) {
   ASSERT_NE(panel, nullptr);
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(errors.empty());
-  ExpectWindow(*panel, GetParam().panel);
-  ExpectWindow(*view, GetParam().view);
+  ExpectWindow(*panel, GetParam().panel, true);
+  ExpectWindow(*view, GetParam().view, false);
   EXPECT_EQ(app.MainForm(), view);
   EXPECT_EQ(panel->EnterButton(), panel->Find<platform::Button>("Start_Button"));
 }

@@ -54,8 +54,11 @@ wait_exit() {
 
 list=$(mktemp)
 grep -v '^#' "$table" > "$list"
-while IFS='|' read -r program view panel exitxy; do
+while IFS='|' read -r program view panel exitname; do
   [ -n "$program" ] || continue
+  # Where "Exit" lies in the panel, from the program's own layout.
+  exitxy=$(QT_QPA_PLATFORM=offscreen "$bin/snapshot" "$program" "where:$exitname" 2>/dev/null |
+    awk '{ print $2, $3 }')
   # 1. both windows appear; Exit ends the program
   "$bin/$program" >/dev/null 2>&1 &
   pid=$!

@@ -11,6 +11,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/core/Bitmap.h"
+#include "tools/snapshot/Layout.h"
 
 namespace snapshot {
 namespace {
@@ -105,6 +106,22 @@ bool ApplyAction(platform::Application& app, std::string_view action, std::strin
   }
   if (verb == "list") {
     ListControls(app);
+    return true;
+  }
+  if (verb == "where") {
+    // The centre of a button in its form, where a click presses it.
+    const auto* button = FindControl<platform::Button>(app, arg);
+    if (button == nullptr) return unknown("button");
+    const QPoint centre = button->geometry().center();
+    std::cout << arg << ' ' << centre.x() << ' ' << centre.y() << std::endl;
+    return true;
+  }
+  if (verb == "layout") {
+    // "layout ok" or one line per fault, for a test to read.
+    const std::vector<std::string> faults = LayoutFaults(app);
+    for (const std::string& fault : faults) std::cout << "layout " << fault << '\n';
+    if (faults.empty()) std::cout << "layout ok\n";
+    std::cout << std::flush;
     return true;
   }
   if (verb == "check") {

@@ -27,10 +27,10 @@ BoxPanel::BoxPanel(platform::Application& app, const BoxPanelTable& table)
     : platform::Form(app), table_(table) {
   SetCaption(table.caption);
   move(table.left, table.top);
-  resize(table.width, table.height);
+  SetOuterSize(table.width, table.height);
 
   Label(*this, "BoxTitle", "Box", 8, 4);
-  CreditLabel(*this, table.width - 110, 2);
+  CreditLabel(*this, ClientWidth() - 110, 2);
   for (int v = 0; v < 8; ++v) {
     const int x = v < 4 ? 8 : 160;
     const int y = 28 + kRowStep * (v % 4);
@@ -74,6 +74,8 @@ BoxPanel::BoxPanel(platform::Application& app, const BoxPanelTable& table)
 
   Start_Button = &PushButton(*this, "Start_Button", "Start", ButtonColumn(), 40);
   Exit_Button = &PushButton(*this, "Exit_Button", "Exit", ButtonColumn(), 76);
+  FitButton(*Start_Button);
+  FitButton(*Exit_Button);
   SetEnterButton(Start_Button);
 }
 
@@ -85,7 +87,13 @@ int BoxPanel::GroupsBottom() const {
 }
 
 int BoxPanel::ButtonColumn() const {
-  return std::min(kWideButtonColumn, (kGridRight + table_.width - kButtonWidth) / 2);
+  return std::clamp((kGridRight + ClientWidth() - kButtonWidth) / 2, kGridRight + 4,
+                    kWideButtonColumn);
+}
+
+void BoxPanel::FitButton(platform::Button& button) const {
+  button.resize(std::min(kButtonWidth, ClientWidth() - kPanelMargin - button.x()),
+                button.height());
 }
 
 view3d::BoxVertices BoxPanel::ReadVertices() const {

@@ -86,6 +86,10 @@ class BoxPanel : public platform::Form {
   // the vertex grid and the panel's right edge, at most kWideButtonColumn, so
   // that the buttons stay inside also the narrow panels.
   int ButtonColumn() const;
+  // Narrows a button of the column to the strip left between the vertex
+  // grid and the right edge.
+  void FitButton(platform::Button& button) const;
+  static constexpr int kPanelMargin = 3;
   static constexpr int kWideButtonColumn = 315;
 
  private:

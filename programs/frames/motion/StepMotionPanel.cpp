@@ -26,13 +26,15 @@ StepMotionPanel::StepMotionPanel(platform::Application& app, const StepMotionTab
     : BoxMotionPanel(app, table.panel), table_(table) {
   const int buttonLeft = ButtonColumn();
   Button1 = &PushButton(*this, "Button1", "Setting", buttonLeft, 76);
+  FitButton(*Button1);
   Exit_Button->move(buttonLeft, 112);
   if (table.hasInit) {
     Button2 = &PushButton(*this, "Button2", "Init", buttonLeft, 148);
+    FitButton(*Button2);
     Button2->SetOnClick([this] { Init(); });
   }
   // Right below the groups: the panel of the orthographic program is low.
-  const int radioTop = GroupsBottom() + 10;
+  const int radioTop = GroupsBottom() + 4;
   Trans = &Radio(*this, "Trans", "Translation", 8, radioTop, true);
   RotX = &Radio(*this, "RotX", "Rotation around x", 8, radioTop + 20, false);
   RotY = &Radio(*this, "RotY", "Rotation around y", 160, radioTop, false);

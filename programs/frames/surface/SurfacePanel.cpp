@@ -63,7 +63,7 @@ struct SurfacePanel::Drawing {
 SurfacePanel::SurfacePanel(platform::Application& app, const SurfaceTable& table)
     : platform::Form(app), table_(table) {
   SetCaption(table.caption);
-  resize(table.width, table.height);
+  SetOuterSize(table.width, table.height);
   CreateControls();
   Start_Button->SetOnClick([this] { Plocha(); });
   Exit_Button->SetOnClick([this] { Exit(); });
@@ -112,7 +112,7 @@ void SurfacePanel::CreateControls() {
   EditY2->SetEnabled(!t.derivedTop);
 
   const int limitsLeft = parametric ? windowLeft : 292;
-  const int limitsTop = parametric ? 80 : 4;
+  const int limitsTop = parametric ? 74 : 4;
   Label(*this, "LimitsTitle", t.limitsTitle, limitsLeft, limitsTop);
   for (int row = 0; row < 2; ++row) {
     const int y = limitsTop + 20 + kRowStep * row;
@@ -123,20 +123,29 @@ void SurfacePanel::CreateControls() {
   }
 
   // The formula fields reach to the buttons, so that longer formulas stay
-  // readable in the wider panels.
-  const int formulasTop = parametric ? 152 : 100;
+  // readable in the wider panels. The parametric panels stack the buttons
+  // beside the three formulas; the low graph panels put them side by side at
+  // the end of the one formula row.
+  const int formulasTop = parametric ? 144 : 100;
   const int formulaCount = parametric ? 3 : 1;
-  const int buttonsLeft = t.width - 68;
+  constexpr int kFormulaStep = 22;
+  constexpr int kButtonStep = 68;
+  const int startLeft = ClientWidth() - (parametric ? 1 : 2) * kButtonStep;
   for (int k = 0; k < formulaCount; ++k) {
-    const int y = formulasTop + kRowStep * k;
+    const int y = formulasTop + kFormulaStep * k;
     Label(*this, "FormulaLabel" + std::to_string(k + 1), names.formulaLabels[k], 8, y);
     EditFormulas[k] =
-        &Field(*this, names.formulaFields[k], t.formulas[k], 56, y, buttonsLeft - 8 - 56);
+        &Field(*this, names.formulaFields[k], t.formulas[k], 56, y, startLeft - 8 - 56);
   }
 
-  Start_Button = &PushButton(*this, "Start_Button", "Start", buttonsLeft, formulasTop);
-  Exit_Button = &PushButton(*this, "Exit_Button", "Exit", buttonsLeft, formulasTop + 34);
-  CreditLabel(*this, 8, parametric ? 104 : 132);
+  Start_Button = &PushButton(*this, "Start_Button", "Start", startLeft, formulasTop);
+  if (parametric) {
+    Exit_Button = &PushButton(*this, "Exit_Button", "Exit", startLeft, formulasTop + 34);
+    CreditLabel(*this, 8, 104);
+  } else {
+    Exit_Button = &PushButton(*this, "Exit_Button", "Exit", startLeft + kButtonStep, formulasTop);
+    CreditLabel(*this, windowLeft, 76);
+  }
 }
 
 // The form chains its fields row by row; the buttons stand beside the

@@ -23,7 +23,8 @@ TrianglePanel::TrianglePanel(platform::Application& app, const TrianglePanelTabl
     : platform::Form(app), table_(table) {
   SetCaption("Control panel");
   move(table.left, table.top);
-  resize(table.width, table.height);
+  SetOuterSize(table.width, table.height);
+  SetPanelFont(*this);
 
   Label(*this, "TriangleTitle", "Triangle", 8, 4);
   for (int v = 0; v < 3; ++v) {
@@ -71,7 +72,7 @@ TrianglePanel::TrianglePanel(platform::Application& app, const TrianglePanelTabl
   Start_Button->SetOnClick([this] { Triangle(); });
   Button1->SetOnClick([this] { Exit(); });
   SetEnterButton(Start_Button);
-  CreditLabel(*this, 8, table.height - 26);
+  CreditLabel(*this, 8, ClientHeight() - 26);
 }
 
 void TrianglePanel::showEvent(QShowEvent* event) {
