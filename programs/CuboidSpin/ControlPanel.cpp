@@ -44,8 +44,9 @@ struct RunFlag {
   bool& flag_;
 };
 
-platform::TrackBar* MakeTrackBar(platform::Form& panel) {
-  const int top = frames::BoxPanel::kFreeTop;
+// The speed bar with its labels, in the free strip below the groups.
+platform::TrackBar* MakeTrackBar(frames::BoxPanel& panel) {
+  const int top = panel.GroupsBottom() + 10;
   frames::Label(panel, "SpeedTitle", "Speed", 170, top);
   frames::Label(panel, "LabelMax", "max", 170, top + 48);
   frames::Label(panel, "LabelMin", "min", 290, top + 48);
@@ -59,7 +60,7 @@ platform::TrackBar* MakeTrackBar(platform::Form& panel) {
 
 TControl_Panel::TControl_Panel(platform::Application& app, const frames::BoxPanelTable& table)
     : BoxMotionPanel(app, table), TrackBar1(MakeTrackBar(*this)), Clock(*this, *TrackBar1) {
-  const int top = kFreeTop;
+  const int top = GroupsBottom() + 10;
   frames::Label(*this, "AxisTitle", "Rot. axis", 8, top);
   frames::Label(*this, "LabelP", "P=", 8, top + 22);
   frames::Label(*this, "LabelQ", "Q=", 8, top + 22 + frames::kRowStep);

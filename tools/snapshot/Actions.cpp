@@ -108,6 +108,15 @@ bool ApplyAction(platform::Application& app, std::string_view action, std::strin
     ListControls(app);
     return true;
   }
+  if (verb == "panel") {
+    // The control panel as it looks on screen, as an image file.
+    const auto* start = FindControl<platform::Button>(app, "Start_Button");
+    if (start == nullptr || !start->window()->grab().save(QString::fromUtf8(arg.data(), arg.size()))) {
+      error = "cannot save the panel to " + std::string(arg);
+      return false;
+    }
+    return true;
+  }
   if (verb == "where") {
     // The centre of a button in its form, where a click presses it.
     const auto* button = FindControl<platform::Button>(app, arg);

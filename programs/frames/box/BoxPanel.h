@@ -78,8 +78,7 @@ class BoxPanel : public platform::Form {
   platform::Button* Exit_Button = nullptr;
 
   // Where a program may place controls of its own: below the projection and
-  // scale groups, and to the right of the vertex grid.
-  static constexpr int kFreeTop = 232;
+  // scale groups (GroupsBottom), and to the right of the vertex grid.
   // The bottom edge of the lowest field of the projection and scale groups.
   int GroupsBottom() const;
   // The left edge of the button column: in the middle of the strip between
