@@ -32,8 +32,10 @@ constexpr double kFrom1 = 0, kTo1 = 6.28, kFrom2 = 3.14, kTo2 = 6.28;
 
 platform::Application& App() {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static platform::Application app(argc, argv);
-  return app;
+  // Never destroyed: at exit it would go after Qt's own statics, and closing
+  // its forms then would touch what is gone.
+  static platform::Application* const app = new platform::Application(argc, argv);
+  return *app;
 }
 
 frames::SurfacePanel& Panel() {

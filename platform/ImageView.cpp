@@ -9,9 +9,16 @@
 namespace platform {
 namespace {
 
-QImage Wrap(const Bitmap& bitmap) {
-  return QImage(bitmap.Data(), bitmap.Width(), bitmap.Height(),
-                static_cast<qsizetype>(bitmap.Stride()), QImage::Format_BGR888);
+// Copies a part of the bitmap into the screen-format image: blue, green, red
+// bytes into 0xffRRGGBB words. Qt's own conversion of a 24-bit image goes
+// pixel by pixel through a generic path that costs several times this loop.
+void CopyPart(const Bitmap& bitmap, const QRect& part, QImage& shown) {
+  for (int row = part.top(); row <= part.bottom(); ++row) {
+    const std::uint8_t* in = bitmap.ScanLine(row) + 3 * static_cast<std::size_t>(part.left());
+    auto* out = reinterpret_cast<QRgb*>(shown.scanLine(row)) + part.left();
+    for (int column = 0; column < part.width(); ++column, in += 3)
+      out[column] = 0xff000000u | (std::uint32_t{in[2]} << 16) | (std::uint32_t{in[1]} << 8) | in[0];
+  }
 }
 
 }  // namespace
@@ -31,10 +38,17 @@ void ImageView::Repaint() {
 
 void ImageView::paintEvent(QPaintEvent* event) {
   if (bitmap_->Width() == 0 || bitmap_->Height() == 0) return;
+  if (shown_.width() != bitmap_->Width() || shown_.height() != bitmap_->Height())
+    shown_ = QImage(bitmap_->Width(), bitmap_->Height(), QImage::Format_RGB32);
   QPainter painter(this);
-  const QImage image = Wrap(*bitmap_);
+  const QRect whole(0, 0, bitmap_->Width(), bitmap_->Height());
   // Only the parts asked for: a drawing repaints small boxes around each new curve.
-  for (const QRect& part : event->region()) painter.drawImage(part.topLeft(), image, part);
+  for (const QRect& asked : event->region()) {
+    const QRect part = asked.intersected(whole);
+    if (part.isEmpty()) continue;
+    CopyPart(*bitmap_, part, shown_);
+    painter.drawImage(part.topLeft(), shown_, part);
+  }
 }
 
 TextRenderer QtTextRenderer() {

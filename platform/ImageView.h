@@ -1,7 +1,9 @@
 #pragma once
 // The image of a view window: shows a 24-bit bitmap that the drawing code
-// writes directly. Nothing is copied; Repaint paints it at once.
+// writes directly. Repaint paints it at once; a paint copies only the parts
+// asked for into the screen's format.
 
+#include <QImage>
 #include <QWidget>
 
 #include "platform/core/Bitmap.h"
@@ -21,6 +23,7 @@ class ImageView : public QWidget {
 
  private:
   const Bitmap* bitmap_;
+  QImage shown_;  // the painted parts of the bitmap in the screen's 32-bit format
 };
 
 // Canvas text through Qt: a small sans-serif font near 8 points, opaque on
