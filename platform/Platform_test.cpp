@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QKeyEvent>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/ImageView.h"
+#include "platform/core/Bitmap.h"
 #include "platform/core/Fault.h"
 
 namespace platform {
@@ -129,6 +132,26 @@ TEST_F(PlatformTest, TabFollowsThePanelsReadingOrderOnceItsCreationCompletes) {
   EXPECT_EQ(TabStops(panel, panel.Find<EditField>("EditA1")),
             (std::vector<std::string>{"EditA1", "EditA2", "EditA3", "Start_Button", "EditB1",
                                       "EditB2", "Exit_Button", "RotX"}));
+}
+
+// The image shows the bitmap's bytes (blue, green, red) as their colours,
+// also when only a part away from the corner is painted.
+TEST_F(PlatformTest, TheImageShowsTheBitmapsPixelsWholeAndInParts) {
+  Bitmap bitmap(7, 5);  // a stride with padding
+  bitmap.SetPixel(0, 0, {10, 20, 30});
+  bitmap.SetPixel(6, 4, {200, 100, 50});
+  bitmap.SetPixel(2, 1, {1, 2, 3});
+  bitmap.SetPixel(5, 3, {4, 5, 6});
+  ImageView image(nullptr, bitmap);
+  const QImage whole = image.grab().toImage();
+  EXPECT_EQ(whole.pixel(0, 0), qRgb(10, 20, 30));
+  EXPECT_EQ(whole.pixel(6, 4), qRgb(200, 100, 50));
+  EXPECT_EQ(whole.pixel(3, 2), qRgb(255, 255, 255));
+
+  const QImage part = image.grab(QRect(2, 1, 4, 3)).toImage();  // paints (2, 1) .. (5, 3)
+  EXPECT_EQ(part.pixel(0, 0), qRgb(1, 2, 3));
+  EXPECT_EQ(part.pixel(3, 2), qRgb(4, 5, 6));
+  EXPECT_EQ(part.pixel(1, 1), qRgb(255, 255, 255));
 }
 
 TEST_F(PlatformTest, TheTimerRestartsItsPeriodOnlyWhenItChanges) {
