@@ -17,7 +17,8 @@ void CopyPart(const Bitmap& bitmap, const QRect& part, QImage& shown) {
     const std::uint8_t* in = bitmap.ScanLine(row) + 3 * static_cast<std::size_t>(part.left());
     auto* out = reinterpret_cast<QRgb*>(shown.scanLine(row)) + part.left();
     for (int column = 0; column < part.width(); ++column, in += 3)
-      out[column] = 0xff000000u | (std::uint32_t{in[2]} << 16) | (std::uint32_t{in[1]} << 8) | in[0];
+      out[column] =
+          0xff000000u | (std::uint32_t{in[2]} << 16) | (std::uint32_t{in[1]} << 8) | in[0];
   }
 }
 

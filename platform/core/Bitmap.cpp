@@ -1,6 +1,7 @@
 #include "Bitmap.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 
@@ -12,14 +13,21 @@ void Bitmap::Resize(int width, int height) {
 }
 
 void Bitmap::Fill(Rgb c) {
-  for (int row = 0; row < height_; ++row) {
-    std::uint8_t* p = ScanLine(row);
-    for (int column = 0; column < width_; ++column, p += 3) {
-      p[0] = c.b;
-      p[1] = c.g;
-      p[2] = c.r;
-    }
+  if (height_ == 0) return;
+  // A grey (white above all) is one byte throughout; any other colour fills
+  // the first row pixel by pixel and copies it down.
+  if (c.r == c.g && c.g == c.b) {
+    std::memset(bytes_.data(), c.r, bytes_.size());
+    return;
   }
+  std::uint8_t* first = ScanLine(0);
+  for (int column = 0; column < width_; ++column) {
+    first[3 * column] = c.b;
+    first[3 * column + 1] = c.g;
+    first[3 * column + 2] = c.r;
+  }
+  for (int row = 1; row < height_; ++row)
+    std::memcpy(ScanLine(row), first, 3 * static_cast<std::size_t>(width_));
 }
 
 }  // namespace platform

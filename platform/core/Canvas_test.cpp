@@ -88,5 +88,18 @@ TEST(Codepage, MapsTheCodeBytesBothWays) {
   EXPECT_EQ(Utf8ToCodepage("日"), "?");
 }
 
+// Every pixel takes the colour, in rows whose stride has padding, for a grey
+// and for a colour of three different bytes.
+TEST(BitmapFill, SetsEveryPixelToTheColour) {
+  for (const Rgb colour : {Rgb{1, 2, 3}, Rgb{128, 128, 128}, Rgb{255, 0, 0}}) {
+    Bitmap bitmap(7, 3);
+    bitmap.SetPixel(6, 2, {9, 9, 9});
+    bitmap.Fill(colour);
+    for (int row = 0; row < 3; ++row)
+      for (int column = 0; column < 7; ++column)
+        EXPECT_EQ(bitmap.Pixel(column, row), colour) << column << ", " << row;
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "programs/hyperboloid/ControlPanel.h"
 
-
 #include "platform/core/NumberText.h"
 #include "programs/frames/PanelLayout.h"
 #include "view3d/core/Matrix4.h"

@@ -111,7 +111,8 @@ bool ApplyAction(platform::Application& app, std::string_view action, std::strin
   if (verb == "panel") {
     // The control panel as it looks on screen, as an image file.
     const auto* start = FindControl<platform::Button>(app, "Start_Button");
-    if (start == nullptr || !start->window()->grab().save(QString::fromUtf8(arg.data(), arg.size()))) {
+    if (start == nullptr ||
+        !start->window()->grab().save(QString::fromUtf8(arg.data(), arg.size()))) {
       error = "cannot save the panel to " + std::string(arg);
       return false;
     }

@@ -92,8 +92,7 @@ int BoxPanel::ButtonColumn() const {
 }
 
 void BoxPanel::FitButton(platform::Button& button) const {
-  button.resize(std::min(kButtonWidth, ClientWidth() - kPanelMargin - button.x()),
-                button.height());
+  button.resize(std::min(kButtonWidth, ClientWidth() - kPanelMargin - button.x()), button.height());
 }
 
 view3d::BoxVertices BoxPanel::ReadVertices() const {
