@@ -71,8 +71,9 @@ TControl_Panel::TControl_Panel(platform::Application& app, const frames::BoxPane
                               top + 22 + frames::kRowStep, 36);
   }
   // Side by side in the bottom right corner, below the speed bar.
-  Start_Button->setGeometry(ClientWidth() - 136, ClientHeight() - 28, 60, 25);
-  Exit_Button->setGeometry(ClientWidth() - 68, ClientHeight() - 28, 60, 25);
+  const int bottomRow = ClientHeight() - frames::kButtonHeight - kPanelMargin;
+  Exit_Button->move(ClientWidth() - frames::kButtonWidth - 8, bottomRow);
+  Start_Button->move(Exit_Button->x() - frames::kButtonWidth - 8, bottomRow);
   Start_Button->SetOnClick([this] { Movies(); });
   for (auto* field : {EditX1, EditX2, EditY1}) field->SetOnExit([this] { SetY2(); });
 }

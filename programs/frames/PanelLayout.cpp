@@ -30,7 +30,7 @@ platform::EditField& Field(platform::Form& form, std::string_view name, std::str
 platform::Button& PushButton(platform::Form& form, std::string_view name, std::string_view caption,
                              int x, int y) {
   auto* button = new platform::Button(form, name, caption);  // owned by the form
-  button->setGeometry(x, y, 60, 25);
+  button->setGeometry(x, y, kButtonWidth, kButtonHeight);
   return *button;
 }
 

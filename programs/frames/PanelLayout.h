@@ -10,6 +10,8 @@ namespace frames {
 
 inline constexpr int kFieldHeight = 21;
 inline constexpr int kRowStep = 24;
+inline constexpr int kButtonWidth = 60;
+inline constexpr int kButtonHeight = 25;
 
 // The small panel font, 10 pixels high, for every control made after it.
 void SetPanelFont(platform::Form& form);

@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QLabel>
-#include <QWidget>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Application.h"
@@ -23,6 +21,7 @@
 #include "programs/ObliqueCuboidMotion/ControlPanel.h"
 #include "programs/PerspectiveCuboid/ControlPanel.h"
 #include "programs/hyperboloid/ControlPanel.h"
+#include "tools/snapshot/Layout.h"
 
 namespace {
 
@@ -84,9 +83,6 @@ const ProgramCase kPrograms[] = {
      {"Rotational Hyperboloid", 380, 110, 500, 500}},
 };
 
-// The least distance from a control to the panel's right and bottom edges.
-constexpr int kMargin = 3;
-
 class PanelLayoutTest : public ::testing::TestWithParam<ProgramCase> {
  protected:
   PanelLayoutTest() {
@@ -96,10 +92,13 @@ class PanelLayoutTest : public ::testing::TestWithParam<ProgramCase> {
       (form->Find<platform::Button>("Start_Button") != nullptr ? panel : view) = form.get();
   }
 
-  // The panel's own controls.
-  std::vector<QWidget*> Controls() const {
-    const QList<QWidget*> children = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    return {children.begin(), children.end()};
+  // The layout faults of one kind ("outside", "overlap", "cut"), each with
+  // the controls it names and their places.
+  std::vector<std::string> Faults(std::string_view kind) const {
+    std::vector<std::string> faults;
+    for (const std::string& fault : snapshot::LayoutFaults(app))
+      if (fault.starts_with(std::string(kind) + ' ')) faults.push_back(fault);
+    return faults;
   }
 
   platform::Application app{argc, argv};
@@ -129,39 +128,22 @@ TEST_P(PanelLayoutTest, BothWindowsOpenWithTheirCaptionsPlacesAndSizes) {
   EXPECT_EQ(panel->EnterButton(), panel->Find<platform::Button>("Start_Button"));
 }
 
+// Inside the client area with snapshot::kLayoutMargin to the right and
+// bottom edges.
 TEST_P(PanelLayoutTest, EveryControlLiesInsideThePanelWithAMargin) {
   ASSERT_NE(panel, nullptr);
-  const QRect inner = panel->rect().adjusted(0, 0, -kMargin, -kMargin);
-  for (const QWidget* control : Controls())
-    EXPECT_TRUE(inner.contains(control->geometry()))
-        << control->objectName().toStdString() << " at " << control->x() << ", " << control->y()
-        << " size " << control->width() << " x " << control->height();
+  EXPECT_EQ(Faults("outside"), std::vector<std::string>{});
 }
 
 TEST_P(PanelLayoutTest, NoTwoControlsOverlap) {
   ASSERT_NE(panel, nullptr);
-  const std::vector<QWidget*> controls = Controls();
-  for (std::size_t i = 0; i < controls.size(); ++i)
-    for (std::size_t j = i + 1; j < controls.size(); ++j)
-      EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
-          << controls[i]->objectName().toStdString() << " and "
-          << controls[j]->objectName().toStdString();
+  EXPECT_EQ(Faults("overlap"), std::vector<std::string>{});
 }
 
+// Labels and buttons wide and high enough for their captions.
 TEST_P(PanelLayoutTest, EveryTextHasRoomInItsControl) {
   ASSERT_NE(panel, nullptr);
-  for (const QWidget* control : Controls()) {
-    const bool hasText = qobject_cast<const QLabel*>(control) != nullptr ||
-                         qobject_cast<const QAbstractButton*>(control) != nullptr;
-    if (!hasText) continue;
-    const QString text = qobject_cast<const QLabel*>(control) != nullptr
-                             ? qobject_cast<const QLabel*>(control)->text()
-                             : qobject_cast<const QAbstractButton*>(control)->text();
-    EXPECT_GE(control->width(), control->fontMetrics().horizontalAdvance(text))
-        << control->objectName().toStdString();
-    EXPECT_GE(control->height(), control->fontMetrics().height())
-        << control->objectName().toStdString();
-  }
+  EXPECT_EQ(Faults("cut"), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, PanelLayoutTest, ::testing::ValuesIn(kPrograms),

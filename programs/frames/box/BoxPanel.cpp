@@ -18,8 +18,6 @@ constexpr std::array<std::string_view, 6> kAxonometryNames = {"EditI1", "EditI2"
 constexpr std::array<std::string_view, 3> kAxonometryLabels = {"i'  =", "j'  =", "k' ="};
 
 constexpr int kFieldWidth = 36;
-constexpr int kGridRight = 160 + 30 + 2 * 38 + kFieldWidth;  // right edge of the A' .. D' fields
-constexpr int kButtonWidth = 60;                             // as PushButton makes them
 
 }  // namespace
 
@@ -87,7 +85,8 @@ int BoxPanel::GroupsBottom() const {
 }
 
 int BoxPanel::ButtonColumn() const {
-  return std::clamp((kGridRight + ClientWidth() - kButtonWidth) / 2, kGridRight + 4,
+  const int gridRight = EditVertex.back()->geometry().right() + 1;  // of the A' .. D' fields
+  return std::clamp((gridRight + ClientWidth() - kButtonWidth) / 2, gridRight + 4,
                     kWideButtonColumn);
 }
 
