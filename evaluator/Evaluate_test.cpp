@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "Calcul.h"
@@ -127,8 +128,6 @@ TEST(EvaluateFormula, VariablesAndConstants) {
 
 TEST(EvaluateFormula, Powers) {
   const Case cases[] = {
-      {"X^0.5", {-4, 0}, 1, ""},
-      {"0^0.5", {}, 1, ""},
       {"0^0", {}, 1, ""},
       {"0^2", {}, 0, ""},
       {"2^(-2)", {}, 0.25, ""},
@@ -137,26 +136,25 @@ TEST(EvaluateFormula, Powers) {
       {"2^0.5", {}, 1.4142135623730951, ""},
       {"3^40", {}, 1.2157665459056929e19, ""},
       {"X^3", {1.0000000000000002, 0}, 1.0000000000000007, ""},
-      {"X^(-0.5)", {0, 0}, 1, ""},
       {"2^(-1074)", {}, 4.9406564584124654e-324, ""},
       {"2^(-1075)", {}, 0, ""},
   };
   ExpectCases(std::begin(cases), std::end(cases));
 }
 
-TEST(PowerValue, LongWholeExponentsEndWhereTheMagnitudeSettles) {
-  EXPECT_EQ(PowerValue(1, 2147483647), 1.0);
-  EXPECT_EQ(PowerValue(-1, 2147483647), -1.0);
-  EXPECT_EQ(PowerValue(-1, -2147483648.0), 1.0);
-  EXPECT_EQ(PowerValue(0.5, 2147483647), 0.0);
-  EXPECT_TRUE(std::signbit(PowerValue(-0.5, 2147483647)));
-  EXPECT_FALSE(std::signbit(PowerValue(-0.5, 2147483646)));
-  EXPECT_FALSE(std::signbit(PowerValue(-2, -2147483648.0)));
-  EXPECT_EQ(PowerValue(-2, -2147483648.0), 0.0);
+TEST(WholePower, LongWholeExponentsEndWhereTheMagnitudeSettles) {
+  EXPECT_EQ(WholePower(1, 2147483647), 1.0);
+  EXPECT_EQ(WholePower(-1, 2147483647), -1.0);
+  EXPECT_EQ(WholePower(-1, -2147483648.0), 1.0);
+  EXPECT_EQ(WholePower(0.5, 2147483647), 0.0);
+  EXPECT_TRUE(std::signbit(WholePower(-0.5, 2147483647)));
+  EXPECT_FALSE(std::signbit(WholePower(-0.5, 2147483646)));
+  EXPECT_FALSE(std::signbit(WholePower(-2, -2147483648.0)));
+  EXPECT_EQ(WholePower(-2, -2147483648.0), 0.0);
   // Denormals that a further multiplication rounds back to themselves.
-  EXPECT_EQ(PowerValue(0.75, 2147483647), 2 * 0x1p-1074);
-  EXPECT_EQ(PowerValue(0.9, 100000000), 5 * 0x1p-1074);
-  EXPECT_EQ(PowerValue(-0.9, 100000001), -5 * 0x1p-1074);
+  EXPECT_EQ(WholePower(0.75, 2147483647), 2 * 0x1p-1074);
+  EXPECT_EQ(WholePower(0.9, 100000000), 5 * 0x1p-1074);
+  EXPECT_EQ(WholePower(-0.9, 100000001), -5 * 0x1p-1074);
 }
 
 // Every step of the loop, without the early end.
@@ -171,7 +169,7 @@ double StepByStep(double base, std::int32_t whole) {
   return result;
 }
 
-TEST(PowerValue, EarlyEndGivesTheValueOfEveryStep) {
+TEST(WholePower, EarlyEndGivesTheValueOfEveryStep) {
   const double bases[] = {0.5,   -0.5,  0.75, -0.75, 0.9,  -0.9,       1.0,        -1.0,
                           0.999, -1.01, 3.0,  -7.5,  1e-5, -0x1p-1074, 0x1.8p-1073};
   const std::int32_t exponents[] = {1,    2,  3,  1074,  1075,  1076, 3001,
@@ -182,12 +180,67 @@ TEST(PowerValue, EarlyEndGivesTheValueOfEveryStep) {
       try {
         expected = StepByStep(base, n);
       } catch (const platform::Fault&) {
-        EXPECT_THROW(PowerValue(base, n), platform::Fault) << base << "^" << n;
+        EXPECT_THROW(WholePower(base, n), platform::Fault) << base << "^" << n;
         continue;
       }
-      const double got = PowerValue(base, n);
+      const double got = WholePower(base, n);
       EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(expected))
           << base << "^" << n << " gave " << got << ", expected " << expected;
+    }
+  }
+}
+
+// A fractional exponent of a zero base gives 0 or the division by zero, of a
+// negative base the check's message, which ends the evaluation at that power;
+// the neighbours keep their values.
+struct PowerCase {
+  std::string_view formula;
+  Vars vars;
+  double value;  // 1e20 for a message
+  std::string_view message;
+  std::optional<platform::FaultKind> fault = {};
+};
+
+TEST(EvaluateFormula, FractionalPowersOfZeroAndNegativeBases) {
+  using platform::FaultKind;
+  const double failed = 1e20;
+  const PowerCase cases[] = {
+      {"0^0.5", {}, 0, ""},
+      {"X^1.5", {-0.0, 0}, 0, ""},
+      {"(X^2+Y^2)^0.5", {0, 0}, 0, ""},  // the apex of a cone
+      {"SQRT(X^0.5)+1", {0, 0}, 1, ""},
+      {"0^(-0.5)", {}, 0, "", FaultKind::DivisionByZero},
+      {"X^(-1.5)", {-0.0, 0}, 0, "", FaultKind::DivisionByZero},
+      {"X^0.5", {-4, 0}, failed, msg::kNegativePowerBase},
+      {"X^1.5", {-1e-300, 0}, failed, msg::kNegativePowerBase},
+      {"(-8)^(1/3)", {}, failed, msg::kNegativePowerBase},
+      {"SIN(X^0.5)", {-1, 0}, failed, msg::kNegativePowerBase},
+      {"(-2)^0.5^(-1)", {}, failed, msg::kNegativePowerBase},
+      {"0^0.5^(-1)", {}, 0, "", FaultKind::DivisionByZero},
+      // Powers come first in their group; the first failure ends it.
+      {"LN(0)+X^0.5", {-1, 0}, failed, msg::kNegativePowerBase},
+      {"X^0.5+0^(-1)", {-1, 0}, failed, msg::kNegativePowerBase},
+      // Unchanged neighbours.
+      {"2^0.5^2", {}, 2.0000000000000004, ""},
+      {"(-2)^2^0.5", {}, 2, ""},
+      {"4^0.5", {}, 2, ""},
+      {"0^0", {}, 1, ""},
+      {"X^0", {-4, 0}, 1, ""},
+      {"0^2", {}, 0, ""},
+      {"(-2)^3", {}, -8, ""},
+      {"X^Y", {-2, 3e9 + 0.5}, 0, "", FaultKind::InvalidOperation},
+  };
+  for (const auto& c : cases) {
+    double value = -1;
+    std::string errorText = "left over";
+    try {
+      EvaluateFormula(Form(c.vars), c.formula, value, errorText);
+      EXPECT_FALSE(c.fault) << c.formula << " gave " << value;
+      EXPECT_EQ(errorText, c.message) << c.formula;
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(c.value))
+          << c.formula << " gave " << value << ", expected " << c.value;
+    } catch (const platform::Fault& fault) {
+      EXPECT_EQ(std::optional(fault.Kind()), c.fault) << c.formula << " faulted: " << fault.what();
     }
   }
 }

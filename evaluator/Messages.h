@@ -1,7 +1,7 @@
 #pragma once
-// The evaluator's messages (UTF-8). The first seven are the checks of the
-// functions and of division; the others reject a malformed formula before
-// anything is computed.
+// The evaluator's messages (UTF-8). The first eight are the checks of the
+// functions, of division and of powers; the others reject a malformed formula
+// before anything is computed.
 
 #include <string_view>
 
@@ -14,6 +14,7 @@ inline constexpr std::string_view kSquareRoot = "Záporný argument odmocniny";
 inline constexpr std::string_view kArcsine = "Nepřípustný argument arcsin";
 inline constexpr std::string_view kArccosine = "Nepřípustný argument arccos";
 inline constexpr std::string_view kFactorial = "Nepřípustný argument faktoriálu";
+inline constexpr std::string_view kNegativePowerBase = "Záporný základ neceločíselné mocniny";
 
 // Malformed formulas.
 inline constexpr std::string_view kTooLong = "Vzorec je delší než 254 znaků";

@@ -204,29 +204,46 @@ bool QuickGroup(const WorkingText& text, int L, int R, double& value) {
 
 }  // namespace
 
-double PowerValue(double base, double exponent) {
-  if (exponent == 0.0) return 1.0;
+double WholePower(double base, std::int32_t whole) {
+  // Repeated multiplication (or division) by the base, rounding every step.
+  // Each step's magnitude depends on the last magnitude only, so once a step
+  // keeps it, every later step keeps it and only the sign can change.
+  const bool divide = whole < 0;
+  const std::int64_t steps = divide ? -std::int64_t{whole} : std::int64_t{whole};
+  double result = 1.0;
+  for (std::int64_t i = 1; i <= steps; ++i) {
+    const double next = divide ? Stored(platform::Divide(result, base))
+                               : Stored(static_cast<long double>(result) * base);
+    if (std::fabs(next) == std::fabs(result)) {
+      const bool flip = std::signbit(base) && (steps - i) % 2 != 0;
+      return flip ? -next : next;
+    }
+    result = next;
+  }
+  return result;
+}
+
+Message PowerValue(double base, double exponent, double& result) {
+  if (exponent == 0.0) {
+    result = 1.0;
+    return {};
+  }
   const std::int32_t whole = platform::TruncToInt32(exponent);
   if (exponent == whole) {
-    // Repeated multiplication (or division) by the base, rounding every step.
-    // Each step's magnitude depends on the last magnitude only, so once a
-    // step keeps it, every later step keeps it and only the sign can change.
-    const bool divide = whole < 0;
-    const std::int64_t steps = divide ? -std::int64_t{whole} : std::int64_t{whole};
-    double result = 1.0;
-    for (std::int64_t i = 1; i <= steps; ++i) {
-      const double next = divide ? Stored(platform::Divide(result, base))
-                                 : Stored(static_cast<long double>(result) * base);
-      if (std::fabs(next) == std::fabs(result)) {
-        const bool flip = std::signbit(base) && (steps - i) % 2 != 0;
-        return flip ? -next : next;
-      }
-      result = next;
-    }
-    return result;
+    result = WholePower(base, whole);
+    return {};
   }
-  if (base > 0.0) return Stored(std::exp(exponent * std::log(static_cast<long double>(base))));
-  return 1.0;
+  // A fractional exponent has no real power of a negative base; a zero base
+  // gives what a whole exponent of the same sign gives: 0, or for a negative
+  // exponent the division by zero.
+  if (base < 0.0) return messages::kNegativePowerBase;
+  if (base == 0.0) {
+    if (exponent < 0.0) platform::RaiseFault(platform::FaultKind::DivisionByZero);
+    result = 0.0;
+    return {};
+  }
+  result = Stored(std::exp(exponent * std::log(static_cast<long double>(base))));
+  return {};
 }
 
 std::int32_t FactorialValue(double x) {
@@ -252,7 +269,8 @@ Message ReduceGroup(WorkingText& text, int L, int R) {
     if (present & kPowerBit)
       failed = Phase(text, L, R, kPowerBit, [&](unsigned char, int w, int& r) -> Message {
         if (!HasOperands(text, L, R, w, r)) return messages::kMalformed;
-        slots[w - 1] = PowerValue(slots[w - 1], slots[r + 1]);
+        if (const Message m = PowerValue(slots[w - 1], slots[r + 1], slots[w - 1]); !m.empty())
+          return m;
         ++r;
         return {};
       });

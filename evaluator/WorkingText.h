@@ -102,7 +102,10 @@ Message CheckSyntax(const WorkingText& text);
 
 // Reduction of the group with "(" at L and ")" at R.
 Message ReduceGroup(WorkingText& text, int L, int R);
-double PowerValue(double base, double exponent);
+// base^exponent; a failed check leaves result alone.
+Message PowerValue(double base, double exponent, double& result);
+// base^whole by repeated multiplication or division.
+double WholePower(double base, std::int32_t whole);
 std::int32_t FactorialValue(double x);
 
 // The value of a number token (digits with at most one point), read with the
