@@ -86,7 +86,7 @@
     <message>
         <source>Horizont. angle</source>
         <extracomment>The horizontal angle of the viewing direction.</extracomment>
-        <translation>Vodorovný úhel</translation>
+        <translation>Vodor. úhel</translation>
     </message>
     <message>
         <source>Vertical angle</source>
@@ -175,15 +175,15 @@
     <message>
         <source>Rot. round x</source>
         <extracomment>Radio buttons: the axis of revolution.</extracomment>
-        <translation>Otočení kolem x</translation>
+        <translation>Kolem osy x</translation>
     </message>
     <message>
         <source>Rot round y</source>
-        <translation>Otočení kolem y</translation>
+        <translation>Kolem osy y</translation>
     </message>
     <message>
         <source>Rot round z</source>
-        <translation>Otočení kolem z</translation>
+        <translation>Kolem osy z</translation>
     </message>
     <message>
         <source>Rotational Hyperboloid</source>
