@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the build into a temporary prefix and checks each program there:
 # the executable in bin/, its menu entry (desktop-file-validate where it is
-# installed) and its 128 x 128 PNG icon.
+# installed) and its 128 x 128 PNG icon; then the Czech translation.
 # Usage: install_test.sh BUILD_DIR PROGRAM...
 set -u
 build="$1"
@@ -52,5 +52,8 @@ for program in "$@"; do
     fail "$program: no icon $id.png"
   fi
 done
+# The interface's translations, beside the programs' data.
+[ -s "$prefix/share/descriptive-geometry/translations/descriptive-geometry_cs.qm" ] ||
+  fail "no share/descriptive-geometry/translations/descriptive-geometry_cs.qm"
 echo "$# program(s) checked, $failures failure(s)"
 [ "$failures" -eq 0 ]

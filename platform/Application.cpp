@@ -6,13 +6,27 @@
 #include <exception>
 
 #include "platform/Form.h"
+#include "platform/Translation.h"
 
 namespace platform {
+namespace {
+
+// The faults' texts (platform::FaultText), English in the plain core; the
+// error box shows them in the interface language.
+[[maybe_unused]] constexpr const char* kFaultTexts[] = {
+    QT_TRANSLATE_NOOP("Error", "Floating point division by zero"),
+    QT_TRANSLATE_NOOP("Error", "Invalid floating point operation"),
+    QT_TRANSLATE_NOOP("Error", "Floating point overflow"),
+    QT_TRANSLATE_NOOP("Error", "Range check error"),
+};
+
+}  // namespace
 
 Application::Application(int& argc, char** argv) {
   if (QApplication::instance() == nullptr) qt_ = std::make_unique<QApplication>(argc, argv);
   // The view window's close ends the program; the panel's close only hides it.
   QApplication::setQuitOnLastWindowClosed(false);
+  translations_ = InstallTranslations();
 }
 
 Application::~Application() {
@@ -46,12 +60,12 @@ void Application::Terminate() {
 }
 
 void Application::ShowError(std::string_view utf8Text) {
-  const std::string text(utf8Text);
+  const QString text = TranslatedError(utf8Text);
   if (errorPresenter_) {
-    errorPresenter_(text);
+    errorPresenter_(text.toStdString());
     return;
   }
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QString::fromStdString(text),
+  QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("Error", "Error"), text,
                   QMessageBox::Ok);
   box.exec();
 }
@@ -63,7 +77,7 @@ void Application::RunHandler(const std::function<void()>& handler) {
   } catch (const std::exception& fault) {
     ShowError(fault.what());
   } catch (...) {
-    ShowError("Unknown error");
+    ShowError(QT_TRANSLATE_NOOP("Error", "Unknown error"));
   }
 }
 

@@ -5,6 +5,7 @@
 // escapes it: the box shows the fault's text and the program goes on.
 
 #include <QApplication>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,7 +45,8 @@ class Application {
   // Hides the main window and ends the process at once.
   [[noreturn]] void Terminate();
 
-  // The error box: captioned "Error", one OK button.
+  // The error box: captioned "Error", one OK button. The text is shown in
+  // the interface language when it has a translation (the faults' texts).
   void ShowError(std::string_view utf8Text);
   // Runs an event handler; a fault that escapes it is shown in the error box.
   void RunHandler(const std::function<void()>& handler);
@@ -57,6 +59,7 @@ class Application {
   void Complete(Form& form);
 
   std::unique_ptr<QApplication> qt_;
+  std::vector<std::unique_ptr<QTranslator>> translations_;  // go before qt_
   std::vector<std::unique_ptr<Form>> forms_;
   Form* main_ = nullptr;
   std::function<void(const std::string&)> errorPresenter_;

@@ -5,6 +5,7 @@
 
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/Translation.h"
 #include "platform/core/Codepage.h"
 
 namespace platform {
@@ -20,6 +21,7 @@ EditField::EditField(Form& form, std::string_view name, std::string_view utf8Tex
     : QLineEdit(&form), form_(&form) {
   setObjectName(FromUtf8(name));
   setText(FromUtf8(utf8Text));
+  setToolTip(NumberFieldToolTip());
 }
 
 std::string EditField::Text() const {
@@ -52,19 +54,19 @@ void EditField::keyPressEvent(QKeyEvent* event) {
 }
 
 Button::Button(Form& form, std::string_view name, std::string_view caption)
-    : QPushButton(FromUtf8(caption), &form) {
+    : QPushButton(TranslatedCaption(caption), &form) {
   setObjectName(FromUtf8(name));
   Application* app = &form.App();
   QObject::connect(this, &QPushButton::clicked, this, [this, app] { app->RunHandler(onClick_); });
 }
 
 StaticText::StaticText(Form& form, std::string_view name, std::string_view caption)
-    : QLabel(FromUtf8(caption), &form) {
+    : QLabel(TranslatedCaption(caption), &form) {
   setObjectName(FromUtf8(name));
 }
 
 RadioButton::RadioButton(Form& form, std::string_view name, std::string_view caption, bool checked)
-    : QRadioButton(FromUtf8(caption), &form) {
+    : QRadioButton(TranslatedCaption(caption), &form) {
   setObjectName(FromUtf8(name));
   setChecked(checked);
 }

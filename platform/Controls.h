@@ -18,7 +18,11 @@ namespace platform {
 class Form;
 using Handler = std::function<void()>;
 
-// An edit field. Its text is handed over in the programs' 8-bit code page.
+// The captions of buttons, static texts and radio buttons are English UTF-8
+// texts, shown in the interface language (platform/Translation.h).
+
+// An edit field. Its text is handed over in the programs' 8-bit code page;
+// its tooltip says that numbers take a decimal point.
 // OnExit runs when the focus moves to another control of the form (a click on
 // a button first leaves the field), not when the window loses the focus.
 // Enter leaves the field and then presses the form's Enter button.

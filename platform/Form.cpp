@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/Translation.h"
 
 namespace platform {
 
 Form::Form(Application& app) : app_(&app) {}
 
 void Form::SetCaption(std::string_view utf8) {
-  setWindowTitle(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+  setWindowTitle(TranslatedCaption(utf8));
 }
 std::string Form::Caption() const {
   return windowTitle().toStdString();

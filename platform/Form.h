@@ -19,6 +19,7 @@ class Form : public QWidget {
 
   Application& App() const { return *app_; }
 
+  // An English caption, shown in the interface language.
   void SetCaption(std::string_view utf8);
   std::string Caption() const;
   void SetLeft(int left);

@@ -10,13 +10,13 @@ namespace CuboidSpin {
 namespace {
 
 const frames::BoxPanelTable kTable{
-    .caption = "Ortho Axonometry - Control panel",
+    .caption = QT_TRANSLATE_NOOP("Panel", "Ortho Axonometry - Control panel"),
     .left = 45,
     .top = 104,
     .width = 360,
     .height = 355,
     .projection = frames::BoxProjection::Orthographic,
-    .projectionTitle = "Axonometry",
+    .projectionTitle = QT_TRANSLATE_NOOP("Panel", "Axonometry"),
     .vertices = {"0", "0", "3", "1", "0", "3", "1", "5", "3", "0", "5", "3",
                  "0", "0", "8", "1", "0", "8", "1", "5", "8", "0", "5", "8"},
     .alfa = "30",
@@ -47,9 +47,9 @@ struct RunFlag {
 // The speed bar with its labels, in the free strip below the groups.
 platform::TrackBar* MakeTrackBar(frames::BoxPanel& panel) {
   const int top = panel.GroupsBottom() + 10;
-  frames::Label(panel, "SpeedTitle", "Speed", 170, top);
-  frames::Label(panel, "LabelMax", "max", 170, top + 48);
-  frames::Label(panel, "LabelMin", "min", 290, top + 48);
+  frames::Label(panel, "SpeedTitle", QT_TRANSLATE_NOOP("Panel", "Speed"), 170, top);
+  frames::Label(panel, "LabelMax", QT_TRANSLATE_NOOP("Panel", "max"), 170, top + 48);
+  frames::Label(panel, "LabelMin", QT_TRANSLATE_NOOP("Panel", "min"), 290, top + 48);
   auto* bar =
       new platform::TrackBar(panel, "TrackBar1", Qt::Horizontal, 1, 10, 1);  // owned by the form
   bar->setGeometry(170, top + 22, 140, 26);
@@ -61,7 +61,8 @@ platform::TrackBar* MakeTrackBar(frames::BoxPanel& panel) {
 TControl_Panel::TControl_Panel(platform::Application& app, const frames::BoxPanelTable& table)
     : BoxMotionPanel(app, table), TrackBar1(MakeTrackBar(*this)), Clock(*this, *TrackBar1) {
   const int top = GroupsBottom() + 10;
-  frames::Label(*this, "AxisTitle", "Rot. axis", 8, top);
+  //: Title of the axis of rotation PQ.
+  frames::Label(*this, "AxisTitle", QT_TRANSLATE_NOOP("Panel", "Rot. axis"), 8, top);
   frames::Label(*this, "LabelP", "P=", 8, top + 22);
   frames::Label(*this, "LabelQ", "Q=", 8, top + 22 + frames::kRowStep);
   for (int k = 0; k < 3; ++k) {

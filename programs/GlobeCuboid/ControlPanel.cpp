@@ -5,13 +5,13 @@ namespace {
 
 // The cube of edge 5 moved down by 2.5, centred on the plane z = 0.
 const frames::BoxConstructionTable kTable{
-    .panel = {.caption = "Sphere Projection - Control Panel",
+    .panel = {.caption = QT_TRANSLATE_NOOP("Panel", "Sphere Projection - Control Panel"),
               .left = 138,
               .top = 115,
               .width = 375,
               .height = 280,
               .projection = frames::BoxProjection::Sphere,
-              .projectionTitle = "Perspective",
+              .projectionTitle = QT_TRANSLATE_NOOP("Panel", "Perspective"),
               .vertices = {"0", "0", "-2.5", "5", "0", "-2.5", "5", "5", "-2.5", "0", "5", "-2.5",
                            "0", "0", "2.5",  "5", "0", "2.5",  "5", "5", "2.5",  "0", "5", "2.5"},
               .alfa = "20",

@@ -6,13 +6,13 @@ namespace NormalCuboidMotion {
 namespace {
 
 const frames::StepMotionTable kTable{
-    .panel = {.caption = "Ortho Axonom. Projection - Control Panel",
+    .panel = {.caption = QT_TRANSLATE_NOOP("Panel", "Ortho Axonom. Projection - Control Panel"),
               .left = 46,
               .top = 95,
               .width = 369,
               .height = 273,
               .projection = frames::BoxProjection::Orthographic,
-              .projectionTitle = "Axonometry",
+              .projectionTitle = QT_TRANSLATE_NOOP("Panel", "Axonometry"),
               .vertices = frames::kCubeOfEdge5,
               .alfa = "30",
               .beta = "20",

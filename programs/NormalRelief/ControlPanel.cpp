@@ -4,17 +4,17 @@ namespace NormalRelief {
 namespace {
 
 const frames::SurfaceTable kTable{
-    .caption = "Orthographical Axonometric Projection - Control Panel",
+    .caption = QT_TRANSLATE_NOOP("Panel", "Orthographical Axonometric Projection - Control Panel"),
     .width = 523,
     .height = 168,
     .kind = frames::SurfaceKind::Graph,
     .projection = frames::SurfaceProjection::Orthographic,
-    .projectionTitle = "Axonometry",
+    .projectionTitle = QT_TRANSLATE_NOOP("Panel", "Axonometry"),
     .alfa = "30",
     .beta = "20",
-    .windowTitle = "Scale",
+    .windowTitle = QT_TRANSLATE_NOOP("Panel", "Scale"),
     .window = {"-3", "3", "-1.5", "1.42"},
-    .limitsTitle = "Function limits",
+    .limitsTitle = QT_TRANSLATE_NOOP("Panel", "Function limits"),
     .limits = {"-2", "2", "-2", "2"},
     .formulas = {"exp(-x^2-y^2)", "", ""},
     .stepFactor = 0.025L,

@@ -4,17 +4,17 @@ namespace NormalSheet {
 namespace {
 
 const frames::SurfaceTable kTable{
-    .caption = "Control panel",
+    .caption = QT_TRANSLATE_NOOP("Panel", "Control panel"),
     .width = 345,
     .height = 246,
     .kind = frames::SurfaceKind::Parametric,
     .projection = frames::SurfaceProjection::Orthographic,
-    .projectionTitle = "Axonometry",
+    .projectionTitle = QT_TRANSLATE_NOOP("Panel", "Axonometry"),
     .alfa = "30",
     .beta = "20",
-    .windowTitle = "Scale",
+    .windowTitle = QT_TRANSLATE_NOOP("Panel", "Scale"),
     .window = {"-7", "7", "-4.2", "4.2"},
-    .limitsTitle = "Parameters limits",
+    .limitsTitle = QT_TRANSLATE_NOOP("Panel", "Parameters limits"),
     .limits = {"0", "6.28", "3.14", "6.28"},
     .formulas = {"sin(r)*(4+2*cos(s))", "cos(r)*(4+2*cos(s))", "2*sin(s)"},
     .stepFactor = 0.02L,

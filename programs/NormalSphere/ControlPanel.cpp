@@ -14,12 +14,6 @@ namespace {
 
 constexpr long double kStepFactor = 0.02L;  // one fiftieth of each range
 
-// The text shown instead of a drawing whose sampling would never end.
-std::string EndlessRangeText(std::string_view parameter) {
-  return "Cannot sample the range of " + std::string(parameter) +
-         ": the step is zero or too small to reach the upper limit.";
-}
-
 }  // namespace
 
 void SpherePoint(double fi, double psi, view3d::TPoint3D& point) {
@@ -30,7 +24,7 @@ void SpherePoint(double fi, double psi, view3d::TPoint3D& point) {
 }
 
 TControl_Panel::TControl_Panel(platform::Application& app) : platform::Form(app) {
-  SetCaption("Orthographical Axonometric Projection - Control Panel");
+  SetCaption(QT_TRANSLATE_NOOP("Panel", "Orthographical Axonometric Projection - Control Panel"));
   move(192, 6);
   SetOuterSize(494, 165);
   CreateControls();
@@ -48,14 +42,14 @@ void TControl_Panel::CreateControls() {
   using frames::Label;
   constexpr int top = 28;
 
-  Label(*this, "AxonometryTitle", "Axonometry", 8, 6);
-  Label(*this, "LabelAlfa", "Horizont. angle", 8, top);
+  Label(*this, "AxonometryTitle", QT_TRANSLATE_NOOP("Panel", "Axonometry"), 8, 6);
+  Label(*this, "LabelAlfa", QT_TRANSLATE_NOOP("Panel", "Horizont. angle"), 8, top);
   EditAlfa = &Field(*this, "EditAlfa", "30", 108, top, 44);
-  Label(*this, "LabelBeta", "Vertical angle", 8, top + kRowStep);
+  Label(*this, "LabelBeta", QT_TRANSLATE_NOOP("Panel", "Vertical angle"), 8, top + kRowStep);
   EditBeta = &Field(*this, "EditBeta", "20", 108, top + kRowStep, 44);
 
   constexpr int scaleLeft = 164;
-  Label(*this, "ScaleTitle", "Scale", scaleLeft, 6);
+  Label(*this, "ScaleTitle", QT_TRANSLATE_NOOP("Panel", "Scale"), scaleLeft, 6);
   Label(*this, "LabelX", "x =", scaleLeft, top);
   EditX1 = &Field(*this, "EditX1", "-3.5", scaleLeft + 28, top, 50);
   EditX2 = &Field(*this, "EditX2", "3.5", scaleLeft + 82, top, 50);
@@ -65,7 +59,7 @@ void TControl_Panel::CreateControls() {
   EditY2->SetEnabled(false);
 
   constexpr int limitsLeft = 318;
-  Label(*this, "LimitsTitle", "Parameters limits", limitsLeft, 6);
+  Label(*this, "LimitsTitle", QT_TRANSLATE_NOOP("Panel", "Parameters limits"), limitsLeft, 6);
   Label(*this, "LabelFi", "fi =", limitsLeft, top);
   EditFi1 = &Field(*this, "EditFi1", "0", limitsLeft + 32, top, 50);
   EditFi2 = &Field(*this, "EditFi2", "6.28", limitsLeft + 86, top, 50);
@@ -73,8 +67,10 @@ void TControl_Panel::CreateControls() {
   EditPsi1 = &Field(*this, "EditPsi1", "-1.57", limitsLeft + 32, top + kRowStep, 50);
   EditPsi2 = &Field(*this, "EditPsi2", "1.57", limitsLeft + 86, top + kRowStep, 50);
 
-  Start_Button = &frames::PushButton(*this, "Start_Button", "Start", 350, 100);
-  Exit_Button = &frames::PushButton(*this, "Exit_Button", "Exit", 414, 100);
+  Start_Button =
+      &frames::PushButton(*this, "Start_Button", QT_TRANSLATE_NOOP("Panel", "Start"), 350, 100);
+  Exit_Button =
+      &frames::PushButton(*this, "Exit_Button", QT_TRANSLATE_NOOP("Panel", "Exit"), 414, 100);
   frames::CreditLabel(*this, 8, 100);
 }
 
@@ -144,11 +140,11 @@ void TControl_Panel::Plocha() {
 bool TControl_Panel::RangesEnd() {
   const TSphereView& view = *Draw3D;
   if (frames::SampleCount(view.Param1From, view.Param1To, view.Param1Step) > frames::kMaxSamples) {
-    App().ShowError(EndlessRangeText("fi"));
+    App().ShowError(frames::EndlessRangeText("fi"));
     return false;
   }
   if (frames::SampleCount(view.Param2From, view.Param2To, view.Param2Step) > frames::kMaxSamples) {
-    App().ShowError(EndlessRangeText("psi"));
+    App().ShowError(frames::EndlessRangeText("psi"));
     return false;
   }
   return true;

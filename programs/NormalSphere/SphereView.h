@@ -3,18 +3,20 @@
 // fixed size of its own, and which checks its array indexes as it draws. A
 // violation is a range error that ends the drawing in the error box.
 
+#include <QtGlobal>
 #include <cstdint>
 
 #include "view3d/Draw3D.h"
 
 namespace NormalSphere {
 
-// The texts of the range errors.
-inline constexpr const char* kShortCurveText =
+// The texts of the range errors (the error box shows them translated).
+inline constexpr const char* kShortCurveText = QT_TRANSLATE_NOOP(
+    "Error",
     "Range check error: a curve needs at least two points (a parameter range ends below its "
-    "start).";
+    "start).");
 inline constexpr const char* kLongCurveText =
-    "Range check error: a curve cannot hold more than 801 points.";
+    QT_TRANSLATE_NOOP("Error", "Range check error: a curve cannot hold more than 801 points.");
 
 class TSphereView : public view3d::TDraw3D {
  public:

@@ -3,20 +3,21 @@
 namespace ObliqueCuboid {
 namespace {
 
-const frames::BoxPanelTable kTable{.caption = "Axonom. Proj. of Gen. Type - Control Panel",
-                                   .left = 15,
-                                   .top = 54,
-                                   .width = 423,
-                                   .height = 346,
-                                   .projection = frames::BoxProjection::General,
-                                   .projectionTitle = "Axonometry",
-                                   .vertices = frames::kCubeOfEdge5,
-                                   .alfa = "",
-                                   .beta = "",
-                                   .distance = "",
-                                   .axonometry = {"-0.4", "-0.4", "1", "0", "0", "1"},
-                                   .window = {"-3", "6", "-3", "6"},
-                                   .derivedTop = false};
+const frames::BoxPanelTable kTable{
+    .caption = QT_TRANSLATE_NOOP("Panel", "Axonom. Proj. of Gen. Type - Control Panel"),
+    .left = 15,
+    .top = 54,
+    .width = 423,
+    .height = 346,
+    .projection = frames::BoxProjection::General,
+    .projectionTitle = QT_TRANSLATE_NOOP("Panel", "Axonometry"),
+    .vertices = frames::kCubeOfEdge5,
+    .alfa = "",
+    .beta = "",
+    .distance = "",
+    .axonometry = {"-0.4", "-0.4", "1", "0", "0", "1"},
+    .window = {"-3", "6", "-3", "6"},
+    .derivedTop = false};
 
 }  // namespace
 

@@ -6,13 +6,14 @@ namespace ObliqueCuboidMotion {
 namespace {
 
 const frames::StepMotionTable kTable{
-    .panel = {.caption = "Axonom. Proj. of General Type - Control Panel",
+    .panel = {.caption =
+                  QT_TRANSLATE_NOOP("Panel", "Axonom. Proj. of General Type - Control Panel"),
               .left = 190,
               .top = 107,
               .width = 435,
               .height = 333,
               .projection = frames::BoxProjection::General,
-              .projectionTitle = "Axonometry",
+              .projectionTitle = QT_TRANSLATE_NOOP("Panel", "Axonometry"),
               .vertices = frames::kCubeOfEdge5,
               .alfa = "",
               .beta = "",

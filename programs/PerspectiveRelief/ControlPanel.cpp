@@ -4,18 +4,18 @@ namespace PerspectiveRelief {
 namespace {
 
 const frames::SurfaceTable kTable{
-    .caption = "Central Projection - Control Panel",
+    .caption = QT_TRANSLATE_NOOP("Panel", "Central Projection - Control Panel"),
     .width = 444,
     .height = 168,
     .kind = frames::SurfaceKind::Graph,
     .projection = frames::SurfaceProjection::Central,
-    .projectionTitle = "Perspective",
+    .projectionTitle = QT_TRANSLATE_NOOP("Panel", "Perspective"),
     .alfa = "30",
     .beta = "30",
     .distance = "7",
-    .windowTitle = "Scale",
+    .windowTitle = QT_TRANSLATE_NOOP("Panel", "Scale"),
     .window = {"-3", "3", "-2.5", "1.5"},
-    .limitsTitle = "Function limits",
+    .limitsTitle = QT_TRANSLATE_NOOP("Panel", "Function limits"),
     .limits = {"-2", "2", "-2", "2"},
     .formulas = {"exp(-x^2-y^2)", "", ""},
     .stepFactor = 0.025L,

@@ -4,18 +4,18 @@ namespace PerspectiveSheet {
 namespace {
 
 const frames::SurfaceTable kTable{
-    .caption = "Control panel",
+    .caption = QT_TRANSLATE_NOOP("Panel", "Control panel"),
     .width = 296,
     .height = 242,
     .kind = frames::SurfaceKind::Parametric,
     .projection = frames::SurfaceProjection::Central,
-    .projectionTitle = "Perspective",
+    .projectionTitle = QT_TRANSLATE_NOOP("Panel", "Perspective"),
     .alfa = "30",
     .beta = "35",
     .distance = "10",
-    .windowTitle = "Scale",
+    .windowTitle = QT_TRANSLATE_NOOP("Panel", "Scale"),
     .window = {"-7.5", "7.5", "-7.5", "2.5"},
-    .limitsTitle = "Parameter limits",
+    .limitsTitle = QT_TRANSLATE_NOOP("Panel", "Parameter limits"),
     .limits = {"0", "6.28", "3.14", "6.28"},
     .formulas = {"sin(r)*(4+2*cos(s))", "cos(r)*(4+2*cos(s))", "2*sin(s)"},
     .stepFactor = 0.02L,

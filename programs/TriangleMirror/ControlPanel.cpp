@@ -15,7 +15,7 @@ const frames::TrianglePanelTable kTable{
     .viewCaption = "TriangleMirror",
     .vertices = {"-2", "6", "-2", "0", "5", "2"},
     .window = {"-5", "6", "-1", "10"},
-    .transformTitle = "Axis of symmetry",
+    .transformTitle = QT_TRANSLATE_NOOP("Panel", "Axis of symmetry"),
     .transformRows = {{{"P =", {"EditP1", "EditP2"}, {"-3", "1"}, false},
                        {"Q =", {"EditQ1", "EditQ2"}, {"5", "8"}, false}}}};
 

@@ -17,7 +17,7 @@ const frames::TrianglePanelTable kTable{
     .viewCaption = "TriangleTurn",
     .vertices = {"1", "1", "5", "2", "4", "0"},
     .window = {"-1", "6", "-1", "6"},
-    .transformTitle = "Rotation",
+    .transformTitle = QT_TRANSLATE_NOOP("Panel", "Rotation"),
     .transformRows = {{{"α=", {"EditAlfa", ""}, {"60", ""}, true},
                        {"S =", {"EditS1", "EditS2"}, {"1", "2"}, false}}}};
 

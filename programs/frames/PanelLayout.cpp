@@ -1,5 +1,6 @@
 #include "programs/frames/PanelLayout.h"
 
+#include <QCoreApplication>
 #include <QFont>
 
 #include "platform/core/NumberText.h"
@@ -37,13 +38,25 @@ platform::Button& PushButton(platform::Form& form, std::string_view name, std::s
 void CreditLabel(platform::Form& form, int x, int y, CreditLines lines) {
   QFont small = form.font();
   small.setPointSize(6);
-  auto& first = Label(form, "CreditLabel1", "Descriptive geometry", x, y);
-  auto& second = Label(form, "CreditLabel2", "teaching programs", x, y + 10);
+  auto& first =
+      Label(form, "CreditLabel1", QT_TRANSLATE_NOOP("Panel", "Descriptive geometry"), x, y);
+  auto& second =
+      Label(form, "CreditLabel2", QT_TRANSLATE_NOOP("Panel", "teaching programs"), x, y + 10);
   for (auto* label : {&first, &second}) {
     label->setFont(small);
     label->adjustSize();
   }
   if (lines == CreditLines::One) second.move(first.geometry().right() + 5, first.y());
+}
+
+std::string EndlessRangeText(std::string_view variable) {
+  //: %1 is the name of a parameter or variable of the surface, as r, s, x, y, fi or psi.
+  return QCoreApplication::translate(
+             "Error",
+             "Cannot sample the range of %1: the step is zero or too small to reach the upper "
+             "limit.")
+      .arg(QString::fromUtf8(variable.data(), static_cast<qsizetype>(variable.size())))
+      .toStdString();
 }
 
 double Number(const platform::EditField& field) {

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers that place the controls of a panel and read its fields.
 
+#include <string>
 #include <string_view>
 
 #include "platform/Controls.h"
@@ -27,6 +28,10 @@ platform::Button& PushButton(platform::Form& form, std::string_view name, std::s
 // other, or side by side in a low panel.
 enum class CreditLines { Two, One };
 void CreditLabel(platform::Form& form, int x, int y, CreditLines lines = CreditLines::Two);
+
+// The error text shown instead of a drawing whose sampling of the named
+// variable's range would never end, in the interface language.
+std::string EndlessRangeText(std::string_view variable);
 
 // The field's number by the one text-to-number rule of every panel.
 double Number(const platform::EditField& field);

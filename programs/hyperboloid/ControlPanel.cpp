@@ -30,9 +30,10 @@ platform::RadioButton& Radio(platform::Form& form, std::string_view name, std::s
 // fastest, is at the top beside "max"; the keys and the wheel move the thumb
 // the way they point.
 platform::TrackBar* MakeTrackBar(platform::Form& panel) {
-  Label(panel, "SpeedTitle", "Speed", 308, 4);
-  Label(panel, "LabelMax", "max", 308, 24);
-  Label(panel, "LabelMin", "min", 308, 120);
+  Label(panel, "SpeedTitle", QT_TRANSLATE_NOOP("Panel", "Speed"), 308, 4);
+  //: Ends of the speed bar: fastest and slowest.
+  Label(panel, "LabelMax", QT_TRANSLATE_NOOP("Panel", "max"), 308, 24);
+  Label(panel, "LabelMin", QT_TRANSLATE_NOOP("Panel", "min"), 308, 120);
   auto* bar =
       new platform::TrackBar(panel, "TrackBar1", Qt::Vertical, 1, 10, 1);  // owned by the form
   bar->setGeometry(330, 24, 24, 116);
@@ -64,12 +65,13 @@ TControl_Panel::TControl_Panel(platform::Application& app)
 // first row, the first one made heads the row in the Tab order, and the tall
 // bar would draw every row down to its middle into one.
 platform::TrackBar* TControl_Panel::BuildControls() {
-  SetCaption("Control panel");
+  SetCaption(QT_TRANSLATE_NOOP("Panel", "Control panel"));
   move(192, 1);
   SetOuterSize(366, 185);
   frames::SetPanelFont(*this);
 
-  Label(*this, "LineTitle", "Line", 8, 2);
+  //: Title of the segment AB that sweeps the hyperboloid.
+  Label(*this, "LineTitle", QT_TRANSLATE_NOOP("Panel", "Line"), 8, 2);
   Label(*this, "LabelA", "A =", 8, 2 + kRow);
   EditA1 = &Field(*this, "EditA1", "3", 36, 2 + kRow, 34);
   EditA2 = &Field(*this, "EditA2", "-3", 74, 2 + kRow, 34);
@@ -79,13 +81,14 @@ platform::TrackBar* TControl_Panel::BuildControls() {
   EditB2 = &Field(*this, "EditB2", "3", 74, 2 + 2 * kRow, 34);
   EditB3 = &Field(*this, "EditB3", "5", 112, 2 + 2 * kRow, 34);
 
-  Label(*this, "AxonometryTitle", "Axonometry", 8, kAxonometryTop);
-  Label(*this, "LabelAlfa", "Horiz. angle", 8, kAxonometryTop + kRow);
+  Label(*this, "AxonometryTitle", QT_TRANSLATE_NOOP("Panel", "Axonometry"), 8, kAxonometryTop);
+  Label(*this, "LabelAlfa", QT_TRANSLATE_NOOP("Panel", "Horiz. angle"), 8, kAxonometryTop + kRow);
   EditAlfa = &Field(*this, "EditAlfa", "20", 90, kAxonometryTop + kRow, 40);
-  Label(*this, "LabelBeta", "Vertical angle", 8, kAxonometryTop + 2 * kRow);
+  Label(*this, "LabelBeta", QT_TRANSLATE_NOOP("Panel", "Vertical angle"), 8,
+        kAxonometryTop + 2 * kRow);
   EditBeta = &Field(*this, "EditBeta", "30", 90, kAxonometryTop + 2 * kRow, 40);
 
-  Label(*this, "ScaleTitle", "Scale", 158, 2);
+  Label(*this, "ScaleTitle", QT_TRANSLATE_NOOP("Panel", "Scale"), 158, 2);
   Label(*this, "LabelX", "x =", 158, 2 + kRow);
   EditX1 = &Field(*this, "EditX1", "-7", 180, 2 + kRow, 38);
   EditX2 = &Field(*this, "EditX2", "7", 222, 2 + kRow, 38);
@@ -95,20 +98,27 @@ platform::TrackBar* TControl_Panel::BuildControls() {
   EditY2->SetEnabled(false);
 
   // The radio buttons in the rows of the axonometry group.
-  RadioRotX = &Radio(*this, "RadioRotX", "Rot. round x", 158, kAxonometryTop, false);
-  RadioRotY = &Radio(*this, "RadioRotY", "Rot round y", 158, kAxonometryTop + kRow, false);
-  RadioRotZ = &Radio(*this, "RadioRotZ", "Rot round z", 158, kAxonometryTop + 2 * kRow, true);
+  //: Radio buttons: the axis of revolution.
+  RadioRotX = &Radio(*this, "RadioRotX", QT_TRANSLATE_NOOP("Panel", "Rot. round x"), 158,
+                     kAxonometryTop, false);
+  RadioRotY = &Radio(*this, "RadioRotY", QT_TRANSLATE_NOOP("Panel", "Rot round y"), 158,
+                     kAxonometryTop + kRow, false);
+  RadioRotZ = &Radio(*this, "RadioRotZ", QT_TRANSLATE_NOOP("Panel", "Rot round z"), 158,
+                     kAxonometryTop + 2 * kRow, true);
 
-  Start_Button = &frames::PushButton(*this, "Start_Button", "Start", 246, kAxonometryTop);
-  Button1 = &frames::PushButton(*this, "Button1", "Setting", 246, kAxonometryTop + 28);
-  Exit_Button = &frames::PushButton(*this, "Exit_Button", "Exit", 246, kAxonometryTop + 56);
+  Start_Button = &frames::PushButton(*this, "Start_Button", QT_TRANSLATE_NOOP("Panel", "Start"),
+                                     246, kAxonometryTop);
+  Button1 = &frames::PushButton(*this, "Button1", QT_TRANSLATE_NOOP("Panel", "Setting"), 246,
+                                kAxonometryTop + 28);
+  Exit_Button = &frames::PushButton(*this, "Exit_Button", QT_TRANSLATE_NOOP("Panel", "Exit"), 246,
+                                    kAxonometryTop + 56);
   frames::CreditLabel(*this, 8, kAxonometryTop + 3 * kRow + 4, frames::CreditLines::One);
   return MakeTrackBar(*this);
 }
 
 void TControl_Panel::SetDraw3D() {
   Draw3D = &App().CreateForm<HyperboloidView>();
-  Draw3D->SetCaption("Rotational Hyperboloid");
+  Draw3D->SetCaption(QT_TRANSLATE_NOOP("Panel", "Rotational Hyperboloid"));
   Draw3D->SetClientWidth(kViewSize);
   Draw3D->SetClientHeight(kViewSize);
   Draw3D->SetImageSize(kViewSize, kViewSize);

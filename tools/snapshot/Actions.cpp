@@ -39,23 +39,28 @@ bool SaveBitmap(const platform::Bitmap& bitmap, const std::string& file) {
   return image.save(QString::fromStdString(file));
 }
 
-// One line per control a user can operate, form by form in creation order:
-// "field NAME" (with " disabled" when it takes no input), "button NAME
-// CAPTION", "radio NAME", "track NAME"; then "enter NAME" for the button that
-// Enter in a field presses.
+// One line per control a user can operate, form by form in creation order
+// after the form's "window CAPTION": "field NAME" (with " disabled" when it
+// takes no input), "button NAME CAPTION", "radio NAME CAPTION", "label NAME
+// CAPTION", "track NAME"; then "enter NAME" for the button that Enter in a
+// field presses.
 void ListControls(const platform::Application& app) {
-  for (const auto& form : app.Forms())
+  for (const auto& form : app.Forms()) {
+    std::cout << "window " << form->windowTitle().toStdString() << '\n';
     for (const QWidget* widget : form->findChildren<QWidget*>()) {
       const std::string name = widget->objectName().toStdString();
       if (dynamic_cast<const platform::EditField*>(widget) != nullptr)
         std::cout << "field " << name << (widget->isEnabled() ? "" : " disabled") << '\n';
       else if (const auto* button = dynamic_cast<const platform::Button*>(widget))
         std::cout << "button " << name << ' ' << button->text().toStdString() << '\n';
-      else if (dynamic_cast<const platform::RadioButton*>(widget) != nullptr)
-        std::cout << "radio " << name << '\n';
+      else if (const auto* radio = dynamic_cast<const platform::RadioButton*>(widget))
+        std::cout << "radio " << name << ' ' << radio->text().toStdString() << '\n';
+      else if (const auto* label = dynamic_cast<const platform::StaticText*>(widget))
+        std::cout << "label " << name << ' ' << label->text().toStdString() << '\n';
       else if (dynamic_cast<const platform::TrackBar*>(widget) != nullptr)
         std::cout << "track " << name << '\n';
     }
+  }
   for (const auto& form : app.Forms())
     if (const platform::Button* enter = form->EnterButton())
       std::cout << "enter " << enter->objectName().toStdString() << '\n';

@@ -19,13 +19,13 @@ struct BoxConstructionTable {
 // The panel that NormalCuboid and NormalCuboidAlt share: the same captions,
 // defaults and picture; only the placing of the image differs.
 inline constexpr BoxPanelTable kOrthographicAxonometryPanel{
-    .caption = "Orthographic Axonometry - Control Panel",
+    .caption = QT_TRANSLATE_NOOP("Panel", "Orthographic Axonometry - Control Panel"),
     .left = 5,
     .top = 68,
     .width = 423,
     .height = 291,
     .projection = BoxProjection::Orthographic,
-    .projectionTitle = "Axonometry",
+    .projectionTitle = QT_TRANSLATE_NOOP("Panel", "Axonometry"),
     .vertices = kCubeOfEdge5,
     .alfa = "20",
     .beta = "30",

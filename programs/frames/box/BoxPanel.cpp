@@ -27,7 +27,8 @@ BoxPanel::BoxPanel(platform::Application& app, const BoxPanelTable& table)
   move(table.left, table.top);
   SetOuterSize(table.width, table.height);
 
-  Label(*this, "BoxTitle", "Box", 8, 4);
+  //: Title of the group of the eight vertices of a box (a cuboid).
+  Label(*this, "BoxTitle", QT_TRANSLATE_NOOP("Panel", "Box"), 8, 4);
   CreditLabel(*this, ClientWidth() - 110, 2);
   for (int v = 0; v < 8; ++v) {
     const int x = v < 4 ? 8 : 160;
@@ -43,12 +44,16 @@ BoxPanel::BoxPanel(platform::Application& app, const BoxPanelTable& table)
   const int groupTop = 130;
   Label(*this, "ProjectionTitle", table.projectionTitle, 8, groupTop);
   if (HasAngles()) {
-    Label(*this, "LabelAlfa", "Horizont. angle", 8, groupTop + 22);
+    //: The horizontal angle of the viewing direction.
+    Label(*this, "LabelAlfa", QT_TRANSLATE_NOOP("Panel", "Horizont. angle"), 8, groupTop + 22);
     EditAlfa = &Field(*this, "EditAlfa", table.alfa, 100, groupTop + 22, 44);
-    Label(*this, "LabelBeta", "Vertical angle", 8, groupTop + 22 + kRowStep);
+    Label(*this, "LabelBeta", QT_TRANSLATE_NOOP("Panel", "Vertical angle"), 8,
+          groupTop + 22 + kRowStep);
     EditBeta = &Field(*this, "EditBeta", table.beta, 100, groupTop + 22 + kRowStep, 44);
     if (HasDistance()) {
-      Label(*this, "LabelD", "Center Dist.", 8, groupTop + 22 + 2 * kRowStep);
+      //: Distance of the centre of projection (central projection).
+      Label(*this, "LabelD", QT_TRANSLATE_NOOP("Panel", "Center Dist."), 8,
+            groupTop + 22 + 2 * kRowStep);
       EditD = &Field(*this, "EditD", table.distance, 100, groupTop + 22 + 2 * kRowStep, 44);
     }
   } else {
@@ -61,7 +66,8 @@ BoxPanel::BoxPanel(platform::Application& app, const BoxPanelTable& table)
     }
   }
 
-  Label(*this, "ScaleTitle", "Scale", 160, groupTop);
+  //: Title of the group of the drawing's window: the ranges of x and y shown.
+  Label(*this, "ScaleTitle", QT_TRANSLATE_NOOP("Panel", "Scale"), 160, groupTop);
   Label(*this, "LabelX", "x =", 160, groupTop + 22);
   EditX1 = &Field(*this, "EditX1", table.window[0], 190, groupTop + 22, 50);
   EditX2 = &Field(*this, "EditX2", table.window[1], 246, groupTop + 22, 50);
@@ -70,8 +76,12 @@ BoxPanel::BoxPanel(platform::Application& app, const BoxPanelTable& table)
   EditY2 = &Field(*this, "EditY2", table.window[3], 246, groupTop + 22 + kRowStep, 50);
   EditY2->SetEnabled(!table.derivedTop);
 
-  Start_Button = &PushButton(*this, "Start_Button", "Start", ButtonColumn(), 40);
-  Exit_Button = &PushButton(*this, "Exit_Button", "Exit", ButtonColumn(), 76);
+  //: Button: draws the figure.
+  Start_Button =
+      &PushButton(*this, "Start_Button", QT_TRANSLATE_NOOP("Panel", "Start"), ButtonColumn(), 40);
+  //: Button: ends the program.
+  Exit_Button =
+      &PushButton(*this, "Exit_Button", QT_TRANSLATE_NOOP("Panel", "Exit"), ButtonColumn(), 76);
   FitButton(*Start_Button);
   FitButton(*Exit_Button);
   SetEnterButton(Start_Button);

@@ -25,20 +25,26 @@ platform::RadioButton& Radio(platform::Form& form, std::string_view name, std::s
 StepMotionPanel::StepMotionPanel(platform::Application& app, const StepMotionTable& table)
     : BoxMotionPanel(app, table.panel), table_(table) {
   const int buttonLeft = ButtonColumn();
-  Button1 = &PushButton(*this, "Button1", "Setting", buttonLeft, 76);
+  //: Button: reads the panel and draws the box in its start position.
+  Button1 = &PushButton(*this, "Button1", QT_TRANSLATE_NOOP("Panel", "Setting"), buttonLeft, 76);
   FitButton(*Button1);
   Exit_Button->move(buttonLeft, 112);
   if (table.hasInit) {
-    Button2 = &PushButton(*this, "Button2", "Init", buttonLeft, 148);
+    //: Button: draws the start position of the box again.
+    Button2 = &PushButton(*this, "Button2", QT_TRANSLATE_NOOP("Panel", "Init"), buttonLeft, 148);
     FitButton(*Button2);
     Button2->SetOnClick([this] { Init(); });
   }
   // Right below the groups: the panel of the orthographic program is low.
   const int radioTop = GroupsBottom() + 4;
-  Trans = &Radio(*this, "Trans", "Translation", 8, radioTop, true);
-  RotX = &Radio(*this, "RotX", "Rotation around x", 8, radioTop + 20, false);
-  RotY = &Radio(*this, "RotY", "Rotation around y", 160, radioTop, false);
-  RotZ = &Radio(*this, "RotZ", "Rotation around z", 160, radioTop + 20, false);
+  //: Radio button: each step shifts the box.
+  Trans = &Radio(*this, "Trans", QT_TRANSLATE_NOOP("Panel", "Translation"), 8, radioTop, true);
+  RotX = &Radio(*this, "RotX", QT_TRANSLATE_NOOP("Panel", "Rotation around x"), 8, radioTop + 20,
+                false);
+  RotY =
+      &Radio(*this, "RotY", QT_TRANSLATE_NOOP("Panel", "Rotation around y"), 160, radioTop, false);
+  RotZ = &Radio(*this, "RotZ", QT_TRANSLATE_NOOP("Panel", "Rotation around z"), 160, radioTop + 20,
+                false);
   Start_Button->SetOnClick([this] { Movies(); });
   Button1->SetOnClick([this] { SettingCP(); });
 }

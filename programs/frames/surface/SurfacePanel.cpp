@@ -42,12 +42,6 @@ const KindNames& NamesOf(SurfaceKind kind) {
   return kind == SurfaceKind::Parametric ? kParametricNames : kGraphNames;
 }
 
-// The text shown instead of a drawing whose sampling would never end.
-std::string EndlessRangeText(std::string_view variable) {
-  return "Cannot sample the range of " + std::string(variable) +
-         ": the step is zero or too small to reach the upper limit.";
-}
-
 }  // namespace
 
 // What one "Start" works with: the formula texts, the angles, the ranges and
@@ -91,12 +85,12 @@ void SurfacePanel::CreateControls() {
                                              t.axonometry[2 * row + k], 44 + 46 * k, y, 42);
     }
   } else {
-    Label(*this, "LabelAlfa", "Horizont. angle", 8, 24);
+    Label(*this, "LabelAlfa", QT_TRANSLATE_NOOP("Panel", "Horizont. angle"), 8, 24);
     EditAlfa = &Field(*this, "EditAlfa", t.alfa, 102, 24, 40);
-    Label(*this, "LabelBeta", "Vertical angle", 8, 24 + kRowStep);
+    Label(*this, "LabelBeta", QT_TRANSLATE_NOOP("Panel", "Vertical angle"), 8, 24 + kRowStep);
     EditBeta = &Field(*this, "EditBeta", t.beta, 102, 24 + kRowStep, 40);
     if (t.projection == SurfaceProjection::Central) {
-      Label(*this, "LabelD", "Center Dist.", 8, 24 + 2 * kRowStep);
+      Label(*this, "LabelD", QT_TRANSLATE_NOOP("Panel", "Center Dist."), 8, 24 + 2 * kRowStep);
       EditD = &Field(*this, "EditD", t.distance, 102, 24 + 2 * kRowStep, 40);
     }
   }
@@ -138,12 +132,15 @@ void SurfacePanel::CreateControls() {
         &Field(*this, names.formulaFields[k], t.formulas[k], 56, y, startLeft - 8 - 56);
   }
 
-  Start_Button = &PushButton(*this, "Start_Button", "Start", startLeft, formulasTop);
+  Start_Button = &PushButton(*this, "Start_Button", QT_TRANSLATE_NOOP("Panel", "Start"), startLeft,
+                             formulasTop);
   if (parametric) {
-    Exit_Button = &PushButton(*this, "Exit_Button", "Exit", startLeft, formulasTop + 34);
+    Exit_Button = &PushButton(*this, "Exit_Button", QT_TRANSLATE_NOOP("Panel", "Exit"), startLeft,
+                              formulasTop + 34);
     CreditLabel(*this, 8, 104);
   } else {
-    Exit_Button = &PushButton(*this, "Exit_Button", "Exit", startLeft + kButtonStep, formulasTop);
+    Exit_Button = &PushButton(*this, "Exit_Button", QT_TRANSLATE_NOOP("Panel", "Exit"),
+                              startLeft + kButtonStep, formulasTop);
     CreditLabel(*this, windowLeft, 76);
   }
 }

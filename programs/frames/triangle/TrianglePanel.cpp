@@ -21,12 +21,12 @@ constexpr int kImageSize = 500;
 
 TrianglePanel::TrianglePanel(platform::Application& app, const TrianglePanelTable& table)
     : platform::Form(app), table_(table) {
-  SetCaption("Control panel");
+  SetCaption(QT_TRANSLATE_NOOP("Panel", "Control panel"));
   move(table.left, table.top);
   SetOuterSize(table.width, table.height);
   SetPanelFont(*this);
 
-  Label(*this, "TriangleTitle", "Triangle", 8, 4);
+  Label(*this, "TriangleTitle", QT_TRANSLATE_NOOP("Panel", "Triangle"), 8, 4);
   for (int v = 0; v < 3; ++v) {
     const int y = 28 + kRowStep * v;
     const std::string name(kVertexNames[v]);
@@ -37,7 +37,7 @@ TrianglePanel::TrianglePanel(platform::Application& app, const TrianglePanelTabl
   }
 
   const int scaleTop = 110;
-  Label(*this, "ScaleTitle", "Scale", 8, scaleTop);
+  Label(*this, "ScaleTitle", QT_TRANSLATE_NOOP("Panel", "Scale"), 8, scaleTop);
   Label(*this, "LabelX", "x", 8, scaleTop + 22);
   EditX1 = &Field(*this, "EditX1", table.window[0], 34, scaleTop + 22, kFieldWidth);
   EditX2 = &Field(*this, "EditX2", table.window[1], 90, scaleTop + 22, kFieldWidth);
@@ -67,8 +67,10 @@ TrianglePanel::TrianglePanel(platform::Application& app, const TrianglePanelTabl
                                             kTransformColumn + 30 + 56 * k, y, kFieldWidth);
   }
 
-  Start_Button = &PushButton(*this, "Start_Button", "Start", kTransformColumn, scaleTop + 22);
-  Button1 = &PushButton(*this, "Button1", "Exit", kTransformColumn + 70, scaleTop + 22);
+  Start_Button = &PushButton(*this, "Start_Button", QT_TRANSLATE_NOOP("Panel", "Start"),
+                             kTransformColumn, scaleTop + 22);
+  Button1 = &PushButton(*this, "Button1", QT_TRANSLATE_NOOP("Panel", "Exit"), kTransformColumn + 70,
+                        scaleTop + 22);
   Start_Button->SetOnClick([this] { Triangle(); });
   Button1->SetOnClick([this] { Exit(); });
   SetEnterButton(Start_Button);

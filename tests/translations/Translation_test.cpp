@@ -1,0 +1,89 @@
+// The platform under the Czech interface (the test runs with LANGUAGE=cs):
+// captions, window captions, error texts and the number fields' hint are
+// Czech, texts without a translation stay as written, Qt's own texts are
+// Czech too.
+
+#include "platform/Translation.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <string>
+#include <vector>
+
+#include "platform/Application.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/core/Fault.h"
+
+namespace platform {
+namespace {
+
+int argc = 1;
+char name[] = "translation_test";
+char* argv[] = {name, nullptr};
+
+class CzechTest : public ::testing::Test {
+ protected:
+  CzechTest() {
+    app.SetErrorPresenter([this](const std::string& text) { errors.push_back(text); });
+  }
+  Application app{argc, argv};
+  Form& form = app.CreateForm<Form>();
+  std::vector<std::string> errors;
+};
+
+TEST_F(CzechTest, FaultsEndingAHandlerShowCzechTexts) {
+  const struct {
+    FaultKind kind;
+    const char* czech;
+  } cases[] = {
+      {FaultKind::DivisionByZero, "Dělení nulou v pohyblivé řádové čárce"},
+      {FaultKind::InvalidOperation, "Neplatná operace v pohyblivé řádové čárce"},
+      {FaultKind::Overflow, "Přetečení v pohyblivé řádové čárce"},
+      {FaultKind::RangeCheck, "Chyba kontroly rozsahu"},
+  };
+  for (const auto& c : cases) {
+    errors.clear();
+    app.RunHandler([&] { RaiseFault(c.kind); });
+    ASSERT_EQ(errors.size(), 1u) << FaultText(c.kind);
+    EXPECT_EQ(errors[0], c.czech) << FaultText(c.kind);
+  }
+}
+
+TEST_F(CzechTest, TextsWithoutATranslationStayAsWritten) {
+  // The evaluator's messages are Czech in every language.
+  app.ShowError("Záporný argument logaritmu");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "Záporný argument logaritmu");
+  const StaticText label(form, "LabelX", "x =");
+  EXPECT_EQ(label.text(), QStringLiteral("x ="));
+  form.SetCaption("PerspectiveSheet");  // a program's name
+  EXPECT_EQ(form.Caption(), "PerspectiveSheet");
+}
+
+TEST_F(CzechTest, CaptionsOfControlsAndWindowsAreCzech) {
+  const Button exit(form, "Exit_Button", "Exit");
+  const StaticText title(form, "ScaleTitle", "Scale");
+  const RadioButton radio(form, "RotX", "Rotation around x", false);
+  form.SetCaption("Axonom. Proj. of General Type - Control Panel");
+  EXPECT_EQ(exit.text(), QStringLiteral("Konec"));
+  EXPECT_EQ(title.text(), QStringLiteral("Měřítko"));
+  EXPECT_EQ(radio.text(), QStringLiteral("Otočení kolem x"));
+  EXPECT_EQ(form.Caption(), "Kosoúhlá axonometrie - ovládací panel");
+}
+
+TEST_F(CzechTest, NumberFieldsSayThatTheDecimalMarkIsAPoint) {
+  const EditField field(form, "EditAlfa", "30");
+  EXPECT_EQ(field.toolTip(), QStringLiteral("desetinná tečka: 2.5"));
+  // A field's purpose comes first, the hint follows on a line of its own.
+  EXPECT_EQ(NumberFieldToolTip(QStringLiteral("Úhel")),
+            QStringLiteral("Úhel\ndesetinná tečka: 2.5"));
+}
+
+TEST_F(CzechTest, QtsOwnDialogTextsAreCzech) {
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Zrušit"));
+}
+
+}  // namespace
+}  // namespace platform

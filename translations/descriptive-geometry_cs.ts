@@ -1,0 +1,264 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ">
+<context>
+    <name>Error</name>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Dělení nulou v pohyblivé řádové čárce</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Neplatná operace v pohyblivé řádové čárce</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Přetečení v pohyblivé řádové čárce</translation>
+    </message>
+    <message>
+        <source>Range check error</source>
+        <translation>Chyba kontroly rozsahu</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Neznámá chyba</translation>
+    </message>
+    <message>
+        <source>Cannot sample the range of %1: the step is zero or too small to reach the upper limit.</source>
+        <extracomment>%1 is the name of a parameter or variable of the surface, as r, s, x, y, fi or psi.</extracomment>
+        <translation>Rozsah proměnné %1 nelze projít: krok je nulový nebo příliš malý na dosažení horní meze.</translation>
+    </message>
+    <message>
+        <source>Range check error: a curve needs at least two points (a parameter range ends below its start).</source>
+        <translation>Chyba kontroly rozsahu: křivka potřebuje alespoň dva body (rozsah parametru končí pod svým začátkem).</translation>
+    </message>
+    <message>
+        <source>Range check error: a curve cannot hold more than 801 points.</source>
+        <translation>Chyba kontroly rozsahu: křivka nemůže mít více než 801 bodů.</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>decimal point: 2.5</source>
+        <extracomment>Tooltip of every number field: numbers take a decimal point, never a comma.</extracomment>
+        <translation>desetinná tečka: 2.5</translation>
+    </message>
+    <message>
+        <source>Ortho Axonometry - Control panel</source>
+        <translation>Pravoúhlá axonometrie - ovládací panel</translation>
+    </message>
+    <message>
+        <source>Axonometry</source>
+        <translation>Axonometrie</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Rychlost</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <extracomment>Ends of the speed bar: fastest and slowest.</extracomment>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Rot. axis</source>
+        <extracomment>Title of the axis of rotation PQ.</extracomment>
+        <translation>Osa otáčení</translation>
+    </message>
+    <message>
+        <source>Orthographic Axonometry - Control Panel</source>
+        <translation>Pravoúhlá axonometrie - ovládací panel</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <extracomment>Title of the group of the eight vertices of a box (a cuboid).</extracomment>
+        <translation>Kvádr</translation>
+    </message>
+    <message>
+        <source>Horizont. angle</source>
+        <extracomment>The horizontal angle of the viewing direction.</extracomment>
+        <translation>Vodor. úhel</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Svislý úhel</translation>
+    </message>
+    <message>
+        <source>Center Dist.</source>
+        <extracomment>Distance of the centre of projection (central projection).</extracomment>
+        <translation>Vzdál. středu</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <extracomment>Title of the group of the drawing&apos;s window: the ranges of x and y shown.</extracomment>
+        <translation>Měřítko</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>Button: draws the figure.</extracomment>
+        <translation>Spustit</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Button: ends the program.</extracomment>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <extracomment>Button: reads the panel and draws the box in its start position.</extracomment>
+        <translation>Nastavit</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <extracomment>Button: draws the start position of the box again.</extracomment>
+        <translation>Výchozí</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <extracomment>Radio button: each step shifts the box.</extracomment>
+        <translation>Posunutí</translation>
+    </message>
+    <message>
+        <source>Rotation around x</source>
+        <translation>Otočení kolem x</translation>
+    </message>
+    <message>
+        <source>Rotation around y</source>
+        <translation>Otočení kolem y</translation>
+    </message>
+    <message>
+        <source>Rotation around z</source>
+        <translation>Otočení kolem z</translation>
+    </message>
+    <message>
+        <source>Descriptive geometry</source>
+        <translation>Deskriptivní geometrie</translation>
+    </message>
+    <message>
+        <source>teaching programs</source>
+        <translation>výukové programy</translation>
+    </message>
+    <message>
+        <source>Control panel</source>
+        <translation>Ovládací panel</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Trojúhelník</translation>
+    </message>
+    <message>
+        <source>Sphere Projection - Control Panel</source>
+        <translation>Promítání na sféru - ovládací panel</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>Středové promítání</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <extracomment>Title of the segment AB that sweeps the hyperboloid.</extracomment>
+        <translation>Úsečka</translation>
+    </message>
+    <message>
+        <source>Horiz. angle</source>
+        <translation>Vodor. úhel</translation>
+    </message>
+    <message>
+        <source>Rot. round x</source>
+        <extracomment>Radio buttons: the axis of revolution.</extracomment>
+        <translation>Kolem osy x</translation>
+    </message>
+    <message>
+        <source>Rot round y</source>
+        <translation>Kolem osy y</translation>
+    </message>
+    <message>
+        <source>Rot round z</source>
+        <translation>Kolem osy z</translation>
+    </message>
+    <message>
+        <source>Rotational Hyperboloid</source>
+        <translation>Rotační hyperboloid</translation>
+    </message>
+    <message>
+        <source>Ortho Axonom. Projection - Control Panel</source>
+        <translation>Pravoúhlá axonometrie - ovládací panel</translation>
+    </message>
+    <message>
+        <source>Orthographical Axonometric Projection - Control Panel</source>
+        <translation>Pravoúhlá axonometrie - ovládací panel</translation>
+    </message>
+    <message>
+        <source>Function limits</source>
+        <translation>Meze funkce</translation>
+    </message>
+    <message>
+        <source>Parameters limits</source>
+        <translation>Meze parametrů</translation>
+    </message>
+    <message>
+        <source>Axonom. Proj. of Gen. Type - Control Panel</source>
+        <translation>Kosoúhlá axonometrie - ovládací panel</translation>
+    </message>
+    <message>
+        <source>Axonom. Proj. of General Type - Control Panel</source>
+        <translation>Kosoúhlá axonometrie - ovládací panel</translation>
+    </message>
+    <message>
+        <source>Axonom. Proj of General Type - Control Panel</source>
+        <translation>Kosoúhlá axonometrie - ovládací panel</translation>
+    </message>
+    <message>
+        <source>2D Scale</source>
+        <extracomment>Title of the group of the drawing&apos;s window in the picture&apos;s plane.</extracomment>
+        <translation>Měřítko 2D</translation>
+    </message>
+    <message>
+        <source>Plane Boundary</source>
+        <extracomment>Title of the ranges of x and y over which the graph is drawn.</extracomment>
+        <translation>Meze v rovině</translation>
+    </message>
+    <message>
+        <source>Function of two Variables</source>
+        <translation>Funkce dvou proměnných</translation>
+    </message>
+    <message>
+        <source>Boundary of Par</source>
+        <extracomment>Title of the ranges of the parameters r and s (short: the panel is narrow).</extracomment>
+        <translation>Meze param.</translation>
+    </message>
+    <message>
+        <source>Parametric Surface</source>
+        <translation>Parametrická plocha</translation>
+    </message>
+    <message>
+        <source>Center Projection - Control Panel</source>
+        <translation>Středové promítání - ovládací panel</translation>
+    </message>
+    <message>
+        <source>Central Projection - Control Panel</source>
+        <translation>Středové promítání - ovládací panel</translation>
+    </message>
+    <message>
+        <source>Parameter limits</source>
+        <translation>Meze parametrů</translation>
+    </message>
+    <message>
+        <source>Axis of symmetry</source>
+        <translation>Osa souměrnosti</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Otočení</translation>
+    </message>
+</context>
+</TS>
