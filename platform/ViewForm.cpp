@@ -31,6 +31,13 @@ void ViewForm::FitImage() {
   image_->show();
 }
 
+void ViewForm::SetInput(ViewInput& input) {
+  // On the image, where the user points, and on what lies around it.
+  auto* filter = new TurnInput(this, input);  // owned by the form
+  for (QWidget* widget : {static_cast<QWidget*>(this), panel_, static_cast<QWidget*>(image_)})
+    widget->installEventFilter(filter);
+}
+
 void ViewForm::resizeEvent(QResizeEvent*) {
   if (panelFollowsWindow_) panel_->setGeometry(0, 0, width(), height());
 }

@@ -7,6 +7,7 @@
 
 #include "platform/Form.h"
 #include "platform/ImageView.h"
+#include "platform/ViewInput.h"
 #include "platform/core/Bitmap.h"
 #include "platform/core/Canvas.h"
 
@@ -25,6 +26,9 @@ class ViewForm : public Form {
   void FitImage();
 
   const Bitmap* ShownBitmap() const override { return bitmap_; }
+
+  // The mouse, wheel and keys in the window turn the view through input.
+  void SetInput(ViewInput& input);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

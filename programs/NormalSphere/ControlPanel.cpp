@@ -1,6 +1,7 @@
 #include "programs/NormalSphere/ControlPanel.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -74,6 +75,13 @@ void TControl_Panel::CreateControls() {
   frames::CreditLabel(*this, 8, 100);
 }
 
+void TControl_Panel::OnCreate() {
+  SetDraw3D();
+  turning_ = std::make_unique<frames::ViewTurning>(*Draw3D, *EditAlfa, *EditBeta, nullptr,
+                                                   [this] { return TurnFrame(); });
+  Draw3D->SetInput(*turning_);
+}
+
 void TControl_Panel::SetDraw3D() {
   Draw3D = &App().CreateForm<TSphereView>();
   Draw3D->SetCaption("NormalSphere");
@@ -110,6 +118,19 @@ TControl_Panel::Angles TControl_Panel::ReadSpherePanel() {
 }
 
 void TControl_Panel::Plocha() {
+  Draw(Pacing::PerCurve);
+}
+
+bool TControl_Panel::TurnFrame() {
+  return Draw(Pacing::Whole);
+}
+
+void TControl_Panel::Report(const std::string& text) {
+  if (pacing_ == Pacing::Whole) throw std::runtime_error(text);
+  App().ShowError(text);
+}
+
+bool TControl_Panel::Draw(Pacing pacing) {
   // However the drawing ends (a fault, a message, a newer drawing), the image
   // shows the bitmap afterwards.
   struct ShowWhenDone {
@@ -118,8 +139,16 @@ void TControl_Panel::Plocha() {
   } show{Draw3D->Image()};
 
   const std::uint64_t generation = ++drawingGeneration_;  // a "Start" during this drawing ends it
+  pacing_ = pacing;
   const Angles angles = ReadSpherePanel();
   TSphereView& view = *Draw3D;
+  if (pacing == Pacing::Whole) {
+    try {
+      view.SetupOrthographicProjection(angles.alfa, angles.beta);
+    } catch (const platform::Fault&) {
+      return false;
+    }
+  }
   view.Show();
   view.FillBackground(255, 255, 255);
   view.SetWorldWindow(view.WorldX1, view.WorldX2, view.WorldY1, view.WorldY2);
@@ -127,11 +156,12 @@ void TControl_Panel::Plocha() {
   view.PenColor = {200, 0, 0};
   view.Param1Step = frames::SamplingStep(view.Param1From, view.Param1To, kStepFactor);
   view.Param2Step = frames::SamplingStep(view.Param2From, view.Param2To, kStepFactor);
-  if (!RangesEnd()) return;
+  if (!RangesEnd()) return true;
 
-  if (!DrawFamily(1, generation)) return;
+  if (!DrawFamily(1, generation)) return true;
   view.PenColor = {0, 200, 0};
   DrawFamily(2, generation);
+  return true;
 }
 
 // A range whose repeated addition never passes its end (a step of 0, or one
@@ -140,11 +170,11 @@ void TControl_Panel::Plocha() {
 bool TControl_Panel::RangesEnd() {
   const TSphereView& view = *Draw3D;
   if (frames::SampleCount(view.Param1From, view.Param1To, view.Param1Step) > frames::kMaxSamples) {
-    App().ShowError(frames::EndlessRangeText("fi"));
+    Report(frames::EndlessRangeText("fi"));
     return false;
   }
   if (frames::SampleCount(view.Param2From, view.Param2To, view.Param2Step) > frames::kMaxSamples) {
-    App().ShowError(frames::EndlessRangeText("psi"));
+    Report(frames::EndlessRangeText("psi"));
     return false;
   }
   return true;
@@ -179,6 +209,7 @@ bool TControl_Panel::DrawFamily(int family, std::uint64_t generation) {
     const platform::Rgb pen = view.PenColor;
     view.DrawPolyline3D(view.PointBuffer, n, pen.r, pen.g, pen.b);
     outer = frames::NextSample(outer, outerStep);
+    if (pacing_ == Pacing::Whole) continue;
     view.Image().Repaint();
     if (curveObserver_) curveObserver_({family, value, n});
     App().ProcessMessages();

@@ -5,12 +5,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "programs/NormalSphere/SphereView.h"
+#include "programs/frames/ViewTurning.h"
 
 namespace NormalSphere {
 
@@ -32,10 +35,13 @@ class TControl_Panel : public platform::Form {
  public:
   explicit TControl_Panel(platform::Application& app);
 
-  void OnCreate() override { SetDraw3D(); }
+  void OnCreate() override;
   void SetDraw3D();
   void SetY2();
   void Plocha();
+  // One frame of turning the view: the whole net at once from the fields;
+  // false when the projection's set-up refuses the angles. Errors are thrown.
+  bool TurnFrame();
   void Exit();
 
   // Called after each curve has been drawn and the image repainted, before
@@ -64,7 +70,16 @@ class TControl_Panel : public platform::Form {
     double alfa = 0, beta = 0;
   };
 
+  // Per curve: repaint and process messages after each; whole: draw every
+  // curve at once and throw an error instead of showing it.
+  enum class Pacing { PerCurve, Whole };
+
   void CreateControls();
+  // Plocha at the given pacing; false when a whole drawing's projection
+  // set-up fails (nothing is drawn then).
+  bool Draw(Pacing pacing);
+  // The error box, or in a whole drawing an exception.
+  void Report(const std::string& text);
   // The world window and the ranges into the view window; the two angles of
   // the axonometry are returned.
   Angles ReadSpherePanel();
@@ -74,7 +89,9 @@ class TControl_Panel : public platform::Form {
   bool DrawFamily(int family, std::uint64_t generation);
 
   std::uint64_t drawingGeneration_ = 0;
+  Pacing pacing_ = Pacing::PerCurve;
   std::function<void(const SphereCurve&)> curveObserver_;
+  std::unique_ptr<frames::ViewTurning> turning_;
 };
 
 // Creates the control panel Control_Panel, which creates the view window.

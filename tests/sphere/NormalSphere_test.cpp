@@ -1,6 +1,7 @@
 // NormalSphere through its real panel and view window on the offscreen
 // platform: the default net, the derived top edge, reversed and endless
-// ranges, a "Start" during a drawing, Enter, and "Exit" during a drawing.
+// ranges, a "Start" or a turn of the view during a drawing, Enter, and "Exit"
+// during a drawing.
 
 #include <gtest/gtest.h>
 
@@ -366,6 +367,31 @@ TEST_F(NormalSphereProgram, ASecondStartDuringADrawingWins) {
     EXPECT_TRUE(
         std::equal(shown.Data(), shown.Data() + shown.Stride() * shown.Height(), expected.Data()));
   }
+}
+
+TEST_F(NormalSphereProgram, TurningTheViewDuringADrawingStopsIt) {
+  Type("EditAlfa", "35");
+  Start();
+  const platform::Bitmap expected = Picture();
+  Type("EditAlfa", "30");
+  bool pressed = false;
+  onCurve = [&](const SphereCurve&) {
+    if (pressed) return;
+    pressed = true;
+    // The right arrow in the view, from the message queue as the user types it.
+    Post(panel->Draw3D, [this] {
+      QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+      QCoreApplication::sendEvent(panel->Draw3D, &right);
+    });
+  };
+  Start();
+  onCurve = nullptr;
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(curves.size(), 1u);  // the frame drew the rest without pacing
+  EXPECT_EQ(Text("EditAlfa"), "35");
+  const platform::Bitmap& shown = Picture();
+  EXPECT_TRUE(
+      std::equal(shown.Data(), shown.Data() + shown.Stride() * shown.Height(), expected.Data()));
 }
 
 TEST_F(NormalSphereProgram, EnterInAFieldPressesStart) {

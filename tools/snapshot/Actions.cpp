@@ -11,6 +11,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/core/Bitmap.h"
+#include "tools/snapshot/Input.h"
 #include "tools/snapshot/Layout.h"
 
 namespace snapshot {
@@ -109,6 +110,7 @@ bool ApplyAction(platform::Application& app, std::string_view action, std::strin
       std::cout << arg << '=' << field->text().toStdString() << std::endl;
     return true;
   }
+  if (IsInputAction(verb)) return ApplyInputAction(app, verb, arg, error);
   if (verb == "list") {
     ListControls(app);
     return true;

@@ -1,6 +1,7 @@
 #include "programs/frames/box/BoxConstructionPanel.h"
 
 #include "platform/Application.h"
+#include "platform/core/Fault.h"
 #include "programs/frames/PanelLayout.h"
 
 namespace frames {
@@ -12,6 +13,14 @@ BoxConstructionPanel::BoxConstructionPanel(platform::Application& app,
   Exit_Button->SetOnClick([this] { Exit(); });
   if (table.panel.derivedTop)
     for (auto* field : {EditX1, EditX2, EditY1}) field->SetOnExit([this] { SetY2(); });
+}
+
+void BoxConstructionPanel::OnCreate() {
+  SetDrawCaption();
+  if (!HasAngles()) return;  // the general axonometry has no angles to turn
+  turning_ = std::make_unique<ViewTurning>(*Draw3D, *EditAlfa, *EditBeta, EditD,
+                                           [this] { return TurnFrame(); });
+  Draw3D->SetInput(*turning_);
 }
 
 void BoxConstructionPanel::SetDrawCaption() {
@@ -48,6 +57,23 @@ void BoxConstructionPanel::BoxConstruct() {
   Draw3D->PenColor = {255, 0, 0};
   Draw3D->FillBackground(255, 255, 255);
   Draw3D->SetWorldWindow(Draw3D->WorldX1, Draw3D->WorldX2, Draw3D->WorldY1, Draw3D->WorldY2);
+  SetUpProjection();
+  const platform::Rgb pen = Draw3D->PenColor;
+  Draw3D->DrawBox(boxVertices_, pen.r, pen.g, pen.b);
+}
+
+bool BoxConstructionPanel::TurnFrame() {
+  ReadBoxPanel();
+  try {
+    SetUpProjection();
+  } catch (const platform::Fault&) {
+    return false;
+  }
+  BoxConstruct();
+  return true;
+}
+
+void BoxConstructionPanel::SetUpProjection() {
   switch (table_.panel.projection) {
     case BoxProjection::Sphere:
       Draw3D->SetupSphereProjection(Draw3D->Center, alfa_, beta_, Draw3D->CenterDistance);
@@ -62,8 +88,6 @@ void BoxConstructionPanel::BoxConstruct() {
       ReadAxonometry(*Draw3D);
       break;
   }
-  const platform::Rgb pen = Draw3D->PenColor;
-  Draw3D->DrawBox(boxVertices_, pen.r, pen.g, pen.b);
 }
 
 void BoxConstructionPanel::SetY2() {

@@ -2,8 +2,10 @@
 // The box construction programs: "Start" reads the vertices, the projection
 // and the window, clears the image and draws the twelve edges in red.
 
+#include <memory>
 #include <string_view>
 
+#include "programs/frames/ViewTurning.h"
 #include "programs/frames/box/BoxPanel.h"
 #include "view3d/Draw3D.h"
 
@@ -38,9 +40,12 @@ class BoxConstructionPanel : public BoxPanel {
  public:
   BoxConstructionPanel(platform::Application& app, const BoxConstructionTable& table);
 
-  void OnCreate() override { SetDrawCaption(); }
+  void OnCreate() override;
   void SetDrawCaption();
   void BoxConstruct();
+  // One frame of turning the view: the box from the fields, as "Start" draws
+  // it; false when the projection's set-up refuses the angles.
+  bool TurnFrame();
   void SetY2();
   void Exit();
 
@@ -48,10 +53,12 @@ class BoxConstructionPanel : public BoxPanel {
 
  private:
   void ReadBoxPanel();
+  void SetUpProjection();
 
   const BoxConstructionTable& table_;
   view3d::BoxVertices boxVertices_{};
   double alfa_ = 0, beta_ = 0;
+  std::unique_ptr<ViewTurning> turning_;
 };
 
 }  // namespace frames

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "platform/Application.h"
+#include "platform/core/Fault.h"
 #include "platform/core/NumberText.h"
 #include "programs/frames/PanelLayout.h"
 #include "programs/frames/surface/SixByteReal.h"
@@ -160,6 +162,12 @@ void SurfacePanel::OnCreate() {
     SetDraw3D();
   else
     SetDrawCaption();
+  // The general axonometry has no angles to turn.
+  if (table_.projection != SurfaceProjection::General) {
+    turning_ = std::make_unique<ViewTurning>(*Draw3D, *EditAlfa, *EditBeta, EditD,
+                                             [this] { return TurnFrame(); });
+    Draw3D->SetInput(*turning_);
+  }
 }
 
 void SurfacePanel::SetDraw3D() {
@@ -226,6 +234,33 @@ void SurfacePanel::ReadSurfacePanel(Drawing& drawing) {
 }
 
 void SurfacePanel::Plocha() {
+  Draw(Pacing::PerCurve);
+}
+
+bool SurfacePanel::TurnFrame() {
+  return Draw(Pacing::Whole);
+}
+
+void SurfacePanel::SetUpProjection(const Drawing& drawing) {
+  view3d::TDraw3D& view = *Draw3D;
+  switch (table_.projection) {
+    case SurfaceProjection::Central:
+      view.SetupCentralProjection(view.Center, drawing.alfa, drawing.beta, view.CenterDistance);
+      break;
+    case SurfaceProjection::Orthographic:
+      view.SetupOrthographicProjection(drawing.alfa, drawing.beta);
+      break;
+    case SurfaceProjection::General:
+      break;
+  }
+}
+
+void SurfacePanel::Report(const std::string& text) {
+  if (pacing_ == Pacing::Whole) throw std::runtime_error(text);
+  App().ShowError(text);
+}
+
+bool SurfacePanel::Draw(Pacing pacing) {
   // When a fault, a message or an empty figure ends the drawing before its
   // curves have shown the image, it is shown at the next repaint.
   struct ShowWhenDone {
@@ -241,22 +276,21 @@ void SurfacePanel::Plocha() {
 
   Drawing drawing;
   drawing.generation = ++drawingGeneration_;  // a "Start" during this drawing ends it
+  pacing_ = pacing;
   ReadSurfacePanel(drawing);
+  if (pacing == Pacing::Whole) {
+    try {
+      SetUpProjection(drawing);
+    } catch (const platform::Fault&) {
+      return false;
+    }
+  }
   view3d::TDraw3D& view = *Draw3D;
   view.Show();
   view.FillBackground(255, 255, 255);
   imageStale_ = true;
   view.SetWorldWindow(view.WorldX1, view.WorldX2, view.WorldY1, view.WorldY2);
-  switch (table_.projection) {
-    case SurfaceProjection::Central:
-      view.SetupCentralProjection(view.Center, drawing.alfa, drawing.beta, view.CenterDistance);
-      break;
-    case SurfaceProjection::Orthographic:
-      view.SetupOrthographicProjection(drawing.alfa, drawing.beta);
-      break;
-    case SurfaceProjection::General:
-      break;
-  }
+  SetUpProjection(drawing);
   view.PenColor = {255, 0, 0};
   drawing.step1 = SamplingStep(drawing.from1, drawing.to1, table_.stepFactor);
   drawing.step2 = SamplingStep(drawing.from2, drawing.to2, table_.stepFactor);
@@ -272,15 +306,16 @@ void SurfacePanel::Plocha() {
   // end a curve nor a family; it is refused before anything is drawn.
   const auto& variables = NamesOf(table_.kind).variables;
   if (SampleCount(drawing.from1, drawing.to1, drawing.step1) > kMaxSamples) {
-    App().ShowError(EndlessRangeText(variables[0]));
-    return;
+    Report(EndlessRangeText(variables[0]));
+    return true;
   }
   if (SampleCount(drawing.from2, drawing.to2, drawing.step2) > kMaxSamples) {
-    App().ShowError(EndlessRangeText(variables[1]));
-    return;
+    Report(EndlessRangeText(variables[1]));
+    return true;
   }
 
   if (DrawFamily(drawing, 1)) DrawFamily(drawing, 2);
+  return true;
 }
 
 bool SurfacePanel::ComputePoint(const Drawing& drawing, double u, double w, int n,
@@ -329,7 +364,7 @@ bool SurfacePanel::DrawFamily(const Drawing& drawing, int family) {
     // PointBuffer; the bound only keeps that true whatever happens.
     do {
       if (!ComputePoint(drawing, u, w, n, errorText)) {
-        App().ShowError(errorText);
+        Report(errorText);
         return false;
       }
       inner = NextSample(inner, innerStep);
@@ -339,6 +374,7 @@ bool SurfacePanel::DrawFamily(const Drawing& drawing, int family) {
     const platform::Rgb pen = view.PenColor;
     view.DrawPolyline3D(view.PointBuffer, static_cast<std::uint16_t>(n), pen.r, pen.g, pen.b);
     outer = NextSample(outer, outerStep);
+    if (pacing_ == Pacing::Whole) continue;
     RepaintCurve(n);
     if (curveObserver_) curveObserver_({family, value, n});
     App().ProcessMessages();

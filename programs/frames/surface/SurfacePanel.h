@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "evaluator/Calcul.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "programs/frames/ViewTurning.h"
 #include "view3d/Draw3D.h"
 
 namespace frames {
@@ -77,6 +79,9 @@ class SurfacePanel : public platform::Form {
   void SetDraw3D();
   void SetDrawCaption();
   void Plocha();
+  // One frame of turning the view: the whole surface at once from the fields;
+  // false when the projection's set-up refuses the angles. Errors are thrown.
+  bool TurnFrame();
   void SetY2();
   void Exit();
 
@@ -111,8 +116,17 @@ class SurfacePanel : public platform::Form {
 
  private:
   struct Drawing;
+  // Per curve: repaint and process messages after each; whole: draw all
+  // curves at once and throw an error instead of showing it.
+  enum class Pacing { PerCurve, Whole };
 
   void CreateControls();
+  // Plocha at the given pacing; false when a whole drawing's projection
+  // set-up fails (nothing is drawn then).
+  bool Draw(Pacing pacing);
+  void SetUpProjection(const Drawing& drawing);
+  // The error box, or in a whole drawing an exception.
+  void Report(const std::string& text);
   void ReadSurfacePanel(Drawing& drawing);
   double Read(const platform::EditField& field) const;
   // The point of (u, w) into PointBuffer[n]; false when a formula failed
@@ -126,6 +140,8 @@ class SurfacePanel : public platform::Form {
   const SurfaceTable& table_;
   std::uint64_t drawingGeneration_ = 0;
   bool imageStale_ = false;  // cleared, not yet shown
+  Pacing pacing_ = Pacing::PerCurve;
+  std::unique_ptr<ViewTurning> turning_;
   std::function<void(const SurfaceCurve&)> curveObserver_;
 };
 

@@ -1,0 +1,126 @@
+// Turning a view with the mouse, the wheel and the keys, through the real
+// programs in the snapshot harness: the fields follow, and the picture left
+// at the end is the one "Start" draws from the fields then shown.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct SnapshotRun {
+  std::string output;
+  QImage picture;
+};
+
+int runs = 0;
+
+// snapshot PROGRAM ACTIONS... save:FILE, with its output and saved picture.
+SnapshotRun Snapshot(const std::string& program, const std::string& actions) {
+  const std::string file = testing::TempDir() + program + "_turn" + std::to_string(++runs) + ".ppm";
+  std::remove(file.c_str());
+  const std::string command =
+      std::string(SNAPSHOT_PATH) + " " + program + " " + actions + " save:" + file + " 2>/dev/null";
+  SnapshotRun run;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
+    EXPECT_EQ(pclose(pipe), 0) << command << '\n' << run.output;
+  }
+  run.picture = QImage(QString::fromStdString(file));
+  std::remove(file.c_str());
+  return run;
+}
+
+int Count(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+struct TurnCase {
+  const char* program;
+  const char* actions;  // the input, then print:FIELD
+  const char* shown;    // FIELD=TEXT as printed
+};
+
+// After the input the field shows the text, nothing failed, and the picture
+// is the one "Start" draws from that text.
+void ExpectStartPicture(const TurnCase& c) {
+  const SnapshotRun turned = Snapshot(c.program, c.actions);
+  EXPECT_EQ(turned.output, std::string(c.shown) + "\n") << c.program << ' ' << c.actions;
+  const SnapshotRun started = Snapshot(c.program, std::string(c.shown) + " press:Start_Button");
+  EXPECT_EQ(started.output, "") << c.program;
+  ASSERT_FALSE(turned.picture.isNull()) << c.program;
+  EXPECT_TRUE(turned.picture == started.picture) << c.program << ' ' << c.actions;
+  // Not a blank image: the figure was drawn.
+  EXPECT_NE(turned.picture.pixel(0, 0), 0u);
+  EXPECT_FALSE(turned.picture == QImage(turned.picture.size(), turned.picture.format()));
+}
+
+TEST(ViewTurning, DragRightTurnsHalfADegreePerPixel) {
+  const TurnCase cases[] = {
+      {"PerspectiveSheet", "drag:100,0 print:EditAlfa", "EditAlfa=80"},
+      {"NormalSheet", "drag:100,0 print:EditAlfa", "EditAlfa=80"},
+      {"PerspectiveRelief", "drag:100,0 print:EditAlfa", "EditAlfa=80"},
+      {"NormalRelief", "drag:100,0 print:EditAlfa", "EditAlfa=80"},
+      {"NormalSphere", "drag:100,0 print:EditAlfa", "EditAlfa=80"},
+      {"PerspectiveCuboid", "drag:100,0 print:EditAlfa", "EditAlfa=70"},
+      {"GlobeCuboid", "drag:100,0 print:EditAlfa", "EditAlfa=70"},
+      {"NormalCuboid", "drag:100,0 print:EditAlfa", "EditAlfa=70"},
+      {"NormalCuboidAlt", "drag:100,0 print:EditAlfa", "EditAlfa=70"},
+  };
+  for (const auto& c : cases) ExpectStartPicture(c);
+}
+
+TEST(ViewTurning, ArrowsPagesAndWheel) {
+  const TurnCase cases[] = {
+      {"NormalCuboid", "key:Right print:EditAlfa", "EditAlfa=25"},
+      {"NormalCuboid", "key:shift:Left print:EditAlfa", "EditAlfa=19"},
+      {"NormalCuboid", "key:Up print:EditBeta", "EditBeta=35"},
+      {"NormalSphere", "key:Down key:Down print:EditBeta", "EditBeta=10"},
+      {"PerspectiveCuboid", "wheel:1 print:EditD", "EditD=14.285714"},
+      {"PerspectiveCuboid", "wheel:-2 print:EditD", "EditD=16.5375"},
+      {"PerspectiveRelief", "key:PageDown print:EditD", "EditD=7.35"},
+      {"PerspectiveSheet", "key:PageUp print:EditD", "EditD=9.52381"},
+      // Up raises the eye; Shift turns a tenth of a degree per pixel.
+      {"NormalSheet", "drag:shift:0,-50 print:EditBeta", "EditBeta=25"},
+      // The vertical angle stops at the pole.
+      {"NormalCuboid", "drag:0,-400 print:EditBeta", "EditBeta=90"},
+  };
+  for (const auto& c : cases) ExpectStartPicture(c);
+}
+
+TEST(ViewTurning, AnglesWhoseSetUpFailsAreSteppedOver) {
+  // From 30 down through 0 (where the central projection divides by zero)
+  // round to 330, and a drag that ends at 0 stays at the last angle drawn.
+  const TurnCase cases[] = {
+      {"PerspectiveSheet", "drag:-120,0 print:EditAlfa", "EditAlfa=330"},
+      {"PerspectiveSheet", "drag:-60,0 print:EditAlfa", "EditAlfa=5"},
+      {"PerspectiveCuboid", "drag:0,60 print:EditBeta", "EditBeta=5"},
+  };
+  for (const auto& c : cases) ExpectStartPicture(c);
+}
+
+TEST(ViewTurning, AFailingFormulaShowsOneErrorAtTheRelease) {
+  const SnapshotRun run =
+      Snapshot("PerspectiveRelief", "'EditRov=ln(x)' drag:400,0 print:EditAlfa");
+  EXPECT_EQ(run.output, "error: Záporný argument logaritmu\nEditAlfa=230\n");
+  const SnapshotRun sheet =
+      Snapshot("NormalSheet", "'EditRovZ=1/(s-s)' drag:200,100 key:Left print:EditAlfa");
+  EXPECT_EQ(Count(sheet.output, "error: "), 2) << sheet.output;  // one per gesture
+  EXPECT_EQ(Count(sheet.output, "EditAlfa=125\n"), 1) << sheet.output;
+}
+
+TEST(ViewTurning, ProgramsWithoutAnglesKeepTheirPicture) {
+  for (const char* program : {"ObliqueSheet", "ObliqueRelief", "ObliqueCuboid"}) {
+    const SnapshotRun still = Snapshot(program, "press:Start_Button");
+    const SnapshotRun dragged = Snapshot(program, "press:Start_Button drag:100,50 wheel:1");
+    EXPECT_EQ(dragged.output, "") << program;
+    EXPECT_TRUE(still.picture == dragged.picture) << program;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include "tools/snapshot/Input.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <charconv>
+#include <cstdlib>
+
+#include "platform/ViewForm.h"
+
+namespace snapshot {
+namespace {
+
+constexpr int kMoveStep = 10;    // pixels between two mouse moves of a drag
+constexpr int kMoveWaitMs = 20;  // longer than a screen refresh: every move gets its frame
+
+bool ReadInt(std::string_view text, int& value) {
+  const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+  return parsed.ec == std::errc() && parsed.ptr == text.data() + text.size();
+}
+
+// Lets messages and timers run for ms milliseconds.
+void RunFor(int ms) {
+  const QDeadlineTimer deadline(ms);
+  while (!deadline.hasExpired())
+    QCoreApplication::processEvents(
+        QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents,
+        static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
+}
+
+void SendMouse(QWidget& target, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+  QMouseEvent event(type, QPointF(at), QPointF(target.mapToGlobal(at)), button, buttons, modifiers);
+  QCoreApplication::sendEvent(&target, &event);
+}
+
+bool Drag(QWidget& target, std::string_view arg, Qt::KeyboardModifiers modifiers) {
+  const auto comma = arg.find(',');
+  int dx = 0, dy = 0;
+  if (comma == std::string_view::npos || !ReadInt(arg.substr(0, comma), dx) ||
+      !ReadInt(arg.substr(comma + 1), dy))
+    return false;
+  const QPoint start = target.rect().center();
+  SendMouse(target, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, modifiers);
+  const int steps = std::max(1, (std::max(std::abs(dx), std::abs(dy)) + kMoveStep - 1) / kMoveStep);
+  for (int k = 1; k <= steps; ++k) {
+    const QPoint at = start + QPoint(dx * k / steps, dy * k / steps);
+    SendMouse(target, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton, modifiers);
+    RunFor(kMoveWaitMs);
+  }
+  SendMouse(target, QEvent::MouseButtonRelease, start + QPoint(dx, dy), Qt::LeftButton,
+            Qt::NoButton, modifiers);
+  QCoreApplication::processEvents();
+  return true;
+}
+
+bool Wheel(QWidget& target, std::string_view arg, Qt::KeyboardModifiers modifiers) {
+  int notches = 0;
+  if (!ReadInt(arg, notches)) return false;
+  const QPointF at(target.rect().center());
+  QWheelEvent event(at, target.mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                    modifiers, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(&target, &event);
+  QCoreApplication::processEvents();
+  return true;
+}
+
+bool Key(QWidget& target, std::string_view arg, Qt::KeyboardModifiers modifiers) {
+  const struct {
+    std::string_view name;
+    Qt::Key key;
+  } keys[] = {{"Left", Qt::Key_Left}, {"Right", Qt::Key_Right},   {"Up", Qt::Key_Up},
+              {"Down", Qt::Key_Down}, {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown}};
+  for (const auto& k : keys)
+    if (k.name == arg) {
+      QKeyEvent event(QEvent::KeyPress, k.key, modifiers);
+      QCoreApplication::sendEvent(&target, &event);
+      QCoreApplication::processEvents();
+      return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+bool IsInputAction(std::string_view verb) {
+  return verb == "drag" || verb == "wheel" || verb == "key";
+}
+
+bool ApplyInputAction(platform::Application& app, std::string_view verb, std::string_view arg,
+                      std::string& error) {
+  platform::Form* form = app.MainForm();
+  if (form == nullptr) {
+    error = "no view window for " + std::string(verb);
+    return false;
+  }
+  auto* view = dynamic_cast<platform::ViewForm*>(form);
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+  if (arg.substr(0, 6) == "shift:") {
+    modifiers = Qt::ShiftModifier;
+    arg.remove_prefix(6);
+  }
+  // The mouse acts on the image, as a user points at the picture; the keys
+  // go to the view window.
+  QWidget& image = view != nullptr ? static_cast<QWidget&>(view->Image()) : *form;
+  const bool done = verb == "drag"    ? Drag(image, arg, modifiers)
+                    : verb == "wheel" ? Wheel(image, arg, modifiers)
+                                      : Key(*form, arg, modifiers);
+  if (!done) error = "unknown " + std::string(verb) + " argument: " + std::string(arg);
+  return done;
+}
+
+}  // namespace snapshot
