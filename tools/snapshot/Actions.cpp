@@ -12,6 +12,7 @@
 #include "platform/Form.h"
 #include "platform/core/Bitmap.h"
 #include "tools/snapshot/Layout.h"
+#include "tools/snapshot/SettingsActions.h"
 
 namespace snapshot {
 namespace {
@@ -102,6 +103,14 @@ bool ApplyAction(platform::Application& app, std::string_view action, std::strin
       field->Leave();
     } else
       std::cout << arg << '=' << field->text().toStdString() << std::endl;
+    return true;
+  }
+  if (verb == "reset") {
+    ResetSettings(app);
+    return true;
+  }
+  if (verb == "open" || verb == "saveset") {
+    (verb == "open" ? OpenSettings : SaveSettings)(app, arg);
     return true;
   }
   if (verb == "list") {

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: snapshot PROGRAM [FIELD=TEXT | leave:FIELD | enter:FIELD | check:RADIO | "
                  "track:N |"
                  " press:BUTTON | print:FIELD | save:FILE | icon:FILE.png | list: | layout: | "
-                 "where:BUTTON | panel:FILE.png]...\n";
+                 "where:BUTTON | panel:FILE.png | open:FILE | saveset:FILE | reset:]...\n";
     return 2;
   }
   const std::string name = argv[1];
@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
   platform::Application app(qtArgc, argv);
   app.SetErrorPresenter(
       [](const std::string& text) { std::cout << "error: " << text << std::endl; });
+  app.SetProgramName(name);
   entry->create(app);
   app.ProcessMessages();
   for (int i = 2; i < argc; ++i) {

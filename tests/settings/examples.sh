@@ -1,0 +1,16 @@
+#!/bin/sh
+# examples.sh SNAPSHOT PROGRAM DRAW-ACTIONS FOLDER: every example of the
+# program opens and draws without an error box.
+set -u
+snapshot=$1 program=$2 draw=$3 folder=$4
+tmp=$(mktemp -d) && trap 'rm -rf "$tmp"' EXIT
+status=0
+for file in "$folder"/*.json; do
+  # shellcheck disable=SC2086
+  out=$("$snapshot" "$program" "open:$file" $draw "save:$tmp/picture.ppm" 2>&1)
+  if [ $? -ne 0 ] || printf '%s\n' "$out" | grep -q .; then
+    echo "FAIL $file: $out"
+    status=1
+  fi
+done
+exit $status
