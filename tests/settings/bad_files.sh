@@ -6,6 +6,8 @@ set -u
 snapshot=$1 exe=$2
 program=$(basename "$exe")
 tmp=$(mktemp -d) && trap 'rm -rf "$tmp"' EXIT
+# Qt warns on standard error without a runtime folder; settings stay in the test.
+mkdir -m 700 "$tmp/run" && export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config"
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
@@ -34,7 +36,7 @@ folder:folder fifo:ordinary missing:exist"
 for c in $cases; do
   name=${c%%:*} says=${c#*:}
   file="$tmp/$name.json"
-  out=$(timeout 20 "$snapshot" "$program" print:EditX1 "open:$file" print:EditX1 2>&1)
+  out=$(timeout 20 "$snapshot" "$program" print:EditX1 "open:$file" print:EditX1 2>/dev/null)
   before=$(printf '%s\n' "$out" | sed -n 1p)
   after=$(printf '%s\n' "$out" | sed -n '$p')
   printf '%s\n' "$out" | grep '^error:' | grep -q -- "$says" || fail "panel $name: $out"

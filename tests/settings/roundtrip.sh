@@ -7,6 +7,8 @@
 set -u
 snapshot=$1 program=$2 draw=$3
 tmp=$(mktemp -d) && trap 'rm -rf "$tmp"' EXIT
+# Qt warns on standard error without a runtime folder; settings stay in the test.
+mkdir -m 700 "$tmp/run" && export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config"
 fail() { echo "FAIL $program: $*"; exit 1; }
 
 "$snapshot" "$program" list: >"$tmp/list" || fail "list"
@@ -28,8 +30,8 @@ done
 grep -q '^track TrackBar1$' "$tmp/list" && set -- "$@" track:3
 # shellcheck disable=SC2086
 "$snapshot" "$program" "$@" $draw "save:$tmp/a.ppm" "saveset:$tmp/a.json" reset: $prints \
-  "open:$tmp/a.json" $draw "save:$tmp/b.ppm" "saveset:$tmp/b.json" >"$tmp/out" 2>&1 ||
-  fail "snapshot: $(cat "$tmp/out")"
+  "open:$tmp/a.json" $draw "save:$tmp/b.ppm" "saveset:$tmp/b.json" >"$tmp/out" 2>"$tmp/err" ||
+  fail "snapshot: $(cat "$tmp/out" "$tmp/err")"
 grep '^error:' "$tmp/out" && fail "an error box"
 grep -v '^error:' "$tmp/out" | diff "$tmp/defaults" - >/dev/null || fail "reset did not restore the texts"
 cmp -s "$tmp/a.json" "$tmp/b.json" || fail "settings differ: $(diff "$tmp/a.json" "$tmp/b.json")"
