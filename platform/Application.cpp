@@ -7,6 +7,7 @@
 
 #include "platform/Form.h"
 #include "platform/Translation.h"
+#include "platform/SettingsMenu.h"
 
 namespace platform {
 namespace {
@@ -36,8 +37,28 @@ Application::~Application() {
 void Application::Complete(Form& form) {
   RunHandler([&form] { form.OnCreate(); });
   form.ArrangeTabOrder();  // the controls are all in place now
-  form.show();             // every form is visible once created
+  if (!programName_.empty() && form.EnterButton() != nullptr)
+    new SettingsMenu(form, programName_);  // owned by the form
+  if (!holdForms_) form.show();            // every form is visible once created
   if (main_ == nullptr) main_ = &form;
+}
+
+void Application::SetProgramName(std::string name) {
+  programName_ = std::move(name);
+  // One store of recent files and folders for all the programs.
+  QCoreApplication::setOrganizationName(QStringLiteral("descriptive-geometry"));
+  QCoreApplication::setApplicationName(QStringLiteral("descriptive-geometry"));
+}
+
+void Application::ShowHeldForms() {
+  holdForms_ = false;
+  for (const auto& form : forms_) form->show();
+}
+
+Form* Application::Panel() const {
+  for (const auto& form : forms_)
+    if (form->EnterButton() != nullptr) return form.get();
+  return nullptr;
 }
 
 int Application::Run() {
@@ -79,12 +100,6 @@ void Application::RunHandler(const std::function<void()>& handler) {
   } catch (...) {
     ShowError(QT_TRANSLATE_NOOP("Error", "Unknown error"));
   }
-}
-
-int RunProgram(int argc, char** argv, CreateProgramFunction createProgram) {
-  Application application(argc, argv);
-  createProgram(application);
-  return application.Run();
 }
 
 }  // namespace platform

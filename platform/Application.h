@@ -35,6 +35,16 @@ class Application {
     return created;
   }
   Form* MainForm() const { return main_; }
+
+  // The program's name: settings files are marked with it. With a name, every
+  // panel (a form with an Enter button) gets the File menu of settings files.
+  void SetProgramName(std::string name);
+  const std::string& ProgramName() const { return programName_; }
+  // Forms created while held stay hidden until ShowHeldForms.
+  void HoldForms() { holdForms_ = true; }
+  void ShowHeldForms();
+  // The panel: the first form with an Enter button, if any.
+  Form* Panel() const;
   const std::vector<std::unique_ptr<Form>>& Forms() const { return forms_; }
 
   int Run();
@@ -62,12 +72,18 @@ class Application {
   std::vector<std::unique_ptr<QTranslator>> translations_;  // go before qt_
   std::vector<std::unique_ptr<Form>> forms_;
   Form* main_ = nullptr;
+  std::string programName_;
+  bool holdForms_ = false;
   std::function<void(const std::string&)> errorPresenter_;
 };
 
 // The main program of every deliverable: create the application, let the
 // program create its forms, run the message loop.
 using CreateProgramFunction = void (*)(Application&);
-int RunProgram(int argc, char** argv, CreateProgramFunction createProgram);
+// The command line: PROGRAM [FILE] [--start] [--help] [--version]. A bad
+// option or file prints one line to standard error and ends with status 2
+// before any window is shown.
+int RunProgram(int argc, char** argv, CreateProgramFunction createProgram,
+               std::string_view programName);
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/Form.h"
 
 #include <QCloseEvent>
+#include <QMenuBar>
+#include <QResizeEvent>
 #include <algorithm>
 #include <vector>
 
@@ -33,16 +35,16 @@ void Form::SetClientWidth(int w) {
   resize(w, height());
 }
 void Form::SetClientHeight(int h) {
-  resize(width(), h);
+  resize(width(), clientTop_ + h);
 }
 void Form::SetOuterSize(int w, int h) {
-  resize(std::max(w - kFrameWidth, 0), std::max(h - kFrameHeight, 0));
+  resize(std::max(w - kFrameWidth, 0), clientTop_ + std::max(h - kFrameHeight, 0));
 }
 int Form::ClientWidth() const {
   return width();
 }
 int Form::ClientHeight() const {
-  return height();
+  return height() - clientTop_;
 }
 void Form::Show() {
   show();
@@ -78,6 +80,30 @@ void Form::ArrangeTabOrder() {
   });
   for (std::size_t i = 1; i < stops.size(); ++i)
     QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
+}
+
+QMenuBar* Form::MenuBar() {
+  if (menuBar_ != nullptr) return menuBar_;
+  const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  menuBar_ = new QMenuBar(this);           // owned by the form
+  menuBar_->addMenu(QStringLiteral("X"));  // a bar with a menu measures its full height
+  clientTop_ = menuBar_->sizeHint().height();
+  menuBar_->clear();
+  menuBar_->setGeometry(0, 0, width(), clientTop_);
+  for (QWidget* control : controls)
+    if (!control->isWindow()) control->move(control->x(), control->y() + clientTop_);
+  resize(width(), height() + clientTop_);
+  menuBar_->show();
+  return menuBar_;
+}
+
+QMenu* Form::AddMenu(const QString& title) {
+  return MenuBar()->addMenu(title);
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (menuBar_ != nullptr) menuBar_->resize(width(), clientTop_);
 }
 
 void Form::closeEvent(QCloseEvent* event) {

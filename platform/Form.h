@@ -4,6 +4,9 @@
 
 #include <QString>
 #include <QWidget>
+
+class QMenu;
+class QMenuBar;
 #include <string>
 #include <string_view>
 
@@ -55,6 +58,14 @@ class Form : public QWidget {
   // that row. Run once the form's creation has placed every control.
   void ArrangeTabOrder();
 
+  // The menu bar above the client area, made on first use: the form grows
+  // by the bar's height and every control keeps its place in the client area.
+  QMenuBar* MenuBar();
+  // A menu appended to the menu bar.
+  QMenu* AddMenu(const QString& title);
+  // Where the client area begins: below the menu bar, if there is one.
+  int ClientTop() const { return clientTop_; }
+
   template <class Control>
   Control* Find(std::string_view name) const {
     return findChild<Control*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
@@ -62,10 +73,13 @@ class Form : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   Application* app_;
   Button* enterButton_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;  // owned by the form
+  int clientTop_ = 0;
 };
 
 }  // namespace platform

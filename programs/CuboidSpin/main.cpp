@@ -1,5 +1,5 @@
 #include "programs/CuboidSpin/ControlPanel.h"
 
 int main(int argc, char** argv) {
-  return platform::RunProgram(argc, argv, CuboidSpin::CreateProgram);
+  return platform::RunProgram(argc, argv, CuboidSpin::CreateProgram, "CuboidSpin");
 }

@@ -1,5 +1,5 @@
 #include "programs/GlobeCuboid/ControlPanel.h"
 
 int main(int argc, char** argv) {
-  return platform::RunProgram(argc, argv, GlobeCuboid::CreateProgram);
+  return platform::RunProgram(argc, argv, GlobeCuboid::CreateProgram, "GlobeCuboid");
 }

@@ -1,5 +1,5 @@
 #include "programs/NormalCuboid/ControlPanel.h"
 
 int main(int argc, char** argv) {
-  return platform::RunProgram(argc, argv, NormalCuboid::CreateProgram);
+  return platform::RunProgram(argc, argv, NormalCuboid::CreateProgram, "NormalCuboid");
 }

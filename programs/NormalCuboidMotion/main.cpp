@@ -1,5 +1,5 @@
 #include "programs/NormalCuboidMotion/ControlPanel.h"
 
 int main(int argc, char** argv) {
-  return platform::RunProgram(argc, argv, NormalCuboidMotion::CreateProgram);
+  return platform::RunProgram(argc, argv, NormalCuboidMotion::CreateProgram, "NormalCuboidMotion");
 }

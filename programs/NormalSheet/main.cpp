@@ -1,5 +1,5 @@
 #include "programs/NormalSheet/ControlPanel.h"
 
 int main(int argc, char** argv) {
-  return platform::RunProgram(argc, argv, NormalSheet::CreateProgram);
+  return platform::RunProgram(argc, argv, NormalSheet::CreateProgram, "NormalSheet");
 }

@@ -1,5 +1,5 @@
 #include "programs/NormalSphere/ControlPanel.h"
 
 int main(int argc, char** argv) {
-  return platform::RunProgram(argc, argv, NormalSphere::CreateProgram);
+  return platform::RunProgram(argc, argv, NormalSphere::CreateProgram, "NormalSphere");
 }

@@ -1,5 +1,5 @@
 #include "programs/ObliqueCuboid/ControlPanel.h"
 
 int main(int argc, char** argv) {
-  return platform::RunProgram(argc, argv, ObliqueCuboid::CreateProgram);
+  return platform::RunProgram(argc, argv, ObliqueCuboid::CreateProgram, "ObliqueCuboid");
 }

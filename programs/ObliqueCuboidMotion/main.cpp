@@ -1,5 +1,5 @@
 #include "programs/ObliqueCuboidMotion/ControlPanel.h"
 
 int main(int argc, char** argv) {
-  return platform::RunProgram(argc, argv, ObliqueCuboidMotion::CreateProgram);
+  return platform::RunProgram(argc, argv, ObliqueCuboidMotion::CreateProgram, "ObliqueCuboidMotion");
 }

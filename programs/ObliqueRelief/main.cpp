@@ -1,5 +1,5 @@
 #include "programs/ObliqueRelief/ControlPanel.h"
 
 int main(int argc, char** argv) {
-  return platform::RunProgram(argc, argv, ObliqueRelief::CreateProgram);
+  return platform::RunProgram(argc, argv, ObliqueRelief::CreateProgram, "ObliqueRelief");
 }

@@ -1,5 +1,5 @@
 #include "programs/PerspectiveCuboid/ControlPanel.h"
 
 int main(int argc, char** argv) {
-  return platform::RunProgram(argc, argv, PerspectiveCuboid::CreateProgram);
+  return platform::RunProgram(argc, argv, PerspectiveCuboid::CreateProgram, "PerspectiveCuboid");
 }

@@ -1,5 +1,5 @@
 #include "programs/PerspectiveRelief/ControlPanel.h"
 
 int main(int argc, char** argv) {
-  return platform::RunProgram(argc, argv, PerspectiveRelief::CreateProgram);
+  return platform::RunProgram(argc, argv, PerspectiveRelief::CreateProgram, "PerspectiveRelief");
 }

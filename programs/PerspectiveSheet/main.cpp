@@ -1,5 +1,5 @@
 #include "programs/PerspectiveSheet/ControlPanel.h"
 
 int main(int argc, char** argv) {
-  return platform::RunProgram(argc, argv, PerspectiveSheet::CreateProgram);
+  return platform::RunProgram(argc, argv, PerspectiveSheet::CreateProgram, "PerspectiveSheet");
 }

@@ -13,6 +13,7 @@
 #include "platform/core/Bitmap.h"
 #include "tools/snapshot/Input.h"
 #include "tools/snapshot/Layout.h"
+#include "tools/snapshot/SettingsActions.h"
 
 namespace snapshot {
 namespace {
@@ -111,6 +112,14 @@ bool ApplyAction(platform::Application& app, std::string_view action, std::strin
     return true;
   }
   if (IsInputAction(verb)) return ApplyInputAction(app, verb, arg, error);
+  if (verb == "reset") {
+    ResetSettings(app);
+    return true;
+  }
+  if (verb == "open" || verb == "saveset") {
+    (verb == "open" ? OpenSettings : SaveSettings)(app, arg);
+    return true;
+  }
   if (verb == "list") {
     ListControls(app);
     return true;

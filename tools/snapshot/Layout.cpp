@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QMenuBar>
 #include <QWidget>
 
 #include "platform/Form.h"
@@ -32,10 +33,13 @@ std::vector<std::string> LayoutFaults(const platform::Application& app) {
     const QList<QWidget*> found = form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     std::vector<const QWidget*> controls;
     for (const QWidget* control : found)
-      if (!control->isWindow()) controls.push_back(control);
+      if (!control->isWindow() && qobject_cast<const QMenuBar*>(control) == nullptr)
+        controls.push_back(control);
     // A view window holds only its panel with the image; it fills the form.
     if (controls.size() <= 1) continue;
-    const QRect inner = form->rect().adjusted(0, 0, -kLayoutMargin, -kLayoutMargin);
+    // The client area, below the menu bar.
+    const QRect inner = QRect(0, form->ClientTop(), form->ClientWidth(), form->ClientHeight())
+                            .adjusted(0, 0, -kLayoutMargin, -kLayoutMargin);
     for (std::size_t i = 0; i < controls.size(); ++i) {
       const QWidget* control = controls[i];
       if (!inner.contains(control->geometry())) faults.push_back("outside " + Name(control));

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
                  "track:N |"
                  " press:BUTTON | drag:[shift:]DX,DY | wheel:[shift:]N | key:[shift:]KEY | "
                  "print:FIELD | save:FILE | icon:FILE.png | list: | layout: | "
-                 "where:BUTTON | panel:FILE.png]...\n";
+                 "where:BUTTON | panel:FILE.png | open:FILE | saveset:FILE | reset:]...\n";
     return 2;
   }
   const std::string name = argv[1];
@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
   platform::Application app(qtArgc, argv);
   app.SetErrorPresenter(
       [](const std::string& text) { std::cout << "error: " << text << std::endl; });
+  app.SetProgramName(name);
   entry->create(app);
   app.ProcessMessages();
   for (int i = 2; i < argc; ++i) {

@@ -1,0 +1,26 @@
+// libFuzzer target: any byte string as a settings file. Besides crashes and
+// the sanitizers' findings it stops when a file is neither read nor refused
+// with a message, or when a read file does not come back the same after
+// writing it.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "settings/core/Settings.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  const settings::ReadResult read = settings::ParseSettings(bytes, "PerspectiveSheet");
+  if (read.settings.has_value() == !read.error.isEmpty()) std::abort();
+  if (!read.settings) return 0;
+  const settings::ReadResult again =
+      settings::ParseSettings(settings::ToJson(*read.settings), "PerspectiveSheet");
+  if (!again.settings || !(*again.settings == *read.settings)) std::abort();
+  const settings::PanelControls panel{.fields = {"EditR1", "EditRovX"},
+                                      .computedFields = {"EditY2"},
+                                      .radios = {"RotX"},
+                                      .tracks = {{"TrackBar1", {1, 10}}}};
+  (void)settings::CheckAgainstPanel(*read.settings, panel);
+  return 0;
+}

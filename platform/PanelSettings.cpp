@@ -1,0 +1,82 @@
+#include "platform/PanelSettings.h"
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+namespace platform {
+namespace {
+
+std::string NameOf(const QObject* control) {
+  return control->objectName().toStdString();
+}
+
+template <class Control>
+QList<Control*> Controls(const Form& form) {
+  QList<Control*> found;
+  for (Control* control : form.findChildren<Control*>())
+    if (control->window() == &form) found.push_back(control);
+  return found;
+}
+
+void ApplyChoices(Form& form, const settings::Settings& settings) {
+  for (RadioButton* radio : Controls<RadioButton>(form)) {
+    const auto choice = settings.choices.find(NameOf(radio));
+    if (choice != settings.choices.end() && std::get<bool>(choice->second)) radio->SetChecked(true);
+  }
+  for (TrackBar* bar : Controls<TrackBar>(form)) {
+    const auto choice = settings.choices.find(NameOf(bar));
+    if (choice != settings.choices.end()) bar->SetPosition(std::get<int>(choice->second));
+  }
+}
+
+}  // namespace
+
+settings::PanelControls ControlsOf(const Form& form) {
+  settings::PanelControls controls;
+  for (const EditField* field : Controls<EditField>(form))
+    (field->Enabled() ? controls.fields : controls.computedFields).insert(NameOf(field));
+  for (const RadioButton* radio : Controls<RadioButton>(form))
+    controls.radios.insert(NameOf(radio));
+  for (const TrackBar* bar : Controls<TrackBar>(form))
+    controls.tracks[NameOf(bar)] = {bar->minimum(), bar->maximum()};
+  return controls;
+}
+
+settings::Settings CaptureSettings(const Form& form, std::string_view program) {
+  settings::Settings state;
+  state.program = std::string(program);
+  for (const EditField* field : Controls<EditField>(form))
+    if (field->Enabled()) state.fields[NameOf(field)] = field->text();
+  for (const RadioButton* radio : Controls<RadioButton>(form))
+    state.choices[NameOf(radio)] = radio->Checked();
+  for (const TrackBar* bar : Controls<TrackBar>(form)) state.choices[NameOf(bar)] = bar->Position();
+  return state;
+}
+
+QString ApplySettings(Form& form, const settings::Settings& settings) {
+  if (QString error = settings::CheckAgainstPanel(settings, ControlsOf(form)); !error.isEmpty())
+    return error;
+  for (EditField* field : Controls<EditField>(form)) {
+    const auto text = settings.fields.find(NameOf(field));
+    if (text == settings.fields.end()) continue;
+    field->setText(text->second);
+    field->Leave();
+  }
+  ApplyChoices(form, settings);
+  return {};
+}
+
+PanelDefaults::PanelDefaults(const Form& form) : state_(CaptureSettings(form, "")) {
+  for (const EditField* field : Controls<EditField>(form))
+    state_.fields[NameOf(field)] = field->text();
+}
+
+void PanelDefaults::Restore(Form& form) const {
+  for (EditField* field : Controls<EditField>(form)) {
+    const auto text = state_.fields.find(NameOf(field));
+    if (text != state_.fields.end()) field->setText(text->second);
+  }
+  ApplyChoices(form, state_);
+}
+
+}  // namespace platform

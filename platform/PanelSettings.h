@@ -1,0 +1,34 @@
+#pragma once
+// A panel's state as settings: its fields' texts, its radio buttons and track
+// bars, read from and applied to the form's controls by their names.
+
+#include <QString>
+#include <string_view>
+
+#include "settings/core/Settings.h"
+
+namespace platform {
+
+class Form;
+
+settings::PanelControls ControlsOf(const Form& form);
+// The texts of the fields a user can type into, every radio button and track bar.
+settings::Settings CaptureSettings(const Form& form, std::string_view program);
+// Checks the settings against the form's controls first and changes nothing
+// when they do not fit (returns why). Otherwise sets each field's text and
+// leaves it as a user would, in the panel's order, so that derived fields
+// follow; then the radio buttons and track bars.
+QString ApplySettings(Form& form, const settings::Settings& settings);
+
+// The panel as it was created, to return to.
+class PanelDefaults {
+ public:
+  explicit PanelDefaults(const Form& form);
+  // Puts back every text, choice and position exactly as created.
+  void Restore(Form& form) const;
+
+ private:
+  settings::Settings state_;  // with the computed fields too
+};
+
+}  // namespace platform

@@ -1,0 +1,182 @@
+#include "platform/SettingsMenu.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSettings>
+#include <QUrl>
+
+#include "platform/Application.h"
+#include "platform/Form.h"
+
+namespace platform {
+namespace {
+
+constexpr int kRecentFiles = 8;
+
+QString Tr(const char* text) {
+  return QCoreApplication::translate("SettingsMenu", text);
+}
+
+QString Filter() {
+  return Tr("Settings files (*.json);;All files (*)");
+}
+
+// The settings file a drag carries: one local file.
+QString DroppedFile(const QMimeData* data) {
+  if (data == nullptr || data->urls().size() != 1 || !data->urls().front().isLocalFile()) return {};
+  return data->urls().front().toLocalFile();
+}
+
+}  // namespace
+
+QString ExamplesFolder(const std::string& program) {
+  const QString name = QString::fromStdString(program);
+  const QDir bin(QCoreApplication::applicationDirPath());
+  for (const QString& folder :
+       {bin.filePath(QStringLiteral("examples/") + name),
+        bin.filePath(QStringLiteral("../share/descriptive-geometry/examples/") + name)})
+    if (QFileInfo(folder).isDir()) return QDir::cleanPath(folder);
+  return {};
+}
+
+QString OpenSettingsFile(Form& panel, const std::string& program, const QString& path) {
+  const settings::ReadResult read = settings::ReadSettingsFile(path, program);
+  if (!read.settings) return read.error;
+  return ApplySettings(panel, *read.settings);
+}
+
+SettingsMenu::SettingsMenu(Form& panel, std::string program)
+    : QObject(&panel), panel_(&panel), program_(std::move(program)), defaults_(panel) {
+  QMenu* file = panel.AddMenu(Tr("&File"));
+  file->addAction(Tr("&Open settings..."), QKeySequence(Qt::CTRL | Qt::Key_O), this,
+                  [this] { OpenDialog(); });
+  file->addAction(Tr("&Save settings as..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
+                  [this] { SaveDialog(); });
+  FillExamples(*file->addMenu(Tr("&Examples")));
+  recent_ = file->addMenu(Tr("&Recent files"));
+  FillRecent();
+  file->addAction(Tr("Reset to &defaults"), this, [this] { Reset(); });
+  file->addSeparator();
+  file->addAction(Tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
+                  [this] { panel_->App().Terminate(); });
+  panel.setAcceptDrops(true);
+  panel.installEventFilter(this);
+}
+
+bool SettingsMenu::Open(const QString& path) {
+  const settings::ReadResult read = settings::ReadSettingsFile(path, program_);
+  QString error = read.error;
+  if (read.settings) error = ApplySettings(*panel_, *read.settings);
+  if (!error.isEmpty()) {
+    panel_->App().ShowError(error.toStdString());
+    return false;
+  }
+  title_ = read.settings->title;
+  description_ = read.settings->description;
+  Remember(path);
+  return true;
+}
+
+bool SettingsMenu::Save(const QString& path) {
+  settings::Settings state = CaptureSettings(*panel_, program_);
+  state.title = title_;
+  state.description = description_;
+  if (const QString error = settings::WriteSettingsFile(path, state); !error.isEmpty()) {
+    panel_->App().ShowError(error.toStdString());
+    return false;
+  }
+  Remember(path);
+  return true;
+}
+
+void SettingsMenu::OpenDialog() {
+  QSettings store;
+  const QString path = QFileDialog::getOpenFileName(
+      panel_, Tr("Open settings"), store.value(QStringLiteral("lastFolder")).toString(), Filter());
+  if (!path.isEmpty()) Open(path);
+}
+
+void SettingsMenu::SaveDialog() {
+  QSettings store;
+  QString path =
+      QFileDialog::getSaveFileName(panel_, Tr("Save settings as"),
+                                   store.value(QStringLiteral("lastFolder")).toString(), Filter());
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".json");
+  Save(path);
+}
+
+void SettingsMenu::FillExamples(QMenu& menu) {
+  const QString folder = ExamplesFolder(program_);
+  const QFileInfoList files =
+      folder.isEmpty()
+          ? QFileInfoList()
+          : QDir(folder).entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+  for (const QFileInfo& file : files) {
+    const settings::ReadResult read = settings::ReadSettingsFile(file.filePath(), program_);
+    if (!read.settings) continue;
+    const QString title =
+        read.settings->title.isEmpty() ? file.completeBaseName() : read.settings->title;
+    QAction* action = menu.addAction(title, this, [this, path = file.filePath()] { Open(path); });
+    action->setStatusTip(read.settings->description);
+    action->setToolTip(read.settings->description);
+  }
+  menu.setToolTipsVisible(true);
+  menu.setEnabled(!files.isEmpty());
+}
+
+QStringList SettingsMenu::RecentFiles() const {
+  QSettings store;
+  return store.value(QString::fromStdString(program_) + QStringLiteral("/recentFiles"))
+      .toStringList();
+}
+
+void SettingsMenu::Remember(const QString& path) {
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  QStringList files = RecentFiles();
+  files.removeAll(absolute);
+  files.prepend(absolute);
+  while (files.size() > kRecentFiles) files.removeLast();
+  QSettings store;
+  store.setValue(QString::fromStdString(program_) + QStringLiteral("/recentFiles"), files);
+  store.setValue(QStringLiteral("lastFolder"), QFileInfo(absolute).absolutePath());
+  store.sync();  // the programs end without running destructors
+  FillRecent();
+}
+
+void SettingsMenu::FillRecent() {
+  recent_->clear();
+  for (const QString& path : RecentFiles())
+    recent_->addAction(QFileInfo(path).fileName(), this, [this, path] { Open(path); })
+        ->setToolTip(path);
+  recent_->setToolTipsVisible(true);
+  recent_->setEnabled(!recent_->isEmpty());
+}
+
+bool SettingsMenu::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == panel_ && event->type() == QEvent::DragEnter) {
+    auto* drag = static_cast<QDragEnterEvent*>(event);
+    if (!DroppedFile(drag->mimeData()).isEmpty()) drag->acceptProposedAction();
+    return true;
+  }
+  if (watched == panel_ && event->type() == QEvent::Drop) {
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QString path = DroppedFile(drop->mimeData());
+    if (!path.isEmpty()) {
+      drop->acceptProposedAction();
+      panel_->App().RunHandler([this, path] { Open(path); });
+    }
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace platform

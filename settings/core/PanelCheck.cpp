@@ -1,0 +1,60 @@
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "settings/core/Settings.h"
+
+namespace settings {
+namespace {
+
+QString Tr(const char* text) {
+  return QCoreApplication::translate("settings", text);
+}
+
+QString Names(const QStringList& names) {
+  constexpr int kShown = 5;  // a hostile file may name thousands
+  QStringList shown;
+  for (const QString& name : names.mid(0, kShown)) shown << QLatin1Char('"') + name.left(60) + '"';
+  QString text = shown.join(QStringLiteral(", "));
+  if (names.size() > kShown) text += Tr(" and %1 more").arg(names.size() - kShown);
+  return text;
+}
+
+}  // namespace
+
+QString CheckAgainstPanel(const Settings& settings, const PanelControls& panel) {
+  QStringList unknown, computed;
+  for (const auto& [name, text] : settings.fields) {
+    if (panel.computedFields.contains(name))
+      computed << QString::fromStdString(name);
+    else if (!panel.fields.contains(name))
+      unknown << QString::fromStdString(name);
+  }
+  if (!unknown.isEmpty())
+    return Tr("The file names fields that this panel does not have: %1.").arg(Names(unknown));
+  if (!computed.isEmpty())
+    return Tr("The file sets fields that the panel computes itself: %1.").arg(Names(computed));
+  QStringList unknownChoices;
+  for (const auto& [name, choice] : settings.choices) {
+    const QString shown = QString::fromStdString(name);
+    if (panel.radios.contains(name)) {
+      if (!std::holds_alternative<bool>(choice))
+        return Tr("The choice \"%1\" has to be true or false.").arg(shown);
+    } else if (const auto track = panel.tracks.find(name); track != panel.tracks.end()) {
+      const auto [minimum, maximum] = track->second;
+      const int* position = std::get_if<int>(&choice);
+      if (position == nullptr || *position < minimum || *position > maximum)
+        return Tr("The choice \"%1\" has to be a whole number from %2 to %3.")
+            .arg(shown)
+            .arg(minimum)
+            .arg(maximum);
+    } else {
+      unknownChoices << shown;
+    }
+  }
+  if (!unknownChoices.isEmpty())
+    return Tr("The file names choices that this panel does not have: %1.")
+        .arg(Names(unknownChoices));
+  return {};
+}
+
+}  // namespace settings
