@@ -39,7 +39,7 @@ for program in "$@"; do
       out=$("$validate" "$desktop" 2>&1)
       [ -z "$out" ] || fail "$program: desktop-file-validate: $out"
     fi
-    for line in "Type=Application" "Exec=$program" "Icon=$id" "Categories=Education;Math;Geometry;"; do
+    for line in "Type=Application" "Exec=$program" "Icon=$id" "Categories=Education;Math;"; do
       grep -qx "$line" "$desktop" || fail "$program: no line $line in $id.desktop"
     done
     grep -q '^Comment=..' "$desktop" || fail "$program: no comment"

@@ -105,7 +105,7 @@ for program in $checked_programs; do
   before=0
   if [ "$start_mode" != command-line ]; then
     before=$(drawn "$viewid")
-    set -- $(QT_QPA_PLATFORM=offscreen "$build/bin/snapshot" "$program" where:Start_Button |
+    set -- $(QT_QPA_PLATFORM=offscreen "$build/bin/snapshot" "$program" where:Start_Button 2>/dev/null |
       awk '{ print $2, $3 }')
     xdotool mousemove --window "$panelid" "$1" "$2" click 1
   fi

@@ -14,9 +14,10 @@ rm -rf "$second"
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 
 cmake -S "$source" -B "$second" -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" \
-  -DCMAKE_CXX_FLAGS="$(cache CMAKE_CXX_FLAGS)" -DDG_BENCHMARKS=OFF >/dev/null
+  -DCMAKE_CXX_FLAGS="$(cache CMAKE_CXX_FLAGS)" -DDG_BENCHMARKS=OFF \
+  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
 cmake --build "$second" -j "$(nproc 2>/dev/null || echo 2)" --target package_contents >/dev/null
-"$here/../scripts/package.sh" "$second" "$second/dist" >/dev/null
+"$here/../scripts/package.sh" "$second" "$second/dist" >/dev/null 2>&1
 again=$(ls "$second"/dist/*.deb)
 
 # listing DEB: the control fields, then mode, size and path of every entry
@@ -32,3 +33,13 @@ if ! diff -u "$second/first.list" "$second/second.list"; then
   exit 1
 fi
 echo "reproducible: $(wc -l <"$second/first.list") entries agree in mode and size"
+# The bytes too, when the compiler and the tools allow it; only reported.
+if cmp -s "$deb" "$again"; then
+  echo "reproducible: the two packages are identical byte for byte"
+else
+  for d in first second; do mkdir -p "$second/$d.control"; done
+  dpkg-deb -e "$deb" "$second/first.control"
+  dpkg-deb -e "$again" "$second/second.control"
+  echo "note: files whose bytes differ:"
+  diff "$second/first.control/md5sums" "$second/second.control/md5sums" | sed -n 's/^> [0-9a-f]*  /  /p'
+fi
