@@ -34,12 +34,15 @@ if ! diff -u "$second/first.list" "$second/second.list"; then
 fi
 echo "reproducible: $(wc -l <"$second/first.list") entries agree in mode and size"
 # The bytes too, when the compiler and the tools allow it; only reported.
+mkdir -p "$second/first.control" "$second/second.control"
+dpkg-deb -e "$deb" "$second/first.control"
+dpkg-deb -e "$again" "$second/second.control"
 if cmp -s "$deb" "$again"; then
   echo "reproducible: the two packages are identical byte for byte"
+elif cmp -s "$second/first.control/md5sums" "$second/second.control/md5sums"; then
+  echo "reproducible: every file agrees byte for byte (the archives differ, e.g. in times)"
 else
-  for d in first second; do mkdir -p "$second/$d.control"; done
-  dpkg-deb -e "$deb" "$second/first.control"
-  dpkg-deb -e "$again" "$second/second.control"
   echo "note: files whose bytes differ:"
-  diff "$second/first.control/md5sums" "$second/second.control/md5sums" | sed -n 's/^> [0-9a-f]*  /  /p'
+  diff "$second/first.control/md5sums" "$second/second.control/md5sums" |
+    sed -n 's/^> [0-9a-f]*  /  /p'
 fi
