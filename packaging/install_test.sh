@@ -1,11 +1,12 @@
 #!/bin/sh
 # Installs the build into a temporary prefix and checks each program there:
 # the executable in bin/, its menu entry (desktop-file-validate where it is
-# installed) and its 128 x 128 PNG icon; then the Czech translation.
-# Usage: install_test.sh BUILD_DIR PROGRAM...
+# installed), its 128 x 128 PNG icon and its manual page; then the Czech translation.
+# Usage: install_test.sh BUILD_DIR PROJECT_ID PROGRAM...
 set -u
 build="$1"
-shift
+project="$2"
+shift 2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 if ! cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1; then
@@ -28,7 +29,7 @@ png_size() {
 }
 
 for program in "$@"; do
-  id="descriptive-geometry-$program"
+  id="$project.$program"
   desktop="$prefix/share/applications/$id.desktop"
   icon="$prefix/share/icons/hicolor/128x128/apps/$id.png"
   [ -x "$prefix/bin/$program" ] || fail "$program: no executable bin/$program"
@@ -50,6 +51,12 @@ for program in "$@"; do
     [ "$(png_size "$icon")" = "128 128" ] || fail "$program: icon is $(png_size "$icon"), not 128 128"
   else
     fail "$program: no icon $id.png"
+  fi
+  man="$prefix/share/man/man1/$program.1.gz"
+  if [ -f "$man" ]; then
+    gzip -dc "$man" | grep -q "^$program \\\\- .." || fail "$program: manual page without NAME line"
+  else
+    fail "$program: no manual page man1/$program.1.gz"
   fi
 done
 # The interface's translations, beside the programs' data.

@@ -1,5 +1,7 @@
 #!/bin/sh
 # Sets up and builds everything, then runs the whole test suite; then builds
+# the Debian package and checks it (packaging/package_check.sh,
+# packaging/reproducible_check.sh); then builds
 # it once more with AddressSanitizer and UndefinedBehaviorSanitizer into
 # build-asan/ and runs the suite there too, leaving out what only needs to
 # run once: the install check and the real-window smoke test under Xvfb.
@@ -8,6 +10,13 @@ cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+# The Debian package of build/: Debian's checks, installed, started and
+# removed again; then built once more elsewhere and compared.
+./scripts/package.sh build
+deb=$(ls -t dist/descriptive-geometry_*.deb | head -n 1)
+sh packaging/package_check.sh "$deb" build
+sh packaging/reproducible_check.sh "$deb" build build-repro
 
 cmake -S . -B build-asan -DDG_SANITIZE=ON -DDG_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-asan -j "$jobs"
