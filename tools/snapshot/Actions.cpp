@@ -11,6 +11,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/core/Bitmap.h"
+#include "tools/snapshot/HelpActions.h"
 #include "tools/snapshot/Layout.h"
 
 namespace snapshot {
@@ -103,6 +104,10 @@ bool ApplyAction(platform::Application& app, std::string_view action, std::strin
     } else
       std::cout << arg << '=' << field->text().toStdString() << std::endl;
     return true;
+  }
+  if (bool handled = false; !verb.empty()) {
+    const bool done = ApplyHelpAction(app, verb, arg, error, handled);
+    if (handled) return done;
   }
   if (verb == "list") {
     ListControls(app);

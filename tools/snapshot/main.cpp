@@ -2,6 +2,7 @@
 // code on Qt's offscreen platform and applies the actions in order. Error
 // boxes print "error: TEXT" on standard output instead of waiting for OK.
 
+#include <QCoreApplication>
 #include <QtGlobal>
 #include <iostream>
 #include <string>
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: snapshot PROGRAM [FIELD=TEXT | leave:FIELD | enter:FIELD | check:RADIO | "
                  "track:N |"
                  " press:BUTTON | print:FIELD | save:FILE | icon:FILE.png | list: | layout: | "
-                 "where:BUTTON | panel:FILE.png]...\n";
+                 "where:BUTTON | panel:FILE.png | tips: | help: | example:N | about:]...\n";
     return 2;
   }
   const std::string name = argv[1];
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   platform::Application app(qtArgc, argv);
   app.SetErrorPresenter(
       [](const std::string& text) { std::cout << "error: " << text << std::endl; });
+  QCoreApplication::setApplicationName(QString::fromStdString(name));  // as the program's own
   entry->create(app);
   app.ProcessMessages();
   for (int i = 2; i < argc; ++i) {

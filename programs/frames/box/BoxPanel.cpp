@@ -1,3 +1,4 @@
+#include "programs/frames/help/HelpMenu.h"
 #include "programs/frames/box/BoxPanel.h"
 
 #include <algorithm>
@@ -75,6 +76,7 @@ BoxPanel::BoxPanel(platform::Application& app, const BoxPanelTable& table)
   FitButton(*Start_Button);
   FitButton(*Exit_Button);
   SetEnterButton(Start_Button);
+  help::AttachHelp(*this, {.family = help::PanelFamily::Box});
 }
 
 int BoxPanel::GroupsBottom() const {

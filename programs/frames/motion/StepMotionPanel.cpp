@@ -1,3 +1,4 @@
+#include "programs/frames/help/HelpMenu.h"
 #include "programs/frames/motion/StepMotionPanel.h"
 
 #include "platform/Application.h"
@@ -41,6 +42,7 @@ StepMotionPanel::StepMotionPanel(platform::Application& app, const StepMotionTab
   RotZ = &Radio(*this, "RotZ", "Rotation around z", 160, radioTop + 20, false);
   Start_Button->SetOnClick([this] { Movies(); });
   Button1->SetOnClick([this] { SettingCP(); });
+  help::SetPurposeTooltips(*this, help::PanelFamily::BoxSteps);
 }
 
 void StepMotionPanel::SetDrawCaption() {

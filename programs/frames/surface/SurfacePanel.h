@@ -17,6 +17,7 @@
 #include "evaluator/Calcul.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "programs/frames/help/HelpText.h"
 #include "view3d/Draw3D.h"
 
 namespace frames {
@@ -79,6 +80,8 @@ class SurfacePanel : public platform::Form {
   void Plocha();
   void SetY2();
   void Exit();
+  // Puts a worked example's formulas and ranges into the fields.
+  void FillExample(const help::WorkedExample& example);
 
   // Called after each curve has been drawn and the image repainted, before
   // pending messages run.

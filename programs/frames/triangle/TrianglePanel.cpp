@@ -1,3 +1,4 @@
+#include "programs/frames/help/HelpMenu.h"
 #include "programs/frames/triangle/TrianglePanel.h"
 
 #include <QFont>
@@ -73,6 +74,7 @@ TrianglePanel::TrianglePanel(platform::Application& app, const TrianglePanelTabl
   Button1->SetOnClick([this] { Exit(); });
   SetEnterButton(Start_Button);
   CreditLabel(*this, 8, ClientHeight() - 26);
+  help::AttachHelp(*this, {.family = help::PanelFamily::Triangle});
 }
 
 void TrianglePanel::showEvent(QShowEvent* event) {
