@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "programs/frames/help/HelpMenu.h"
 #include "programs/frames/PanelLayout.h"
+#include "programs/frames/help/HelpMenu.h"
 #include "programs/frames/motion/MotionSteps.h"
 #include "view3d/core/Matrix4.h"
 

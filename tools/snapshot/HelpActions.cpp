@@ -64,12 +64,13 @@ bool ApplyHelpAction(platform::Application& app, std::string_view verb, std::str
     app.ProcessMessages();
     if (verb == "help") {
       std::cout << "help " << window->windowTitle().toStdString() << ", "
-                << (window->isVisible() ? "shown" : "hidden") << ", "
-                << window->Examples().size() << " examples" << std::endl;
+                << (window->isVisible() ? "shown" : "hidden") << ", " << window->Examples().size()
+                << " examples" << std::endl;
       return true;
     }
     auto* button = window->findChild<QPushButton*>(
-        QStringLiteral("Example") + QString::fromUtf8(arg.data(), static_cast<qsizetype>(arg.size())));
+        QStringLiteral("Example") +
+        QString::fromUtf8(arg.data(), static_cast<qsizetype>(arg.size())));
     if (button == nullptr) {
       error = "no worked example " + std::string(arg);
       return false;

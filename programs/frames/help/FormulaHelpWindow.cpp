@@ -44,8 +44,9 @@ FormulaHelpWindow::FormulaHelpWindow(QWidget& panel, FormulaKind kind, FillExamp
   for (std::size_t k = 0; k < examples_.size(); ++k) {
     auto* button = new QPushButton(QString::fromStdString(examples_[k].name), this);
     button->setObjectName(QStringLiteral("Example%1").arg(k + 1));
-    button->setToolTip(Tr("Puts this example's formulas and ranges into the panel; "
-                          "\"Start\" draws it."));
+    button->setToolTip(
+        Tr("Puts this example's formulas and ranges into the panel; "
+           "\"Start\" draws it."));
     QObject::connect(button, &QPushButton::clicked, this, [this, k] {
       if (fill_) fill_(examples_[k]);
     });

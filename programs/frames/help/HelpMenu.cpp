@@ -26,34 +26,39 @@ QString ReadingLine(const evaluator::PositionalReading& reading) {
   const char* text = nullptr;
   switch (reading.operation) {
     case '*':
-      text = QT_TRANSLATE_NOOP("Help", "Names are read by position: \"%1\" was read as the "
-                                       "function %2, which then has no argument. Write the "
-                                       "product as \"%3\".");
+      text = QT_TRANSLATE_NOOP("Help",
+                               "Names are read by position: \"%1\" was read as the "
+                               "function %2, which then has no argument. Write the "
+                               "product as \"%3\".");
       break;
     case '+':
-      text = QT_TRANSLATE_NOOP("Help", "Names are read by position: \"%1\" was read as the "
-                                       "function %2, which then has no argument. Write the sum "
-                                       "as \"%3\".");
+      text = QT_TRANSLATE_NOOP("Help",
+                               "Names are read by position: \"%1\" was read as the "
+                               "function %2, which then has no argument. Write the sum "
+                               "as \"%3\".");
       break;
     case '-':
-      text = QT_TRANSLATE_NOOP("Help", "Names are read by position: \"%1\" was read as the "
-                                       "function %2, which then has no argument. Write the "
-                                       "difference as \"%3\".");
+      text = QT_TRANSLATE_NOOP("Help",
+                               "Names are read by position: \"%1\" was read as the "
+                               "function %2, which then has no argument. Write the "
+                               "difference as \"%3\".");
       break;
     case '/':
-      text = QT_TRANSLATE_NOOP("Help", "Names are read by position: \"%1\" was read as the "
-                                       "function %2, which then has no argument. Write the "
-                                       "quotient as \"%3\".");
+      text = QT_TRANSLATE_NOOP("Help",
+                               "Names are read by position: \"%1\" was read as the "
+                               "function %2, which then has no argument. Write the "
+                               "quotient as \"%3\".");
       break;
     default:
-      text = QT_TRANSLATE_NOOP("Help", "Names are read by position: \"%1\" was read as the "
-                                       "function %2, which then has no argument. Write the "
-                                       "power as \"%3\".");
+      text = QT_TRANSLATE_NOOP("Help",
+                               "Names are read by position: \"%1\" was read as the "
+                               "function %2, which then has no argument. Write the "
+                               "power as \"%3\".");
       break;
   }
-  return Tr(text)
-      .arg(QString::fromStdString(reading.written), QString::fromStdString(reading.function),
-           QString::fromStdString(reading.rewrite));
+  return Tr(text).arg(QString::fromStdString(reading.written),
+                      QString::fromStdString(reading.function),
+                      QString::fromStdString(reading.rewrite));
 }
 
 }  // namespace
@@ -61,8 +66,10 @@ QString ReadingLine(const evaluator::PositionalReading& reading) {
 std::string FormulaErrorText(std::string_view message, std::string_view formula,
                              std::string_view variables) {
   std::string text(message);
-  if (const auto reading = evaluator::FindPositionalReading(formula, variables))
-    text += "\n" + ReadingLine(*reading).toStdString();
+  if (const auto reading = evaluator::FindPositionalReading(formula, variables)) {
+    text += '\n';
+    text += ReadingLine(*reading).toStdString();
+  }
   return text;
 }
 
@@ -72,8 +79,7 @@ QString AboutText() {
       ProgramDescription(ProgramList(), name.toStdString());
   QStringList lines;
   lines << name;
-  if (description)
-    lines << QCoreApplication::translate("Programs", description->c_str());
+  if (description) lines << QCoreApplication::translate("Programs", description->c_str());
   lines << Tr("Version %1").arg(QStringLiteral(DG_VERSION));
   lines << Tr("Licence: not stated (the sources carry no licence file)");
   return lines.join('\n');

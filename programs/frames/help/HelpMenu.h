@@ -25,6 +25,12 @@ struct HelpSetup {
 // from any control of the panel). The menu is returned for the panel's
 // menu bar; the panel owns it.
 QMenu& AttachHelp(QWidget& panel, HelpSetup setup);
+// A panel without formulas: tooltips and "About".
+inline QMenu& AttachHelp(QWidget& panel, PanelFamily family) {
+  HelpSetup setup;
+  setup.family = family;
+  return AttachHelp(panel, std::move(setup));
+}
 
 // The evaluator's message for formula, followed, where a variable began a
 // function name by position (s*r read as SQR), by a line that names the

@@ -14,8 +14,10 @@ struct Tip {
   const char* text;
 };
 
-#define TIP(control, text) \
-  Tip { control, QT_TRANSLATE_NOOP("Tooltip", text) }
+#define TIP(control, text)                      \
+  Tip {                                         \
+    control, QT_TRANSLATE_NOOP("Tooltip", text) \
+  }
 
 // Every panel: the buttons and the drawing window.
 constexpr Tip kCommon[] = {
@@ -24,16 +26,19 @@ constexpr Tip kCommon[] = {
     TIP("EditX1", "Scale x: the left edge of the drawing window, in units"),
     TIP("EditX2", "Scale x: the right edge of the drawing window, in units"),
     TIP("EditY1", "Scale y: the bottom edge of the drawing window, in units"),
-    TIP("EditY2", "Scale y: the top edge of the drawing window, in units (where the field "
-                  "is grey, it follows from the other three and the window's shape)"),
+    TIP("EditY2",
+        "Scale y: the top edge of the drawing window, in units (where the field "
+        "is grey, it follows from the other three and the window's shape)"),
 };
 
 // The projection groups.
 constexpr Tip kProjection[] = {
-    TIP("EditAlfa", "Horizont. angle: the angle of the view direction from the x axis, in "
-                    "the ground plane, in degrees"),
-    TIP("EditBeta", "Vertical angle: the height of the view direction above the ground "
-                    "plane, in degrees"),
+    TIP("EditAlfa",
+        "Horizont. angle: the angle of the view direction from the x axis, in "
+        "the ground plane, in degrees"),
+    TIP("EditBeta",
+        "Vertical angle: the height of the view direction above the ground "
+        "plane, in degrees"),
     TIP("EditD", "Center Dist.: the distance of the eye from the origin"),
     TIP("EditI#", "i': where the unit point of the x axis is drawn (two plane coordinates)"),
     TIP("EditJ#", "j': where the unit point of the y axis is drawn (two plane coordinates)"),
@@ -45,40 +50,52 @@ constexpr Tip kParametric[] = {
     TIP("EditR2", "r: from, to - the range of the parameter r (the upper limit)"),
     TIP("EditS1", "s: from, to - the range of the parameter s (the lower limit)"),
     TIP("EditS2", "s: from, to - the range of the parameter s (the upper limit)"),
-    TIP("EditRovX", "x(r,s): the x coordinate of the surface point. Variables r, s; "
-                    "+ - * / ^, ( ); SIN COS TAN ARCSIN ARCCOS ARCTAN EXP LN SQR SQRT ABS "
-                    "FA; PI, E. Write r*s, not s*r. F1: the formula language"),
-    TIP("EditRovY", "y(r,s): the y coordinate of the surface point. Variables r, s; "
-                    "+ - * / ^, ( ); SIN COS TAN ARCSIN ARCCOS ARCTAN EXP LN SQR SQRT ABS "
-                    "FA; PI, E. Write r*s, not s*r. F1: the formula language"),
-    TIP("EditRovZ", "z(r,s): the z coordinate of the surface point. Variables r, s; "
-                    "+ - * / ^, ( ); SIN COS TAN ARCSIN ARCCOS ARCTAN EXP LN SQR SQRT ABS "
-                    "FA; PI, E. Write r*s, not s*r. F1: the formula language"),
+    TIP("EditRovX",
+        "x(r,s): the x coordinate of the surface point. Variables r, s; "
+        "+ - * / ^, ( ); SIN COS TAN ARCSIN ARCCOS ARCTAN EXP LN SQR SQRT ABS "
+        "FA; PI, E. Write r*s, not s*r. F1: the formula language"),
+    TIP("EditRovY",
+        "y(r,s): the y coordinate of the surface point. Variables r, s; "
+        "+ - * / ^, ( ); SIN COS TAN ARCSIN ARCCOS ARCTAN EXP LN SQR SQRT ABS "
+        "FA; PI, E. Write r*s, not s*r. F1: the formula language"),
+    TIP("EditRovZ",
+        "z(r,s): the z coordinate of the surface point. Variables r, s; "
+        "+ - * / ^, ( ); SIN COS TAN ARCSIN ARCCOS ARCTAN EXP LN SQR SQRT ABS "
+        "FA; PI, E. Write r*s, not s*r. F1: the formula language"),
 };
 
 constexpr Tip kGraph[] = {
-    TIP("EditBoundX1", "x: from, to - the range of x over which the graph is drawn (the "
-                       "lower limit)"),
-    TIP("EditBoundX2", "x: from, to - the range of x over which the graph is drawn (the "
-                       "upper limit)"),
-    TIP("EditBoundY1", "y: from, to - the range of y over which the graph is drawn (the "
-                       "lower limit)"),
-    TIP("EditBoundY2", "y: from, to - the range of y over which the graph is drawn (the "
-                       "upper limit)"),
-    TIP("EditRov", "f(x,y): the height z of the surface over the point (x, y). Variables "
-                   "x, y; + - * / ^, ( ); SIN COS TAN ARCSIN ARCCOS ARCTAN EXP LN SQR SQRT "
-                   "ABS FA; PI, E. F1: the formula language"),
+    TIP("EditBoundX1",
+        "x: from, to - the range of x over which the graph is drawn (the "
+        "lower limit)"),
+    TIP("EditBoundX2",
+        "x: from, to - the range of x over which the graph is drawn (the "
+        "upper limit)"),
+    TIP("EditBoundY1",
+        "y: from, to - the range of y over which the graph is drawn (the "
+        "lower limit)"),
+    TIP("EditBoundY2",
+        "y: from, to - the range of y over which the graph is drawn (the "
+        "upper limit)"),
+    TIP("EditRov",
+        "f(x,y): the height z of the surface over the point (x, y). Variables "
+        "x, y; + - * / ^, ( ); SIN COS TAN ARCSIN ARCCOS ARCTAN EXP LN SQR SQRT "
+        "ABS FA; PI, E. F1: the formula language"),
 };
 
 constexpr Tip kSphere[] = {
-    TIP("EditFi1", "fi: from, to - the range of the longitude of the meridians, in radians "
-                   "(the lower limit)"),
-    TIP("EditFi2", "fi: from, to - the range of the longitude of the meridians, in radians "
-                   "(the upper limit)"),
-    TIP("EditPsi1", "psi: from, to - the range of the latitude of the parallels, in radians "
-                    "(the lower limit)"),
-    TIP("EditPsi2", "psi: from, to - the range of the latitude of the parallels, in radians "
-                    "(the upper limit)"),
+    TIP("EditFi1",
+        "fi: from, to - the range of the longitude of the meridians, in radians "
+        "(the lower limit)"),
+    TIP("EditFi2",
+        "fi: from, to - the range of the longitude of the meridians, in radians "
+        "(the upper limit)"),
+    TIP("EditPsi1",
+        "psi: from, to - the range of the latitude of the parallels, in radians "
+        "(the lower limit)"),
+    TIP("EditPsi2",
+        "psi: from, to - the range of the latitude of the parallels, in radians "
+        "(the upper limit)"),
 };
 
 constexpr Tip kBox[] = {
@@ -93,8 +110,9 @@ constexpr Tip kBox[] = {
 };
 
 constexpr Tip kBoxSpin[] = {
-    TIP("EditP#", "P: the x, y, z coordinates of the first point of the axis PQ the box "
-                  "turns about"),
+    TIP("EditP#",
+        "P: the x, y, z coordinates of the first point of the axis PQ the box "
+        "turns about"),
     TIP("EditQ#", "Q: the x, y, z coordinates of the second point of the axis PQ"),
     TIP("TrackBar1", "Speed: the pace of the turning, max at the left, min at the right"),
     TIP("Start_Button", "Start: turns the box once about the axis PQ"),
@@ -114,8 +132,9 @@ constexpr Tip kHyperboloid[] = {
     TIP("EditA#", "A: the x, y, z coordinates of the first end point of the segment"),
     TIP("EditB#", "B: the x, y, z coordinates of the second end point of the segment"),
     TIP("Button1", "Setting: reads the fields and draws the axes and the segment"),
-    TIP("Start_Button", "Start: turns the segment once about the chosen axis; its positions "
-                        "sweep the surface"),
+    TIP("Start_Button",
+        "Start: turns the segment once about the chosen axis; its positions "
+        "sweep the surface"),
     TIP("RadioRotX", "Rot. round x: the segment turns about the x axis"),
     TIP("RadioRotY", "Rot round y: the segment turns about the y axis"),
     TIP("RadioRotZ", "Rot round z: the segment turns about the z axis"),

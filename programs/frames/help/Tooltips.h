@@ -18,7 +18,7 @@ enum class PanelFamily {
   BoxSpin,            // CuboidSpin
   BoxSteps,           // NormalCuboidMotion, ObliqueCuboidMotion
   Hyperboloid,
-  Triangle,           // TriangleTurn, TriangleMirror
+  Triangle,  // TriangleTurn, TriangleMirror
 };
 
 // The purpose of the control of that name in a panel of the family

@@ -1,8 +1,8 @@
-#include "programs/frames/help/HelpMenu.h"
 #include "programs/frames/motion/StepMotionPanel.h"
 
 #include "platform/Application.h"
 #include "programs/frames/PanelLayout.h"
+#include "programs/frames/help/HelpMenu.h"
 #include "programs/frames/motion/MotionSteps.h"
 #include "view3d/core/Matrix4.h"
 

@@ -73,11 +73,11 @@ SurfacePanel::SurfacePanel(platform::Application& app, const SurfaceTable& table
   if (table.boundX1DerivesTop) EditLimits[0]->SetOnExit([this] { SetY2(); });
   SetEnterButton(Start_Button);
   const bool parametric = table.kind == SurfaceKind::Parametric;
-  help::AttachHelp(*this, {.family = parametric ? help::PanelFamily::ParametricSurface
-                                                : help::PanelFamily::GraphSurface,
-                           .formulas = parametric ? help::FormulaKind::Parametric
-                                                  : help::FormulaKind::Graph,
-                           .fill = [this](const help::WorkedExample& e) { FillExample(e); }});
+  help::AttachHelp(
+      *this, {.family = parametric ? help::PanelFamily::ParametricSurface
+                                   : help::PanelFamily::GraphSurface,
+              .formulas = parametric ? help::FormulaKind::Parametric : help::FormulaKind::Graph,
+              .fill = [this](const help::WorkedExample& e) { FillExample(e); }});
 }
 
 void SurfacePanel::FillExample(const help::WorkedExample& example) {

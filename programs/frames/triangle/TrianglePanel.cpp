@@ -1,4 +1,3 @@
-#include "programs/frames/help/HelpMenu.h"
 #include "programs/frames/triangle/TrianglePanel.h"
 
 #include <QFont>
@@ -8,6 +7,7 @@
 #include "platform/Application.h"
 #include "platform/core/NumberText.h"
 #include "programs/frames/PanelLayout.h"
+#include "programs/frames/help/HelpMenu.h"
 #include "view3d/core/WorldWindow.h"
 
 namespace frames {
@@ -74,7 +74,7 @@ TrianglePanel::TrianglePanel(platform::Application& app, const TrianglePanelTabl
   Button1->SetOnClick([this] { Exit(); });
   SetEnterButton(Start_Button);
   CreditLabel(*this, 8, ClientHeight() - 26);
-  help::AttachHelp(*this, {.family = help::PanelFamily::Triangle});
+  help::AttachHelp(*this, help::PanelFamily::Triangle);
 }
 
 void TrianglePanel::showEvent(QShowEvent* event) {

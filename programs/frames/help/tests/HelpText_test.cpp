@@ -2,6 +2,8 @@
 // examples (which must draw without a message), the README's formula
 // section (the same text), and the programs' one-line descriptions.
 
+#include "programs/frames/help/HelpText.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,7 +11,6 @@
 #include <string>
 
 #include "evaluator/Calcul.h"
-#include "programs/frames/help/HelpText.h"
 
 namespace help {
 namespace {
