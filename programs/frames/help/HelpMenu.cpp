@@ -108,6 +108,11 @@ QMenu& AttachHelp(QWidget& panel, HelpSetup setup) {
                        AboutText());
   });
   menu->addAction(about);
+  // Until the panels have a menu bar, the Help menu opens on a right click
+  // on the panel's background; a menu bar adds the same menu by its name.
+  panel.setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(&panel, &QWidget::customContextMenuRequested, menu,
+                   [&panel, menu](const QPoint& at) { menu->popup(panel.mapToGlobal(at)); });
   return *menu;
 }
 
