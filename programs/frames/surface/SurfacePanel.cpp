@@ -43,6 +43,12 @@ const KindNames& NamesOf(SurfaceKind kind) {
   return kind == SurfaceKind::Parametric ? kParametricNames : kGraphNames;
 }
 
+// The letters of the formulas' variables ("rs" or "xy").
+std::string VariableLetters(SurfaceKind kind) {
+  const auto& variables = NamesOf(kind).variables;
+  return std::string(variables[0]) + std::string(variables[1]);
+}
+
 // The text shown instead of a drawing whose sampling would never end.
 std::string EndlessRangeText(std::string_view variable) {
   return "Cannot sample the range of " + std::string(variable) +
@@ -307,14 +313,16 @@ bool SurfacePanel::ComputePoint(const Drawing& drawing, double u, double w, int 
     point.y = w;
     evaluator::EvaluateFormula(CalculForm, drawing.formulas[0], point.z, errorText);
     if (errorText.empty()) return true;
-    errorText = help::FormulaErrorText(errorText, drawing.formulas[0], "xy");
+    errorText =
+        help::FormulaErrorText(errorText, drawing.formulas[0], VariableLetters(table_.kind));
     return false;
   }
   std::array<double, 3> xyz{};
   for (int k = 0; k < 3; ++k) {
     evaluator::EvaluateFormula(CalculForm, drawing.formulas[k], xyz[k], errorText);
     if (!errorText.empty()) {
-      errorText = help::FormulaErrorText(errorText, drawing.formulas[k], "rs");
+      errorText =
+          help::FormulaErrorText(errorText, drawing.formulas[k], VariableLetters(table_.kind));
       return false;
     }
   }
