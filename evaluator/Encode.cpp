@@ -40,11 +40,6 @@ bool InNumberSet(unsigned char c) {
   }
 }
 
-struct Name {
-  unsigned char code = 0;  // 0: no name starts here
-  int width = 0;           // characters the code replaces
-};
-
 // The scans below rewrite the text onto itself from left to right: the
 // characters before the write position w are the rewritten part, those from
 // the read position r on are still unread, and together they form the
@@ -63,46 +58,12 @@ struct Scan {
   void Finish() { text.length = w - 1; }
 };
 
-// Names are recognised by the letters at fixed positions behind the first
-// one only; the other characters of a name are not examined.
+// The unary minus stands first in the text or right after "(".
 Name RecogniseName(const Scan& scan, unsigned char c) {
-  switch (c) {
-    case '-':
-      if (scan.w == 1 || scan.text.chars[scan.w - 1] == '(') return {kUnaryMinus, 1};
-      break;
-    case 'S':
-      if (scan.Ahead(2) == 'N') return {kSine, 3};
-      if (scan.Ahead(2) == 'R')
-        return scan.Ahead(3) == 'T' ? Name{kSquareRoot, 4} : Name{kSquare, 3};
-      break;
-    case 'C':
-      if (scan.Ahead(1) == 'O') return {kCosine, 3};
-      break;
-    case 'E':
-      if (scan.Ahead(1) == 'X') return {kExponential, 3};
-      break;
-    case 'L':
-      return {kLogarithm, 2};
-    case 'A':
-      switch (scan.Ahead(3)) {
-        case 'T':
-          return {kArctangent, 6};
-        case 'S':
-          return {kArcsine, 6};
-        case 'C':
-          return {kArccosine, 6};
-        default:
-          return {kAbsolute, 3};
-      }
-    case 'T':
-      if (scan.Ahead(1) == 'A') return {kTangent, 3};
-      break;
-    case 'F':
-      return {kFactorial, 2};
-    default:
-      break;
-  }
-  return {};
+  if (c == '-')
+    return scan.w == 1 || scan.text.chars[scan.w - 1] == '(' ? Name{kUnaryMinus, 1} : Name{};
+  const auto* first = reinterpret_cast<const char*>(scan.text.chars.data() + scan.r);
+  return RecogniseLetterName({first, static_cast<std::size_t>(scan.end - scan.r + 1)});
 }
 
 // A name that would swallow a parenthesis or run past the end of the text
@@ -129,6 +90,47 @@ constexpr std::array<long double, kExactPowers> kPowersOfTen = [] {
 }();
 
 }  // namespace
+
+// Names are recognised by the letters at fixed positions behind the first
+// one only; the other characters of a name are not examined.
+Name RecogniseLetterName(std::string_view rest) {
+  auto ahead = [rest](std::size_t j) -> unsigned char {
+    return j < rest.size() ? static_cast<unsigned char>(rest[j]) : 0;
+  };
+  switch (ahead(0)) {
+    case 'S':
+      if (ahead(2) == 'N') return {kSine, 3};
+      if (ahead(2) == 'R') return ahead(3) == 'T' ? Name{kSquareRoot, 4} : Name{kSquare, 3};
+      break;
+    case 'C':
+      if (ahead(1) == 'O') return {kCosine, 3};
+      break;
+    case 'E':
+      if (ahead(1) == 'X') return {kExponential, 3};
+      break;
+    case 'L':
+      return {kLogarithm, 2};
+    case 'A':
+      switch (ahead(3)) {
+        case 'T':
+          return {kArctangent, 6};
+        case 'S':
+          return {kArcsine, 6};
+        case 'C':
+          return {kArccosine, 6};
+        default:
+          return {kAbsolute, 3};
+      }
+    case 'T':
+      if (ahead(1) == 'A') return {kTangent, 3};
+      break;
+    case 'F':
+      return {kFactorial, 2};
+    default:
+      break;
+  }
+  return {};
+}
 
 void UpcaseText(WorkingText& text) {
   for (int i = 1; i <= text.length; ++i)

@@ -91,6 +91,16 @@ struct WorkingText {
 // An empty message means success; every other message ends the evaluation.
 using Message = std::string_view;
 
+// A function name or the unary minus: the code that replaces it and how many
+// characters it replaces; code 0 where no name starts.
+struct Name {
+  unsigned char code = 0;
+  int width = 0;
+};
+// The function name that the capital letter rest[0] starts, rest being the
+// upper-cased text from that letter on.
+Name RecogniseLetterName(std::string_view rest);
+
 // Preprocessing, in this order; each returns the message of a malformed text.
 void UpcaseText(WorkingText& text);
 Message EncodeFunctions(WorkingText& text);

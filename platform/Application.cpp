@@ -1,5 +1,7 @@
 #include "platform/Application.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
@@ -37,8 +39,12 @@ Application::~Application() {
 void Application::Complete(Form& form) {
   RunHandler([&form] { form.OnCreate(); });
   form.ArrangeTabOrder();  // the controls are all in place now
-  if (!programName_.empty() && form.EnterButton() != nullptr)
+  if (!programName_.empty() && form.EnterButton() != nullptr) {
     new SettingsMenu(form, programName_);  // owned by the form
+    // The panel's Help menu, if its frame gave it one, follows the File menu.
+    if (auto* help = form.findChild<QMenu*>(QStringLiteral("HelpMenu"), Qt::FindDirectChildrenOnly))
+      form.MenuBar()->addMenu(help);
+  }
   if (!holdForms_) form.show();            // every form is visible once created
   if (main_ == nullptr) main_ = &form;
 }

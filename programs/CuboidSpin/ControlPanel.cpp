@@ -3,6 +3,7 @@
 #include <string>
 
 #include "programs/frames/PanelLayout.h"
+#include "programs/frames/help/HelpMenu.h"
 #include "programs/frames/motion/MotionSteps.h"
 #include "view3d/core/Matrix4.h"
 
@@ -77,6 +78,7 @@ TControl_Panel::TControl_Panel(platform::Application& app, const frames::BoxPane
   Start_Button->move(Exit_Button->x() - frames::kButtonWidth - 8, bottomRow);
   Start_Button->SetOnClick([this] { Movies(); });
   for (auto* field : {EditX1, EditX2, EditY1}) field->SetOnExit([this] { SetY2(); });
+  help::SetPurposeTooltips(*this, help::PanelFamily::BoxSpin);
 }
 
 void TControl_Panel::SetDraw3D() {

@@ -8,6 +8,7 @@
 #include "platform/core/Fault.h"
 #include "platform/core/NumberText.h"
 #include "programs/frames/PanelLayout.h"
+#include "programs/frames/help/HelpMenu.h"
 #include "programs/frames/surface/SurfaceSampling.h"
 
 namespace NormalSphere {
@@ -33,6 +34,7 @@ TControl_Panel::TControl_Panel(platform::Application& app) : platform::Form(app)
   Exit_Button->SetOnClick([this] { Exit(); });
   for (auto* field : {EditX1, EditX2, EditY1}) field->SetOnExit([this] { SetY2(); });
   SetEnterButton(Start_Button);
+  help::AttachHelp(*this, help::PanelFamily::Sphere);
 }
 
 // Three groups side by side (axonometry, window, parameter limits), the

@@ -2,6 +2,7 @@
 
 #include "platform/core/NumberText.h"
 #include "programs/frames/PanelLayout.h"
+#include "programs/frames/help/HelpMenu.h"
 #include "view3d/core/Matrix4.h"
 #include "view3d/core/WorldWindow.h"
 
@@ -58,6 +59,7 @@ TControl_Panel::TControl_Panel(platform::Application& app)
   Exit_Button->SetOnClick([this] { Exit(); });
   for (auto* field : {EditX1, EditX2, EditY1}) field->SetOnExit([this] { SetY2(); });
   SetEnterButton(Start_Button);
+  help::AttachHelp(*this, help::PanelFamily::Hyperboloid);
 }
 
 // The panel's font comes first, so that every label takes the size of its

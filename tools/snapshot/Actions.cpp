@@ -12,6 +12,7 @@
 #include "platform/Form.h"
 #include "platform/core/Bitmap.h"
 #include "tools/snapshot/Input.h"
+#include "tools/snapshot/HelpActions.h"
 #include "tools/snapshot/Layout.h"
 #include "tools/snapshot/SettingsActions.h"
 
@@ -119,6 +120,10 @@ bool ApplyAction(platform::Application& app, std::string_view action, std::strin
   if (verb == "open" || verb == "saveset") {
     (verb == "open" ? OpenSettings : SaveSettings)(app, arg);
     return true;
+  }
+  if (bool handled = false; !verb.empty()) {
+    const bool done = ApplyHelpAction(app, verb, arg, error, handled);
+    if (handled) return done;
   }
   if (verb == "list") {
     ListControls(app);

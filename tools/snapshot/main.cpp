@@ -2,6 +2,7 @@
 // code on Qt's offscreen platform and applies the actions in order. Error
 // boxes print "error: TEXT" on standard output instead of waiting for OK.
 
+#include <QCoreApplication>
 #include <QtGlobal>
 #include <iostream>
 #include <string>
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
                  "track:N |"
                  " press:BUTTON | drag:[shift:]DX,DY | wheel:[shift:]N | key:[shift:]KEY | "
                  "print:FIELD | save:FILE | icon:FILE.png | list: | layout: | "
-                 "where:BUTTON | panel:FILE.png | open:FILE | saveset:FILE | reset:]...\n";
+                 "where:BUTTON | panel:FILE.png | open:FILE | saveset:FILE | reset: | tips: | help: | example:N | about:]...\n";
     return 2;
   }
   const std::string name = argv[1];

@@ -5,6 +5,7 @@
 
 #include "platform/core/NumberText.h"
 #include "programs/frames/PanelLayout.h"
+#include "programs/frames/help/HelpMenu.h"
 
 namespace frames {
 namespace {
@@ -85,6 +86,7 @@ BoxPanel::BoxPanel(platform::Application& app, const BoxPanelTable& table)
   FitButton(*Start_Button);
   FitButton(*Exit_Button);
   SetEnterButton(Start_Button);
+  help::AttachHelp(*this, help::PanelFamily::Box);
 }
 
 int BoxPanel::GroupsBottom() const {

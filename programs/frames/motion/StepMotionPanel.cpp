@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "programs/frames/PanelLayout.h"
+#include "programs/frames/help/HelpMenu.h"
 #include "programs/frames/motion/MotionSteps.h"
 #include "view3d/core/Matrix4.h"
 
@@ -47,6 +48,7 @@ StepMotionPanel::StepMotionPanel(platform::Application& app, const StepMotionTab
                 false);
   Start_Button->SetOnClick([this] { Movies(); });
   Button1->SetOnClick([this] { SettingCP(); });
+  help::SetPurposeTooltips(*this, help::PanelFamily::BoxSteps);
 }
 
 void StepMotionPanel::SetDrawCaption() {

@@ -11,6 +11,7 @@
 #include "platform/core/Fault.h"
 #include "platform/core/NumberText.h"
 #include "programs/frames/PanelLayout.h"
+#include "programs/frames/help/HelpMenu.h"
 #include "programs/frames/surface/SixByteReal.h"
 #include "programs/frames/surface/SurfaceSampling.h"
 
@@ -44,6 +45,12 @@ const KindNames& NamesOf(SurfaceKind kind) {
   return kind == SurfaceKind::Parametric ? kParametricNames : kGraphNames;
 }
 
+// The letters of the formulas' variables ("rs" or "xy").
+std::string VariableLetters(SurfaceKind kind) {
+  const auto& variables = NamesOf(kind).variables;
+  return std::string(variables[0]) + std::string(variables[1]);
+}
+
 }  // namespace
 
 // What one "Start" works with: the formula texts, the angles, the ranges and
@@ -67,6 +74,18 @@ SurfacePanel::SurfacePanel(platform::Application& app, const SurfaceTable& table
     for (auto* field : {EditX1, EditX2, EditY1}) field->SetOnExit([this] { SetY2(); });
   if (table.boundX1DerivesTop) EditLimits[0]->SetOnExit([this] { SetY2(); });
   SetEnterButton(Start_Button);
+  const bool parametric = table.kind == SurfaceKind::Parametric;
+  help::AttachHelp(
+      *this, {.family = parametric ? help::PanelFamily::ParametricSurface
+                                   : help::PanelFamily::GraphSurface,
+              .formulas = parametric ? help::FormulaKind::Parametric : help::FormulaKind::Graph,
+              .fill = [this](const help::WorkedExample& e) { FillExample(e); }});
+}
+
+void SurfacePanel::FillExample(const help::WorkedExample& example) {
+  for (int k = 0; k < 3; ++k)
+    if (EditFormulas[k] != nullptr) EditFormulas[k]->SetText(example.formulas[k]);
+  for (int k = 0; k < 4; ++k) EditLimits[k]->SetText(example.limits[k]);
 }
 
 // Three columns on top (projection, window, limits; the limits go below the
@@ -325,12 +344,19 @@ bool SurfacePanel::ComputePoint(const Drawing& drawing, double u, double w, int 
     point.x = u;
     point.y = w;
     evaluator::EvaluateFormula(CalculForm, drawing.formulas[0], point.z, errorText);
-    return errorText.empty();
+    if (errorText.empty()) return true;
+    errorText =
+        help::FormulaErrorText(errorText, drawing.formulas[0], VariableLetters(table_.kind));
+    return false;
   }
   std::array<double, 3> xyz{};
   for (int k = 0; k < 3; ++k) {
     evaluator::EvaluateFormula(CalculForm, drawing.formulas[k], xyz[k], errorText);
-    if (!errorText.empty()) return false;
+    if (!errorText.empty()) {
+      errorText =
+          help::FormulaErrorText(errorText, drawing.formulas[k], VariableLetters(table_.kind));
+      return false;
+    }
   }
   point.x = xyz[0];
   point.y = xyz[1];

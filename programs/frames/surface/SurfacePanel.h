@@ -19,6 +19,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "programs/frames/ViewTurning.h"
+#include "programs/frames/help/HelpText.h"
 #include "view3d/Draw3D.h"
 
 namespace frames {
@@ -84,6 +85,8 @@ class SurfacePanel : public platform::Form {
   bool TurnFrame();
   void SetY2();
   void Exit();
+  // Puts a worked example's formulas and ranges into the fields.
+  void FillExample(const help::WorkedExample& example);
 
   // Called after each curve has been drawn and the image repainted, before
   // pending messages run.

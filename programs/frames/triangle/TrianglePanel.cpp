@@ -7,6 +7,7 @@
 #include "platform/Application.h"
 #include "platform/core/NumberText.h"
 #include "programs/frames/PanelLayout.h"
+#include "programs/frames/help/HelpMenu.h"
 #include "view3d/core/WorldWindow.h"
 
 namespace frames {
@@ -75,6 +76,7 @@ TrianglePanel::TrianglePanel(platform::Application& app, const TrianglePanelTabl
   Button1->SetOnClick([this] { Exit(); });
   SetEnterButton(Start_Button);
   CreditLabel(*this, 8, ClientHeight() - 26);
+  help::AttachHelp(*this, help::PanelFamily::Triangle);
 }
 
 void TrianglePanel::showEvent(QShowEvent* event) {

@@ -1,0 +1,69 @@
+#include "programs/frames/help/FormulaHelpWindow.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace help {
+namespace {
+
+constexpr const char* kWindowName = "FormulaHelp";
+
+QString Tr(const char* text) {
+  return QCoreApplication::translate("FormulaHelp", text);
+}
+
+}  // namespace
+
+std::string LanguageSource() {
+  // The resource is linked into the help library (help.qrc).
+  QFile file(QStringLiteral(":/help/formula-language.md"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
+}
+
+FormulaHelpWindow::FormulaHelpWindow(QWidget& panel, FormulaKind kind, FillExample fill)
+    : QWidget(&panel, Qt::Window), fill_(std::move(fill)) {
+  setObjectName(kWindowName);
+  setWindowTitle(Tr("Formula language"));
+  const std::string source = LanguageSource();
+  examples_ = WorkedExamples(source, kind);
+
+  auto* layout = new QVBoxLayout(this);
+  auto* text = new QTextBrowser(this);
+  text->setObjectName("LanguageText");
+  text->setMarkdown(QString::fromStdString(LanguagePage(source, kind)));
+  layout->addWidget(text);
+
+  auto* examples = new QHBoxLayout;
+  examples->addWidget(new QLabel(Tr("Fill the panel with:"), this));
+  for (std::size_t k = 0; k < examples_.size(); ++k) {
+    auto* button = new QPushButton(QString::fromStdString(examples_[k].name), this);
+    button->setObjectName(QStringLiteral("Example%1").arg(k + 1));
+    button->setToolTip(
+        Tr("Puts this example's formulas and ranges into the panel; "
+           "\"Start\" draws it."));
+    QObject::connect(button, &QPushButton::clicked, this, [this, k] {
+      if (fill_) fill_(examples_[k]);
+    });
+    examples->addWidget(button);
+  }
+  examples->addStretch();
+  layout->addLayout(examples);
+  resize(560, 520);
+}
+
+FormulaHelpWindow& ShowFormulaHelp(QWidget& panel, FormulaKind kind, FillExample fill) {
+  auto* window = panel.findChild<FormulaHelpWindow*>(kWindowName, Qt::FindDirectChildrenOnly);
+  if (window == nullptr) window = new FormulaHelpWindow(panel, kind, std::move(fill));
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return *window;
+}
+
+}  // namespace help

@@ -1,0 +1,34 @@
+#pragma once
+// "Formula language": a small window beside the panel with the language on
+// one page and a button per worked example that fills the panel's fields.
+// It is a child window of the panel (the panel owns it) and does not block
+// the panel.
+
+#include <QWidget>
+#include <functional>
+
+#include "programs/frames/help/HelpText.h"
+
+namespace help {
+
+using FillExample = std::function<void(const WorkedExample&)>;
+
+class FormulaHelpWindow : public QWidget {
+ public:
+  FormulaHelpWindow(QWidget& panel, FormulaKind kind, FillExample fill);
+  // The worked examples shown, in the order of their buttons Example1, ...
+  const std::vector<WorkedExample>& Examples() const { return examples_; }
+
+ private:
+  std::vector<WorkedExample> examples_;
+  FillExample fill_;
+};
+
+// The embedded text of the formula language (the Markdown source).
+std::string LanguageSource();
+
+// Shows the panel's help window, creating it on first use, and brings it to
+// the front.
+FormulaHelpWindow& ShowFormulaHelp(QWidget& panel, FormulaKind kind, FillExample fill);
+
+}  // namespace help

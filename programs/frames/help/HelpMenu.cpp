@@ -1,0 +1,120 @@
+#include "programs/frames/help/HelpMenu.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMessageBox>
+
+#include "evaluator/NameReading.h"
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "programs/frames/help/HelpText.h"
+
+namespace help {
+namespace {
+
+QString Tr(const char* text) {
+  return QCoreApplication::translate("Help", text);
+}
+
+std::string ProgramList() {
+  QFile file(QStringLiteral(":/help/programs.txt"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
+}
+
+// The second line of a formula's error box, by the operation read as a name.
+QString ReadingLine(const evaluator::PositionalReading& reading) {
+  const char* text = nullptr;
+  switch (reading.operation) {
+    case '*':
+      text = QT_TRANSLATE_NOOP("Help",
+                               "Names are read by position: \"%1\" was read as the "
+                               "function %2, which then has no argument. Write the "
+                               "product as \"%3\".");
+      break;
+    case '+':
+      text = QT_TRANSLATE_NOOP("Help",
+                               "Names are read by position: \"%1\" was read as the "
+                               "function %2, which then has no argument. Write the sum "
+                               "as \"%3\".");
+      break;
+    case '-':
+      text = QT_TRANSLATE_NOOP("Help",
+                               "Names are read by position: \"%1\" was read as the "
+                               "function %2, which then has no argument. Write the "
+                               "difference as \"%3\".");
+      break;
+    case '/':
+      text = QT_TRANSLATE_NOOP("Help",
+                               "Names are read by position: \"%1\" was read as the "
+                               "function %2, which then has no argument. Write the "
+                               "quotient as \"%3\".");
+      break;
+    default:
+      text = QT_TRANSLATE_NOOP("Help",
+                               "Names are read by position: \"%1\" was read as the "
+                               "function %2, which then has no argument. Write the "
+                               "power as \"%3\".");
+      break;
+  }
+  return Tr(text).arg(QString::fromStdString(reading.written),
+                      QString::fromStdString(reading.function),
+                      QString::fromStdString(reading.rewrite));
+}
+
+}  // namespace
+
+QString ProgramNameOf(const QWidget& panel) {
+  const auto* form = dynamic_cast<const platform::Form*>(&panel);
+  return form != nullptr ? QString::fromStdString(form->App().ProgramName()) : QString();
+}
+
+std::string FormulaErrorText(std::string_view message, std::string_view formula,
+                             std::string_view variables) {
+  std::string text(message);
+  if (const auto reading = evaluator::FindPositionalReading(formula, variables)) {
+    text += '\n';
+    text += ReadingLine(*reading).toStdString();
+  }
+  return text;
+}
+
+QString AboutText(const QString& name) {
+  const std::optional<std::string> description =
+      ProgramDescription(ProgramList(), name.toStdString());
+  QStringList lines;
+  lines << name;
+  if (description) lines << QCoreApplication::translate("Programs", description->c_str());
+  lines << Tr("Version %1").arg(QStringLiteral(DG_VERSION));
+  lines << Tr("Licence: not stated (the sources carry no licence file)");
+  return lines.join('\n');
+}
+
+QMenu& AttachHelp(QWidget& panel, HelpSetup setup) {
+  SetPurposeTooltips(panel, setup.family);
+  auto* menu = new QMenu(Tr("&Help"), &panel);  // owned by the panel
+  menu->setObjectName(QStringLiteral("HelpMenu"));
+  if (setup.formulas) {
+    auto* language = new QAction(Tr("&Formula language"), menu);
+    language->setObjectName(QStringLiteral("FormulaLanguageAction"));
+    language->setShortcut(QKeySequence::HelpContents);  // F1
+    language->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(language, &QAction::triggered, &panel,
+                     [&panel, kind = *setup.formulas, fill = setup.fill] {
+                       ShowFormulaHelp(panel, kind, fill);
+                     });
+    menu->addAction(language);
+    panel.addAction(language);  // F1 without opening the menu
+  }
+  auto* about = new QAction(Tr("&About"), menu);
+  about->setObjectName(QStringLiteral("AboutAction"));
+  QObject::connect(about, &QAction::triggered, &panel, [&panel] {
+    const QString name = ProgramNameOf(panel);
+    QMessageBox::about(&panel, Tr("About %1").arg(name), AboutText(name));
+  });
+  menu->addAction(about);
+  return *menu;
+}
+
+}  // namespace help

@@ -1,0 +1,48 @@
+#pragma once
+// Help at hand on a panel: the purpose tooltips, the Help menu ("Formula
+// language" on the surface panels, "About") and F1 for the formula language.
+
+#include <QMenu>
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "programs/frames/help/FormulaHelpWindow.h"
+#include "programs/frames/help/Tooltips.h"
+
+namespace help {
+
+struct HelpSetup {
+  PanelFamily family = PanelFamily::Box;
+  // Surface panels: the kind of their formulas and how an example fills
+  // the panel's fields.
+  std::optional<FormulaKind> formulas;
+  FillExample fill;
+};
+
+// Sets the panel's tooltips and gives it the Help menu's actions (F1 works
+// from any control of the panel). The menu is returned for the panel's
+// menu bar; the panel owns it.
+QMenu& AttachHelp(QWidget& panel, HelpSetup setup);
+// A panel without formulas: tooltips and "About".
+inline QMenu& AttachHelp(QWidget& panel, PanelFamily family) {
+  HelpSetup setup;
+  setup.family = family;
+  return AttachHelp(panel, std::move(setup));
+}
+
+// The evaluator's message for formula, followed, where a variable began a
+// function name by position (s*r read as SQR), by a line that names the
+// function and says how to write the operation instead. UTF-8.
+std::string FormulaErrorText(std::string_view message, std::string_view formula,
+                             std::string_view variables);
+
+// The About text of the running program: its name, what it shows, the
+// version and the licence.
+// The program's name, one-line description, version and licence.
+QString AboutText(const QString& programName);
+// The name the panel's program runs under (empty in tests without one).
+QString ProgramNameOf(const QWidget& panel);
+
+}  // namespace help

@@ -1,0 +1,38 @@
+#pragma once
+// The help texts as plain text: the formula language page for one kind of
+// surface program, its worked examples, and a program's one-line
+// description. The texts themselves are files of the source tree that the
+// build embeds; these functions only select from them.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace help {
+
+// Which variables a surface program's formulas use.
+enum class FormulaKind { Parametric, Graph };
+
+// The page as the help window shows it: the text without the subsections
+// ("#### ...") of the other kind.
+std::string LanguagePage(std::string_view markdown, FormulaKind kind);
+
+// One worked example: its name, its formulas (x y z, or f and two empty)
+// and the ranges of the two variables (from, to, from, to), as typed.
+struct WorkedExample {
+  std::string name;
+  std::array<std::string, 3> formulas;
+  std::array<std::string, 4> limits;
+};
+
+// The rows of the example table of the kind's subsection.
+std::vector<WorkedExample> WorkedExamples(std::string_view markdown, FormulaKind kind);
+
+// The one-line description of program in the list of programs
+// ("name|snapshot actions|description" lines, "#" starts a comment).
+std::optional<std::string> ProgramDescription(std::string_view programList,
+                                              std::string_view program);
+
+}  // namespace help

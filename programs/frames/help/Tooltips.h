@@ -1,0 +1,36 @@
+#pragma once
+// What each field and button of a panel is for, in the program's own terms:
+// one table per family of panels, set as the controls' tooltips. Other
+// lines (hints on typing) can be added to a tooltip by AddTooltipLine in
+// either order; the purpose stays the first line.
+
+#include <QString>
+#include <QWidget>
+#include <string_view>
+
+namespace help {
+
+enum class PanelFamily {
+  ParametricSurface,  // PerspectiveSheet, NormalSheet, ObliqueSheet
+  GraphSurface,       // PerspectiveRelief, NormalRelief, ObliqueRelief
+  Sphere,             // NormalSphere
+  Box,                // the box-construction panels
+  BoxSpin,            // CuboidSpin
+  BoxSteps,           // NormalCuboidMotion, ObliqueCuboidMotion
+  Hyperboloid,
+  Triangle,  // TriangleTurn, TriangleMirror
+};
+
+// The purpose of the control of that name in a panel of the family
+// (translated), or an empty text.
+QString PurposeTooltip(PanelFamily family, std::string_view control);
+
+// Sets the purpose of every control of the panel that the family's table
+// names, as the first line of its tooltip.
+void SetPurposeTooltips(QWidget& panel, PanelFamily family);
+
+// Adds a line to a control's tooltip: the purpose (set first or later)
+// stays the first line, further lines follow in the order they were added.
+void AddTooltipLine(QWidget& control, const QString& line);
+
+}  // namespace help

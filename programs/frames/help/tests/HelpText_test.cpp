@@ -1,0 +1,106 @@
+// The help texts: the page of each kind of surface program, its worked
+// examples (which must draw without a message), the README's formula
+// section (the same text), and the programs' one-line descriptions.
+
+#include "programs/frames/help/HelpText.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "evaluator/Calcul.h"
+
+namespace help {
+namespace {
+
+std::string Read(const std::string& relative) {
+  std::ifstream in(std::string(DG_SOURCE_DIR) + "/" + relative, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+const std::string& Language() {
+  static const std::string text = Read("docs/formula-language.md");
+  return text;
+}
+
+TEST(LanguagePage, KeepsOnlyThisKindsSubsections) {
+  const std::string parametric = LanguagePage(Language(), FormulaKind::Parametric);
+  const std::string graph = LanguagePage(Language(), FormulaKind::Graph);
+  EXPECT_NE(parametric.find("`r` and `s`"), std::string::npos);
+  EXPECT_EQ(parametric.find("`x` and `y`"), std::string::npos);
+  EXPECT_EQ(parametric.find("f(x,y)="), std::string::npos);
+  EXPECT_NE(graph.find("`x` and `y`"), std::string::npos);
+  EXPECT_EQ(graph.find("`r` and `s`"), std::string::npos);
+  // What both kinds share stays, up to the end of the text.
+  for (const std::string* page : {&parametric, &graph}) {
+    EXPECT_NE(page->find("### Surprises and the right way"), std::string::npos);
+    EXPECT_NE(page->find("`2^3^2`"), std::string::npos);
+  }
+}
+
+TEST(LanguagePage, DropsAMarkedSubsectionUpToTheNextHeading) {
+  const std::string text =
+      "### A\nshared\n#### Graph programs\ngraph only\n#### Parametric programs\nmine\n"
+      "### B\nshared too\n";
+  EXPECT_EQ(LanguagePage(text, FormulaKind::Parametric),
+            "### A\nshared\n#### Parametric programs\nmine\n### B\nshared too\n");
+}
+
+// Each example, sampled over its ranges as the panel samples them, gives
+// no message: "Start" draws it without an error box.
+TEST(WorkedExamples, ThreePerKindEachEvaluatesOverItsRanges) {
+  for (const FormulaKind kind : {FormulaKind::Parametric, FormulaKind::Graph}) {
+    const std::vector<WorkedExample> examples = WorkedExamples(Language(), kind);
+    ASSERT_EQ(examples.size(), 3u);
+    const int formulas = kind == FormulaKind::Parametric ? 3 : 1;
+    for (const WorkedExample& example : examples) {
+      SCOPED_TRACE(example.name);
+      for (int k = 0; k < 3; ++k) EXPECT_EQ(example.formulas[k].empty(), k >= formulas);
+      const double from1 = std::stod(example.limits[0]), to1 = std::stod(example.limits[1]);
+      const double from2 = std::stod(example.limits[2]), to2 = std::stod(example.limits[3]);
+      ASSERT_LT(from1, to1);
+      ASSERT_LT(from2, to2);
+      evaluator::TCalculForm form;
+      for (int i = 0; i <= 20; ++i)
+        for (int j = 0; j <= 20; ++j) {
+          const double u = from1 + (to1 - from1) * i / 20, w = from2 + (to2 - from2) * j / 20;
+          (kind == FormulaKind::Parametric ? form.R : form.X) = u;
+          (kind == FormulaKind::Parametric ? form.S : form.Y) = w;
+          for (int k = 0; k < formulas; ++k) {
+            double value = 0;
+            std::string errorText;
+            evaluator::EvaluateFormula(form, example.formulas[k], value, errorText);
+            ASSERT_EQ(errorText, "") << example.formulas[k] << " at " << u << ", " << w;
+          }
+        }
+    }
+  }
+}
+
+// The README's formula section is the language text itself.
+TEST(LanguageText, ReadmeSectionIsTheSame) {
+  const std::string readme = Read("README.md");
+  const std::string begin = "<!-- formula language begin -->\n";
+  const std::string end = "<!-- formula language end -->";
+  const auto from = readme.find(begin), to = readme.find(end);
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  EXPECT_EQ(readme.substr(from + begin.size(), to - from - begin.size()), Language())
+      << "copy docs/formula-language.md into the README between the markers";
+}
+
+TEST(ProgramDescription, ReadsTheThirdColumnOfTheProgramsLine) {
+  const std::string list = Read("packaging/programs.txt");
+  EXPECT_EQ(ProgramDescription(list, "NormalCuboid"), "the box in orthographic axonometry");
+  EXPECT_EQ(ProgramDescription(list, "CuboidSpin"),
+            "a box turning once about the line through two typed points");
+  EXPECT_EQ(ProgramDescription(list, "Normal"), std::nullopt);
+  EXPECT_EQ(ProgramDescription("# program|actions|what\nA|x|first\n", "A"), "first");
+}
+
+}  // namespace
+}  // namespace help
