@@ -11,6 +11,7 @@ namespace platform {
 
 class Application;
 class Bitmap;
+class DrawingRecord;
 class Button;
 
 class Form : public QWidget {
@@ -43,6 +44,8 @@ class Form : public QWidget {
   virtual void OnCreate() {}
   // The picture the form shows, if it is a view window (tools save it).
   virtual const Bitmap* ShownBitmap() const { return nullptr; }
+  // What was drawn into that picture, for vector output and zoom.
+  virtual const DrawingRecord* ShownRecord() const { return nullptr; }
 
   // The button that Enter in any edit field of the form presses ("Start").
   void SetEnterButton(Button* button) { enterButton_ = button; }

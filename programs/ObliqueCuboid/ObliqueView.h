@@ -10,6 +10,7 @@
 #include "platform/ImageView.h"
 #include "platform/core/Bitmap.h"
 #include "platform/core/Canvas.h"
+#include "platform/core/DrawingRecord.h"
 #include "view3d/core/Graph3d.h"
 
 namespace ObliqueCuboid {
@@ -31,6 +32,7 @@ class TDraw3D : public platform::Form {
 
   platform::ImageView& Image1() { return *image_; }
   const platform::Bitmap* ShownBitmap() const override { return &bitmap_; }
+  const platform::DrawingRecord* ShownRecord() const override { return &record_; }
 
   view3d::PlanePoint ImageI, ImageJ, ImageK;
   double WorldX1 = 0, WorldX2 = 0, WorldY1 = 0, WorldY2 = 0;
@@ -38,6 +40,7 @@ class TDraw3D : public platform::Form {
 
  private:
   platform::Bitmap bitmap_;
+  platform::DrawingRecord record_;
   platform::Canvas canvas_{bitmap_};
   view3d::WorldWindow world_;
   platform::ImageView* image_;  // owned by the form
