@@ -34,6 +34,9 @@ class Form : public QWidget {
   // and a 23-pixel caption bar, as a 500 x 500 view window has the outer
   // size 508 x 527) its outer size is w x h. The client area gets the rest.
   void SetOuterSize(int w, int h);
+  // Client sizes set and read from now on are k times larger on screen (a
+  // zoomed view window); the current size is scaled at once.
+  void SetClientScale(double k);
   static constexpr int kFrameWidth = 8;
   static constexpr int kFrameHeight = 27;
   void Show();
@@ -67,6 +70,7 @@ class Form : public QWidget {
 
  private:
   Application* app_;
+  double clientScale_ = 1;
   Button* enterButton_ = nullptr;
 };
 

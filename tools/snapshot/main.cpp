@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     std::cerr << "usage: snapshot PROGRAM [FIELD=TEXT | leave:FIELD | enter:FIELD | check:RADIO | "
                  "track:N |"
-                 " press:BUTTON | print:FIELD | save:FILE | icon:FILE.png | list: | layout: | "
+                 " press:BUTTON | print:FIELD | save:FILE[.png|.ppm|.svg|.pdf] | zoom:K | view:FILE.png |"
+                 " icon:FILE.png | list: | layout: | "
                  "where:BUTTON | panel:FILE.png]...\n";
     return 2;
   }
