@@ -55,10 +55,9 @@ Program Load(void (*create)(platform::Application&)) {
 }
 
 const Program& Get(int index) {
-  static const Program programs[] = {Load(PerspectiveSheet::CreateProgram),
-                                     Load(NormalSphere::CreateProgram),
-                                     Load(CuboidSpin::CreateProgram),
-                                     Load(TriangleTurn::CreateProgram)};
+  static const Program programs[] = {
+      Load(PerspectiveSheet::CreateProgram), Load(NormalSphere::CreateProgram),
+      Load(CuboidSpin::CreateProgram), Load(TriangleTurn::CreateProgram)};
   return programs[index];
 }
 
@@ -76,8 +75,7 @@ const Program& Drawn(int index) {
 void Start(benchmark::State& state) {
   const Program& program = Get(static_cast<int>(state.range(0)));
   for (auto _ : state) program.start->Click();
-  state.counters["items"] =
-      static_cast<double>(program.view->ShownRecord()->LiveCount());
+  state.counters["items"] = static_cast<double>(program.view->ShownRecord()->LiveCount());
 }
 
 void Render(benchmark::State& state) {

@@ -111,9 +111,9 @@ TEST_F(Picture, AFailedSaveShowsTheFileAndTheReason) {
 TEST_F(Picture, ThePdfIsOneA4Page) {
   const QByteArray pdf = PictureBytes(PictureFormat::Pdf, bitmap, record, "t");
   ASSERT_TRUE(pdf.startsWith("%PDF"));
-  EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "),
-            1);
-  EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595.000000 842.000000]")) << pdf.left(2000).toStdString();
+  EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1);
+  EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595.000000 842.000000]"))
+      << pdf.left(2000).toStdString();
 }
 
 TEST(PictureNames, TheExtensionFollowsTheNameOrElseTheFilter) {

@@ -64,11 +64,10 @@ void PictureMenu::SetZoom(double k) {
 // The dialogs open without a nested loop of their own: a drawing or
 // animation that runs goes on while they are open.
 void PictureMenu::Save() {
-  const QString folder =
-      Settings().value(QStringLiteral("folder"), QDir::homePath()).toString();
-  auto* dialog = new QFileDialog(form_, QStringLiteral("Save picture"),
-                                 QDir(folder).filePath(QCoreApplication::applicationName()),
-                                 PictureFilters());
+  const QString folder = Settings().value(QStringLiteral("folder"), QDir::homePath()).toString();
+  auto* dialog =
+      new QFileDialog(form_, QStringLiteral("Save picture"),
+                      QDir(folder).filePath(QCoreApplication::applicationName()), PictureFilters());
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
@@ -90,8 +89,9 @@ bool PictureMenu::SaveTo(const QString& file, const QString& filter) {
   const QString reason = SavePicture(name, *FormatOfName(name), *bitmap, *record,
                                      QString::fromStdString(form_->Caption()));
   if (reason.isEmpty()) return true;
-  form_->App().ShowError(
-      QStringLiteral("Cannot save %1: %2").arg(QDir::toNativeSeparators(name), reason).toStdString());
+  form_->App().ShowError(QStringLiteral("Cannot save %1: %2")
+                             .arg(QDir::toNativeSeparators(name), reason)
+                             .toStdString());
   return false;
 }
 

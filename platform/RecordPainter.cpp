@@ -22,10 +22,10 @@ class Painter {
     switch (item.kind) {
       case ItemKind::Fill:
         Flush();
-        painter_.fillRect(QRectF(item.from.x * scale_, item.from.y * scale_,
-                                 (item.to.x - item.from.x) * scale_,
-                                 (item.to.y - item.from.y) * scale_),
-                          ColourOf(item.colour));
+        painter_.fillRect(
+            QRectF(item.from.x * scale_, item.from.y * scale_, (item.to.x - item.from.x) * scale_,
+                   (item.to.y - item.from.y) * scale_),
+            ColourOf(item.colour));
         break;
       case ItemKind::Text:
         Flush();
@@ -42,7 +42,7 @@ class Painter {
     QPen pen(ColourOf(style_->colour), style_->width * scale_);
     // The raster line sets both end pixels, the canvas pen leaves out the last.
     pen.setCapStyle(style_->endPixel ? Qt::SquareCap : Qt::FlatCap);
-    pen.setJoinStyle(Qt::MiterJoin);
+    pen.setJoinStyle(Qt::BevelJoin);  // no spikes at sharp turns
     painter_.setPen(pen);
     painter_.setBrush(Qt::NoBrush);
     if (points_.size() == 2 && points_[0] == points_[1]) {
@@ -64,8 +64,7 @@ class Painter {
 
   void Line(const DrawingItem& item) {
     const QPointF from = Place(item.from), to = Place(item.to);
-    if (style_ != nullptr && SameStyle(*style_, item) && points_.back() == from &&
-        from != to) {
+    if (style_ != nullptr && SameStyle(*style_, item) && points_.back() == from && from != to) {
       points_.append(to);
       return;
     }

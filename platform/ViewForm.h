@@ -39,10 +39,10 @@ class ViewForm : public Form {
 
   const Bitmap* bitmap_;
   const DrawingRecord* record_;
-  QWidget* panel_;    // owned by the form
-  QSize panelSize_;   // the panel's own size at 1x
+  QWidget* panel_;         // owned by the form
+  QSize panelSize_;        // the panel's own size at 1x
   PictureMenu* pictures_;  // owned by the form
-  ImageView* image_;  // owned by the panel
+  ImageView* image_;       // owned by the panel
   bool panelFollowsWindow_ = true;
 };
 

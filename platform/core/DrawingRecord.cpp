@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace platform {
 
@@ -9,16 +10,13 @@ std::size_t DrawingRecord::KeyHash::operator()(const Key& k) const {
   std::uint64_t h = 1469598103934665603ull;
   auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
   for (std::int32_t p : k.pixels) mix(static_cast<std::uint32_t>(p));
-  mix(static_cast<std::uint32_t>(k.colour));
   mix(static_cast<std::uint32_t>(k.width) * 2u + (k.endPixel ? 1u : 0u));
   return static_cast<std::size_t>(h);
 }
 
 DrawingRecord::Key DrawingRecord::KeyOf(const DrawingItem& item) {
-  return {{item.pixels[0], item.pixels[1], item.pixels[2], item.pixels[3]},
-          item.colour.CanvasValue(),
-          item.width,
-          item.endPixel};
+  return {
+      {item.pixels[0], item.pixels[1], item.pixels[2], item.pixels[3]}, item.width, item.endPixel};
 }
 
 void DrawingRecord::Clear(int w, int h, Rgb colour) {
@@ -67,20 +65,31 @@ void DrawingRecord::Line(PointF from, PointF to, const std::int32_t (&a)[2],
   line.pixels[1] = a[1];
   line.pixels[2] = b[0];
   line.pixels[3] = b[1];
-  if (mode == PenMode::NotXor) {
-    IndexNewLines();
-    const auto found = index_.find(KeyOf(line));
-    if (found != index_.end() && !found->second.empty()) {
-      items_[found->second.back()].erased = true;
-      found->second.pop_back();
-      if (found->second.empty()) index_.erase(found);
-      ++erased_;
-      ++epoch_;
-      if (erased_ > 64 && erased_ > items_.size() / 2) Compact();
-      return;
+  IndexNewLines();
+  const auto found = index_.find(KeyOf(line));
+  if (found != index_.end()) {
+    std::vector<std::uint32_t>& twins = found->second;
+    if (mode == PenMode::Copy) {
+      // The new line sets every pixel of the earlier ones.
+      for (std::uint32_t twin : twins) items_[twin].erased = true;
+      if (!twins.empty()) ++epoch_;
+      erased_ += twins.size();
+      twins.clear();
+    } else {
+      for (auto twin = twins.rbegin(); twin != twins.rend(); ++twin) {
+        if (!(items_[*twin].colour == colour)) continue;
+        items_[*twin].erased = true;
+        twins.erase(std::next(twin).base());
+        ++erased_;
+        ++epoch_;
+        if (twins.empty()) index_.erase(found);
+        Compact(false);
+        return;
+      }
     }
   }
   items_.push_back(std::move(line));
+  Compact(false);
 }
 
 void DrawingRecord::Text(int x, int y, std::string_view text, Rgb font, Rgb background) {
@@ -102,7 +111,8 @@ void DrawingRecord::IndexNewLines() {
   }
 }
 
-void DrawingRecord::Compact() {
+void DrawingRecord::Compact(bool always) {
+  if (!always && !(erased_ > 64 && erased_ > items_.size() / 2)) return;
   std::erase_if(items_, [](const DrawingItem& item) { return item.erased; });
   erased_ = 0;
   index_.clear();

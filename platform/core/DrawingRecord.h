@@ -7,7 +7,9 @@
 //
 // It stays bounded: a fill over the whole image drops everything before it,
 // and a not-xor line drawn over a live line with the same pixels, colour and
-// width cancels both (the animations erase a box by drawing it again).
+// width cancels both (the animations erase a box by drawing it again), and a
+// copy line over a live line with the same pixels and width hides it, so the
+// hidden one goes (the step motions erase a box by drawing it in white).
 
 #include <cstddef>
 #include <cstdint>
@@ -67,13 +69,12 @@ class DrawingRecord {
  private:
   struct Key {
     std::int32_t pixels[4];
-    std::int32_t colour;
     int width;
     bool endPixel;
     friend bool operator==(const Key& a, const Key& b) {
       return a.pixels[0] == b.pixels[0] && a.pixels[1] == b.pixels[1] &&
-             a.pixels[2] == b.pixels[2] && a.pixels[3] == b.pixels[3] && a.colour == b.colour &&
-             a.width == b.width && a.endPixel == b.endPixel;
+             a.pixels[2] == b.pixels[2] && a.pixels[3] == b.pixels[3] && a.width == b.width &&
+             a.endPixel == b.endPixel;
     }
   };
   struct KeyHash {
@@ -82,14 +83,14 @@ class DrawingRecord {
   static Key KeyOf(const DrawingItem& item);
   // Adds the lines recorded since the last call to the index of live lines.
   void IndexNewLines();
-  void Compact();
+  // Drops the erased items (unless `always`, only once they are half the record).
+  void Compact(bool always);
 
   int width_ = 0, height_ = 0;
   std::vector<DrawingItem> items_;
   std::size_t erased_ = 0;
   std::uint64_t epoch_ = 0;
-  // Live lines by their pixels, most recent last; built only once a
-  // not-xor line asks, so a drawing in copy mode never pays for it.
+  // Live lines by their pixels and width, most recent last.
   std::unordered_map<Key, std::vector<std::uint32_t>, KeyHash> index_;
   std::size_t indexed_ = 0;
 };

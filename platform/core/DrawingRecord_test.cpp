@@ -113,6 +113,23 @@ TEST_F(Recorded, NotXorTwinsCancelAndTheAnimationStaysBounded) {
   EXPECT_EQ(Live(record).size(), 1u + 4u * expected);
 }
 
+// The step motions erase a box by drawing it in white with the copying pen.
+TEST_F(Recorded, ACopyLineOverTheSamePixelsHidesTheEarlierOne) {
+  canvas.SetPenColor(kBlue);
+  canvas.MoveTo(10, 10, 10.2, 9.8);
+  canvas.LineTo(40, 30, 39.7, 30.1);
+  canvas.SetPenColor(kWhite);
+  canvas.MoveTo(10, 10, 9.9, 10.3);
+  canvas.LineTo(40, 30, 40.4, 29.6);
+  canvas.SetPenWidth(2);  // other pixels: both stay
+  canvas.MoveTo(10, 10);
+  canvas.LineTo(40, 30);
+  const auto live = Live(record);
+  ASSERT_EQ(live.size(), 3u);
+  EXPECT_EQ(live[1]->colour, kWhite);
+  EXPECT_EQ(live[2]->width, 2);
+}
+
 TEST(DrawingRecordFill, PartsOutsideTheImageAreCut) {
   DrawingRecord record;
   record.Clear(10, 10, kWhite);

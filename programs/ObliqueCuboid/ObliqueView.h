@@ -44,7 +44,7 @@ class TDraw3D : public platform::Form {
   platform::DrawingRecord record_;
   platform::Canvas canvas_{bitmap_};
   view3d::WorldWindow world_;
-  platform::ImageView* image_;  // owned by the form
+  platform::ImageView* image_;       // owned by the form
   platform::PictureMenu* pictures_;  // owned by the form
 };
 

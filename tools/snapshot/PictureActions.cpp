@@ -14,6 +14,16 @@ QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The main form's child of the type (found by its C++ type: the platform's
+// classes carry no Qt meta-object of their own).
+template <class T>
+T* MainChild(platform::Application& app) {
+  if (app.MainForm() == nullptr) return nullptr;
+  for (QObject* child : app.MainForm()->findChildren<QObject*>())
+    if (auto* found = dynamic_cast<T*>(child)) return found;
+  return nullptr;
+}
+
 }  // namespace
 
 bool IsVectorPictureName(std::string_view file) {
@@ -40,10 +50,8 @@ bool SaveVectorPicture(platform::Application& app, std::string_view file, std::s
 bool ZoomView(platform::Application& app, std::string_view factor, std::string& error) {
   double k = 0;
   const auto parsed = std::from_chars(factor.data(), factor.data() + factor.size(), k);
-  auto* menu = app.MainForm() == nullptr ? nullptr
-                                         : app.MainForm()->findChild<platform::PictureMenu*>();
-  if (parsed.ec != std::errc() || parsed.ptr != factor.data() + factor.size() ||
-      menu == nullptr) {
+  auto* menu = MainChild<platform::PictureMenu>(app);
+  if (parsed.ec != std::errc() || parsed.ptr != factor.data() + factor.size() || menu == nullptr) {
     error = "cannot zoom by " + std::string(factor);
     return false;
   }
@@ -53,8 +61,7 @@ bool ZoomView(platform::Application& app, std::string_view factor, std::string& 
 }
 
 bool SaveShownView(platform::Application& app, std::string_view file, std::string& error) {
-  auto* image = app.MainForm() == nullptr ? nullptr
-                                          : app.MainForm()->findChild<platform::ImageView*>();
+  auto* image = MainChild<platform::ImageView>(app);
   if (image == nullptr || !image->ShownImage().save(ToQString(file))) {
     error = "cannot save the view to " + std::string(file);
     return false;
