@@ -52,6 +52,8 @@ for program in "$@"; do
   else
     fail "$program: no icon $id.png"
   fi
+  scalable="$prefix/share/icons/hicolor/scalable/apps/$id.svg"
+  grep -q "<svg" "$scalable" 2>/dev/null || fail "$program: no scalable icon $id.svg"
   man="$prefix/share/man/man1/$program.1.gz"
   if [ -f "$man" ]; then
     gzip -dc "$man" | grep -q "^$program \\\\- .." || fail "$program: manual page without NAME line"
