@@ -88,7 +88,7 @@ for program in $checked_programs; do
   view=$(echo "$row" | cut -d'|' -f2)
   panel=$(echo "$row" | cut -d'|' -f3)
   if [ "$start_mode" = command-line ]; then
-    example=$(find "/usr/share/$package/examples" -name "$program*" -type f 2>/dev/null |
+    example=$(find "/usr/share/$package/examples/$program" -name '*.json' -type f 2>/dev/null |
       sort | head -n 1)
     [ -n "$example" ] || { fail "$program: no example to start with"; continue; }
     "/usr/bin/$program" "$example" --start >/dev/null 2>&1 &
