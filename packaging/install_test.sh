@@ -39,10 +39,12 @@ for program in "$@"; do
       out=$("$validate" "$desktop" 2>&1)
       [ -z "$out" ] || fail "$program: desktop-file-validate: $out"
     fi
-    for line in "Type=Application" "Exec=$program" "Icon=$id" "Categories=Education;Math;"; do
+    # The entry passes a file it is given on (PROGRAM FILE opens a settings file).
+    for line in "Type=Application" "Exec=$program %f" "Icon=$id" "Categories=Education;Math;"; do
       grep -qx "$line" "$desktop" || fail "$program: no line $line in $id.desktop"
     done
     grep -q '^Comment=..' "$desktop" || fail "$program: no comment"
+    grep -q '^Comment\[cs\]=..' "$desktop" || fail "$program: no Czech comment"
   else
     fail "$program: no share/applications/$id.desktop"
   fi

@@ -12,10 +12,12 @@ build=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 table="$here/../tests/smoke/programs.txt"
 package=$(dpkg-deb -f "$deb" Package)
-# How a program is started for the picture check: "click" starts it bare and
-# clicks "Start" in its panel; "command-line" starts it as PROGRAM FILE --start
-# with the program's first example under /usr/share/$package/examples/.
-start_mode="${DG_START_MODE:-click}"
+# How a program is started for the picture check: "command-line" (the default)
+# starts it as PROGRAM FILE --start, FILE the program's first example under
+# /usr/share/$package/examples/ or, for a program without examples, its
+# default panel saved by the build's snapshot tool; "click" starts it bare and
+# clicks "Start" in its panel.
+start_mode="${DG_START_MODE:-command-line}"
 checked_programs="PerspectiveSheet NormalCuboid TriangleMirror"
 
 failures=0
@@ -90,7 +92,12 @@ for program in $checked_programs; do
   if [ "$start_mode" = command-line ]; then
     example=$(find "/usr/share/$package/examples/$program" -name '*.json' -type f 2>/dev/null |
       sort | head -n 1)
-    [ -n "$example" ] || { fail "$program: no example to start with"; continue; }
+    if [ -z "$example" ]; then
+      example="$work/$program.json"
+      QT_QPA_PLATFORM=offscreen "$build/bin/snapshot" "$program" "saveset:$example" \
+        >/dev/null 2>&1 || { fail "$program: no settings file to start with"; continue; }
+    fi
+    echo "$program: starting with $example"
     "/usr/bin/$program" "$example" --start >/dev/null 2>&1 &
   else
     "/usr/bin/$program" >/dev/null 2>&1 &

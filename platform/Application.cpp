@@ -32,6 +32,12 @@ Application::Application(int& argc, char** argv) {
   translations_ = InstallTranslations();
 }
 
+QLocale Application::InterfaceLocale() const {
+  // The program's own translation is installed first, Qt's after it.
+  if (translations_.empty()) return QLocale(QLocale::English);
+  return QLocale(translations_.front()->language());
+}
+
 Application::~Application() {
   forms_.clear();  // forms go before the Qt application object
 }

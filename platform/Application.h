@@ -5,6 +5,7 @@
 // escapes it: the box shows the fault's text and the program goes on.
 
 #include <QApplication>
+#include <QLocale>
 #include <QTranslator>
 #include <functional>
 #include <memory>
@@ -40,6 +41,9 @@ class Application {
   // panel (a form with an Enter button) gets the File menu of settings files.
   void SetProgramName(std::string name);
   const std::string& ProgramName() const { return programName_; }
+  // The interface language: that of the program's installed translation,
+  // English without one.
+  QLocale InterfaceLocale() const;
   // Forms created while held stay hidden until ShowHeldForms.
   void HoldForms() { holdForms_ = true; }
   void ShowHeldForms();

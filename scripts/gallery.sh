@@ -13,7 +13,7 @@ cmake --build "$build" --target snapshot -j "$(nproc 2>/dev/null || echo 2)"
 mkdir -p docs/gallery
 rows=$(mktemp)
 trap 'rm -f "$rows" "$rows.readme"' EXIT
-grep -v '^#' packaging/programs.txt | while IFS='|' read -r program actions comment; do
+grep -v '^#' packaging/programs.txt | while IFS='|' read -r program actions comment _; do
   [ -n "$program" ] || continue
   picture="docs/gallery/$program.png"
   # shellcheck disable=SC2086  # the actions are words

@@ -52,7 +52,9 @@ bool ApplyHelpAction(platform::Application& app, std::string_view verb, std::str
     return true;
   }
   if (verb == "about") {
-    std::cout << help::AboutText(QString::fromStdString(app.ProgramName())).toStdString() << std::endl;
+    std::cout << help::AboutText(QString::fromStdString(app.ProgramName()), app.InterfaceLocale())
+                     .toStdString()
+              << std::endl;
     return true;
   }
   if (verb == "help" || verb == "example") {

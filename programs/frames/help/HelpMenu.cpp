@@ -80,12 +80,15 @@ std::string FormulaErrorText(std::string_view message, std::string_view formula,
   return text;
 }
 
-QString AboutText(const QString& name) {
+QString AboutText(const QString& name, const QLocale& interfaceLocale) {
+  const DescriptionLanguage language = interfaceLocale.language() == QLocale::Czech
+                                           ? DescriptionLanguage::Czech
+                                           : DescriptionLanguage::English;
   const std::optional<std::string> description =
-      ProgramDescription(ProgramList(), name.toStdString());
+      ProgramDescription(ProgramList(), name.toStdString(), language);
   QStringList lines;
   lines << name;
-  if (description) lines << QCoreApplication::translate("Programs", description->c_str());
+  if (description) lines << QString::fromStdString(*description);
   lines << Tr("Version %1").arg(QStringLiteral(DG_VERSION));
   lines << Tr("Licence: not stated (the sources carry no licence file)");
   return lines.join('\n');
@@ -111,7 +114,9 @@ QMenu& AttachHelp(QWidget& panel, HelpSetup setup) {
   about->setObjectName(QStringLiteral("AboutAction"));
   QObject::connect(about, &QAction::triggered, &panel, [&panel] {
     const QString name = ProgramNameOf(panel);
-    QMessageBox::about(&panel, Tr("About %1").arg(name), AboutText(name));
+    const auto* form = dynamic_cast<const platform::Form*>(&panel);
+    const QLocale locale = form != nullptr ? form->App().InterfaceLocale() : QLocale();
+    QMessageBox::about(&panel, Tr("About %1").arg(name), AboutText(name, locale));
   });
   menu->addAction(about);
   return *menu;

@@ -2,6 +2,7 @@
 // Help at hand on a panel: the purpose tooltips, the Help menu ("Formula
 // language" on the surface panels, "About") and F1 for the formula language.
 
+#include <QLocale>
 #include <QMenu>
 #include <QString>
 #include <optional>
@@ -38,10 +39,9 @@ inline QMenu& AttachHelp(QWidget& panel, PanelFamily family) {
 std::string FormulaErrorText(std::string_view message, std::string_view formula,
                              std::string_view variables);
 
-// The About text of the running program: its name, what it shows, the
-// version and the licence.
-// The program's name, one-line description, version and licence.
-QString AboutText(const QString& programName);
+// The About text of the running program: its name, what it shows (in Czech
+// under a Czech interface, in English otherwise), the version and the licence.
+QString AboutText(const QString& programName, const QLocale& interfaceLocale);
 // The name the panel's program runs under (empty in tests without one).
 QString ProgramNameOf(const QWidget& panel);
 

@@ -96,14 +96,22 @@ std::vector<WorkedExample> WorkedExamples(std::string_view markdown, FormulaKind
 }
 
 std::optional<std::string> ProgramDescription(std::string_view programList,
-                                              std::string_view program) {
+                                              std::string_view program,
+                                              DescriptionLanguage language) {
   for (const std::string_view line : Lines(programList)) {
     if (line.empty() || line.front() == '#') continue;
     const std::size_t first = line.find('|');
     if (first == std::string_view::npos || line.substr(0, first) != program) continue;
     const std::size_t second = line.find('|', first + 1);
     if (second == std::string_view::npos) return std::nullopt;
-    return std::string(Trim(line.substr(second + 1)));
+    const std::string_view rest = line.substr(second + 1);
+    const std::size_t third = rest.find('|');
+    const std::string_view english = Trim(rest.substr(0, third));
+    if (language == DescriptionLanguage::Czech && third != std::string_view::npos) {
+      const std::string_view czech = Trim(rest.substr(third + 1));
+      if (!czech.empty()) return std::string(czech);
+    }
+    return std::string(english);
   }
   return std::nullopt;
 }

@@ -30,9 +30,15 @@ struct WorkedExample {
 // The rows of the example table of the kind's subsection.
 std::vector<WorkedExample> WorkedExamples(std::string_view markdown, FormulaKind kind);
 
+// The language of a program's description: the list holds an English and a
+// Czech one.
+enum class DescriptionLanguage { English, Czech };
+
 // The one-line description of program in the list of programs
-// ("name|snapshot actions|description" lines, "#" starts a comment).
-std::optional<std::string> ProgramDescription(std::string_view programList,
-                                              std::string_view program);
+// ("name|snapshot actions|English|Czech" lines, "#" starts a comment); the
+// English one where the Czech one is missing.
+std::optional<std::string> ProgramDescription(
+    std::string_view programList, std::string_view program,
+    DescriptionLanguage language = DescriptionLanguage::English);
 
 }  // namespace help

@@ -102,5 +102,44 @@ TEST(ProgramDescription, ReadsTheThirdColumnOfTheProgramsLine) {
   EXPECT_EQ(ProgramDescription("# program|actions|what\nA|x|first\n", "A"), "first");
 }
 
+TEST(ProgramDescription, ReadsTheCzechColumnAndFallsBackToEnglish) {
+  const std::string list = Read("packaging/programs.txt");
+  EXPECT_EQ(ProgramDescription(list, "NormalCuboid", DescriptionLanguage::Czech),
+            "kvádr v pravoúhlé axonometrii");
+  EXPECT_EQ(ProgramDescription(list, "TriangleMirror", DescriptionLanguage::Czech),
+            "rovinný trojúhelník a jeho obraz v osové souměrnosti");
+  const struct {
+    const char* list;
+    DescriptionLanguage language;
+    std::optional<std::string> expected;
+  } cases[] = {
+      {"A|x|first|první\n", DescriptionLanguage::English, "first"},
+      {"A|x|first|první\n", DescriptionLanguage::Czech, "první"},
+      {"A|x|first| \n", DescriptionLanguage::Czech, "first"},
+      {"A|x|first\n", DescriptionLanguage::Czech, "first"},
+      {"A|x\n", DescriptionLanguage::Czech, std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ProgramDescription(c.list, "A", c.language), c.expected) << c.list;
+}
+
+// Every program's line has both descriptions, and they differ.
+TEST(ProgramDescription, EveryProgramIsDescribedInBothLanguages) {
+  const std::string list = Read("packaging/programs.txt");
+  std::istringstream lines(list);
+  int programs = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line.front() == '#') continue;
+    const std::string program = line.substr(0, line.find('|'));
+    const auto english = ProgramDescription(list, program);
+    const auto czech = ProgramDescription(list, program, DescriptionLanguage::Czech);
+    ASSERT_TRUE(english && czech) << program;
+    EXPECT_FALSE(english->empty()) << program;
+    EXPECT_NE(*english, *czech) << program;
+    ++programs;
+  }
+  EXPECT_GT(programs, 0);
+}
+
 }  // namespace
 }  // namespace help
