@@ -15,18 +15,7 @@ fi
 
 # dpkg-shlibdeps and file for CPack; the checks of package_check.sh.
 packages="dpkg-dev file lintian appstream desktop-file-utils"
-missing=""
-for p in $packages; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages:$missing; run this script as root to install them." >&2
-    exit 1
-  fi
-  apt-get update
-  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
-fi
+./scripts/install-packages.sh $packages
 
 # Time stamps from the last commit, so that two builds of it agree.
 if [ -z "${SOURCE_DATE_EPOCH:-}" ] && git rev-parse --git-dir >/dev/null 2>&1; then
