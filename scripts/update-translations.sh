@@ -20,5 +20,5 @@ cd "$root"
 # The folders that hold user-visible texts; no line numbers, so that a change
 # elsewhere in a file leaves the translation source alone.
 # shellcheck disable=SC2086
-"$lupdate" -silent -locations none -extensions cpp,h $options \
-  platform programs tools view2d view3d -ts $files
+"$lupdate" -silent -locations none -extensions cpp,h -I . $options \
+  platform programs settings tools view2d view3d -ts $files

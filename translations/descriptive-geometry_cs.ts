@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Descriptive geometry: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A settings file to open at start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press &quot;Start&quot; once the windows are shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give at most one settings file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Error</name>
     <message>
         <source>Floating point division by zero</source>
@@ -39,6 +58,68 @@
     <message>
         <source>Range check error: a curve cannot hold more than 801 points.</source>
         <translation>Chyba kontroly rozsahu: křivka nemůže mít více než 801 bodů.</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaHelp</name>
+    <message>
+        <source>Formula language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill the panel with:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts this example&apos;s formulas and ranges into the panel; &quot;Start&quot; draws it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Names are read by position: &quot;%1&quot; was read as the function %2, which then has no argument. Write the product as &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names are read by position: &quot;%1&quot; was read as the function %2, which then has no argument. Write the sum as &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names are read by position: &quot;%1&quot; was read as the function %2, which then has no argument. Write the difference as &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names are read by position: &quot;%1&quot; was read as the function %2, which then has no argument. Write the quotient as &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names are read by position: &quot;%1&quot; was read as the function %2, which then has no argument. Write the power as &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence: not stated (the sources carry no licence file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Formula language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -259,6 +340,239 @@
     <message>
         <source>Rotation</source>
         <translation>Otočení</translation>
+    </message>
+</context>
+<context>
+    <name>Programs</name>
+    <message>
+        <source>a parametric surface typed as three formulas, in central projection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a parametric surface typed as three formulas, in orthographic axonometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a parametric surface typed as three formulas, in general axonometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the graph of a typed function z = f(x, y), in central projection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the graph of a typed function z = f(x, y), in orthographic axonometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the graph of a typed function z = f(x, y), in general axonometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a sphere as a net of meridians and parallels, in orthographic axonometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a box given by its eight vertices, in central projection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the box in sphere projection: every edge a run of 20 short lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the box in orthographic axonometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the box in orthographic axonometry, the image placed at the window&apos;s corner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the box in general axonometry from typed images of the unit vectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a box turning once about the line through two typed points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a box moved step by step by a shift or a turn, in orthographic axonometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a box moved step by step, in general axonometry, with its start position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a segment turning about a coordinate axis sweeps a hyperboloid of revolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a plane triangle and its image under a rotation about a point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a plane triangle and its image under a reflection in a line</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMenu</name>
+    <message>
+        <source>Settings files (*.json);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save settings as...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Examples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Recent files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset to &amp;defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save settings as</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source> and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file names fields that this panel does not have: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file sets fields that the panel computes itself: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The choice &quot;%1&quot; has to be true or false.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The choice &quot;%1&quot; has to be a whole number from %2 to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file names choices that this panel does not have: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text of &quot;%1&quot; is longer than 10,000 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entry &quot;%1&quot; has to be a text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entry &quot;fields&quot; has to be a list of names with their texts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; has to hold a text in quotes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entry &quot;choices&quot; has to be a list of names with their choices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The choice &quot;%1&quot; has to be true, false or a whole number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a settings file: it is not UTF-8 text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a settings file: it is not valid JSON (%1 at character %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a settings file: it holds no settings object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file does not say which program it belongs to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file belongs to the program %1, not to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file has no valid format number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file was written by a newer version of the programs (format %1); this version reads format %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds the entry &quot;%1&quot;, which settings files do not have.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: no permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a settings file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for a settings file (more than 1 MiB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved to %1: %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
