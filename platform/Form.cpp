@@ -31,20 +31,30 @@ int Form::Left() const {
 int Form::Top() const {
   return y();
 }
+namespace {
+int Scaled(int size, double k) {
+  return static_cast<int>(size * k + 0.5);
+}
+}  // namespace
 void Form::SetClientWidth(int w) {
-  resize(w, height());
+  resize(Scaled(w, clientScale_), height());
 }
 void Form::SetClientHeight(int h) {
-  resize(width(), clientTop_ + h);
+  resize(width(), clientTop_ + Scaled(h, clientScale_));
+}
+void Form::SetClientScale(double k) {
+  const int w = ClientWidth(), h = ClientHeight();
+  clientScale_ = k;
+  resize(Scaled(w, k), clientTop_ + Scaled(h, k));
 }
 void Form::SetOuterSize(int w, int h) {
   resize(std::max(w - kFrameWidth, 0), clientTop_ + std::max(h - kFrameHeight, 0));
 }
 int Form::ClientWidth() const {
-  return width();
+  return Scaled(width(), 1 / clientScale_);
 }
 int Form::ClientHeight() const {
-  return height() - clientTop_;
+  return Scaled(height() - clientTop_, 1 / clientScale_);
 }
 void Form::Show() {
   show();

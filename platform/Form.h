@@ -14,6 +14,7 @@ namespace platform {
 
 class Application;
 class Bitmap;
+class DrawingRecord;
 class Button;
 
 class Form : public QWidget {
@@ -37,6 +38,9 @@ class Form : public QWidget {
   // and a 23-pixel caption bar, as a 500 x 500 view window has the outer
   // size 508 x 527) its outer size is w x h. The client area gets the rest.
   void SetOuterSize(int w, int h);
+  // Client sizes set and read from now on are k times larger on screen (a
+  // zoomed view window); the current size is scaled at once.
+  void SetClientScale(double k);
   static constexpr int kFrameWidth = 8;
   static constexpr int kFrameHeight = 27;
   void Show();
@@ -47,6 +51,8 @@ class Form : public QWidget {
   virtual void OnCreate() {}
   // The picture the form shows, if it is a view window (tools save it).
   virtual const Bitmap* ShownBitmap() const { return nullptr; }
+  // What was drawn into that picture, for vector output and zoom.
+  virtual const DrawingRecord* ShownRecord() const { return nullptr; }
 
   // The button that Enter in any edit field of the form presses ("Start").
   void SetEnterButton(Button* button) { enterButton_ = button; }
@@ -77,6 +83,7 @@ class Form : public QWidget {
 
  private:
   Application* app_;
+  double clientScale_ = 1;
   Button* enterButton_ = nullptr;
   QMenuBar* menuBar_ = nullptr;  // owned by the form
   int clientTop_ = 0;

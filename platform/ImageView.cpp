@@ -6,6 +6,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "platform/RecordPainter.h"
+
 namespace platform {
 namespace {
 
@@ -30,18 +32,69 @@ ImageView::ImageView(QWidget* parent, const Bitmap& bitmap) : QWidget(parent), b
 }
 
 void ImageView::FitBitmap() {
-  setFixedSize(bitmap_->Width(), bitmap_->Height());
+  setFixedSize(static_cast<int>(bitmap_->Width() * zoom_ + 0.5),
+               static_cast<int>(bitmap_->Height() * zoom_ + 0.5));
+}
+
+void ImageView::SetZoom(double k) {
+  zoom_ = record_ == nullptr ? 1 : k;
+  zoomed_ = QImage();
+  FitBitmap();
+  update();
+}
+
+void ImageView::UpdateZoomed() {
+  const QSize size(static_cast<int>(record_->Width() * zoom_ + 0.5),
+                   static_cast<int>(record_->Height() * zoom_ + 0.5));
+  std::size_t first = zoomedItems_;
+  if (zoomed_.size() != size || zoomedEpoch_ != record_->Epoch() ||
+      first > record_->Items().size()) {
+    zoomed_ = QImage(size, QImage::Format_RGB32);
+    zoomed_.fill(Qt::white);
+    first = 0;
+  }
+  if (first < record_->Items().size()) {
+    QPainter painter(&zoomed_);
+    PaintRecord(painter, *record_, zoom_, first);
+  }
+  zoomedEpoch_ = record_->Epoch();
+  zoomedItems_ = record_->Items().size();
+}
+
+QImage ImageView::ShownImage() {
+  if (zoom_ == 1 || record_ == nullptr) {
+    return QImage(bitmap_->Data(), bitmap_->Width(), bitmap_->Height(),
+                  static_cast<qsizetype>(bitmap_->Stride()), QImage::Format_BGR888)
+        .convertToFormat(QImage::Format_RGB32);
+  }
+  UpdateZoomed();
+  return zoomed_;
 }
 
 void ImageView::Repaint() {
   repaint();
 }
 
+void ImageView::RepaintPart(const QRegion& part) {
+  if (zoom_ == 1)
+    repaint(part);
+  else
+    repaint();
+}
+
 void ImageView::paintEvent(QPaintEvent* event) {
   if (bitmap_->Width() == 0 || bitmap_->Height() == 0) return;
+  if (zoom_ != 1 && record_ != nullptr) {
+    UpdateZoomed();
+    QPainter painter(this);
+    for (const QRect& part : event->region()) painter.drawImage(part.topLeft(), zoomed_, part);
+    return;
+  }
   if (shown_.width() != bitmap_->Width() || shown_.height() != bitmap_->Height())
     shown_ = QImage(bitmap_->Width(), bitmap_->Height(), QImage::Format_RGB32);
   QPainter painter(this);
+  // On a screen of more than one device pixel per pixel: whole pixels, no blur.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QRect whole(0, 0, bitmap_->Width(), bitmap_->Height());
   // Only the parts asked for: a drawing repaints small boxes around each new curve.
   for (const QRect& asked : event->region()) {
@@ -58,9 +111,7 @@ TextRenderer QtTextRenderer() {
     QImage image(bitmap.Data(), bitmap.Width(), bitmap.Height(),
                  static_cast<qsizetype>(bitmap.Stride()), QImage::Format_BGR888);
     QPainter painter(&image);
-    QFont face(QStringLiteral("DejaVu Sans"));
-    face.setStyleHint(QFont::SansSerif);
-    face.setPixelSize(11);
+    const QFont face = CanvasFont(1);
     painter.setFont(face);
     const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QFontMetrics metrics(face);

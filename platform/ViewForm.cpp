@@ -5,8 +5,8 @@
 namespace platform {
 
 ViewForm::ViewForm(Application& app, std::string_view caption, int left, int top,
-                   const Bitmap& bitmap, Canvas& canvas)
-    : Form(app), bitmap_(&bitmap) {
+                   const Bitmap& bitmap, Canvas& canvas, const DrawingRecord& record)
+    : Form(app), bitmap_(&bitmap), record_(&record) {
   SetCaption(caption);
   setAutoFillBackground(true);
   QPalette white = palette();
@@ -19,11 +19,22 @@ ViewForm::ViewForm(Application& app, std::string_view caption, int left, int top
   image_ = new ImageView(panel_, bitmap);
   image_->move(0, 0);
   canvas.SetTextRenderer(QtTextRenderer());
+  pictures_ = new PictureMenu(*this, *image_, [this](double k) { ApplyZoom(k); });
+}
+
+void ViewForm::ApplyZoom(double k) {
+  SetClientScale(k);
+  if (!panelFollowsWindow_)
+    panel_->resize(static_cast<int>(panelSize_.width() * k + 0.5),
+                   static_cast<int>(panelSize_.height() * k + 0.5));
 }
 
 void ViewForm::FixPanelSize(int w, int h) {
   panelFollowsWindow_ = false;
-  panel_->setGeometry(panel_->x(), panel_->y(), w, h);
+  panelSize_ = QSize(w, h);
+  const double k = image_->Zoom();
+  panel_->setGeometry(panel_->x(), panel_->y(), static_cast<int>(w * k + 0.5),
+                      static_cast<int>(h * k + 0.5));
 }
 
 void ViewForm::FitImage() {

@@ -7,16 +7,18 @@
 
 #include "platform/Form.h"
 #include "platform/ImageView.h"
+#include "platform/PictureMenu.h"
 #include "platform/ViewInput.h"
 #include "platform/core/Bitmap.h"
 #include "platform/core/Canvas.h"
+#include "platform/core/DrawingRecord.h"
 
 namespace platform {
 
 class ViewForm : public Form {
  public:
   ViewForm(Application& app, std::string_view caption, int left, int top, const Bitmap& bitmap,
-           Canvas& canvas);
+           Canvas& canvas, const DrawingRecord& record);
 
   QWidget& Panel() { return *panel_; }
   ImageView& Image() { return *image_; }
@@ -26,6 +28,8 @@ class ViewForm : public Form {
   void FitImage();
 
   const Bitmap* ShownBitmap() const override { return bitmap_; }
+  const DrawingRecord* ShownRecord() const override { return record_; }
+  PictureMenu& Pictures() { return *pictures_; }
 
   // The mouse, wheel and keys in the window turn the view through input.
   void SetInput(ViewInput& input);
@@ -34,9 +38,15 @@ class ViewForm : public Form {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The window, and a panel of its own size, grown for the zoom k.
+  void ApplyZoom(double k);
+
   const Bitmap* bitmap_;
-  QWidget* panel_;    // owned by the form
-  ImageView* image_;  // owned by the panel
+  const DrawingRecord* record_;
+  QWidget* panel_;         // owned by the form
+  QSize panelSize_;        // the panel's own size at 1x
+  PictureMenu* pictures_;  // owned by the form
+  ImageView* image_;       // owned by the panel
   bool panelFollowsWindow_ = true;
 };
 

@@ -3,7 +3,8 @@
 namespace view2d {
 
 TDraw2D::TDraw2D(platform::Application& app)
-    : platform::ViewForm(app, "2D - Curves", 220, 59, Bitmap(), Canvas()) {}
+    : platform::ViewForm(app, "2D - Curves", 220, 59, Bitmap(), Canvas(),
+                         Record()) {}
 
 void TDraw2D::SetImageSize(int w, int h) {
   Graph2d::SetImageSize(w, h);

@@ -3,7 +3,8 @@
 namespace view3d {
 
 TDraw3D::TDraw3D(platform::Application& app)
-    : platform::ViewForm(app, "3-D View Window ", 311, 91, Bitmap(), Canvas()) {}
+    : platform::ViewForm(app, "3-D View Window ", 311, 91, Bitmap(), Canvas(),
+                         Record()) {}
 
 void TDraw3D::SetImageSize(int w, int h) {
   Graph3d::SetImageSize(w, h);

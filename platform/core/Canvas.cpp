@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "DrawingRecord.h"
+
 namespace platform {
 
 void Canvas::Plot(long long x, long long y) {
@@ -23,10 +25,12 @@ void Canvas::Plot(long long x, long long y) {
 // a half rounded away from the start. Only the part of the major range that
 // meets the image is walked, so a line of any length costs at most the
 // image's size.
-void Canvas::LineTo(int x, int y) {
+void Canvas::LineTo(int x, int y, double exactX, double exactY) {
   const long long x0 = penX_, y0 = penY_;
-  penX_ = x;
-  penY_ = y;
+  if (record_ != nullptr && (x != x0 || y != y0))
+    record_->Line({exactX_, exactY_}, {exactX, exactY}, {penX_, penY_}, {x, y}, penColor_,
+                  penWidth_, mode_, false);
+  MoveTo(x, y, exactX, exactY);
   const long long dx = static_cast<long long>(x) - x0;
   const long long dy = static_cast<long long>(y) - y0;
   const bool xMajor = std::llabs(dx) >= std::llabs(dy);
@@ -65,9 +69,11 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
   const int right = std::min(std::max(x1, x2), bitmap_->Width());
   const int top = std::max(std::min(y1, y2), 0);
   const int bottom = std::min(std::max(y1, y2), bitmap_->Height());
+  if (record_ != nullptr) record_->Fill(x1, y1, x2, y2, brushColor_);
   for (int row = top; row < bottom; ++row)
     for (int column = left; column < right; ++column) bitmap_->SetPixel(column, row, brushColor_);
   const int savedX = penX_, savedY = penY_;
+  const double savedExactX = exactX_, savedExactY = exactY_;
   const int ax = std::min(x1, x2), bx = std::max(x1, x2) - 1;
   const int ay = std::min(y1, y2), by = std::max(y1, y2) - 1;
   if (bx >= ax && by >= ay) {
@@ -77,10 +83,11 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     LineTo(ax, by);
     LineTo(ax, ay);
   }
-  MoveTo(savedX, savedY);
+  MoveTo(savedX, savedY, savedExactX, savedExactY);
 }
 
 void Canvas::TextOut(int x, int y, std::string_view text) {
+  if (record_ != nullptr && !text.empty()) record_->Text(x, y, text, fontColor_, brushColor_);
   if (textRenderer_) textRenderer_(*bitmap_, x, y, text, fontColor_, brushColor_);
 }
 

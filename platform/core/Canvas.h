@@ -3,7 +3,9 @@
 // font colour, MoveTo/LineTo with the end pixel left out and clipped to the
 // image, Rectangle, TextOut. Lines are drawn by our own integer routine so
 // that the pixels are exact and testable; text goes through a renderer that
-// the window layer installs (none in plain tests).
+// the window layer installs (none in plain tests). With a drawing record
+// attached, every line, fill and text is also written into the record; a
+// caller that rounded exact points to pixels passes the exact points too.
 
 #include <cstdint>
 #include <functional>
@@ -13,7 +15,9 @@
 
 namespace platform {
 
-enum class PenMode { Copy, NotXor };
+enum class PenMode : std::uint8_t { Copy, NotXor };
+class DrawingRecord;
+struct PointF;
 
 // Draws text with its top-left corner at (x, y), opaque on the background.
 using TextRenderer =
@@ -35,12 +39,20 @@ class Canvas {
   void SetFontColor(Rgb c) { fontColor_ = c; }
   void SetTextRenderer(TextRenderer renderer) { textRenderer_ = std::move(renderer); }
 
-  void MoveTo(int x, int y) {
+  // The record that gets what is drawn from now on (none: nothing is recorded).
+  void SetRecord(DrawingRecord* record) { record_ = record; }
+
+  void MoveTo(int x, int y) { MoveTo(x, y, x, y); }
+  // The pen at the pixel (x, y), which is the exact point (exactX, exactY) rounded.
+  void MoveTo(int x, int y, double exactX, double exactY) {
     penX_ = x;
     penY_ = y;
+    exactX_ = exactX;
+    exactY_ = exactY;
   }
   // Line from the pen position to (x, y) without its end pixel; the pen moves there.
-  void LineTo(int x, int y);
+  void LineTo(int x, int y) { LineTo(x, y, x, y); }
+  void LineTo(int x, int y, double exactX, double exactY);
   // Fills (x1, y1)..(x2 - 1, y2 - 1) with the brush and outlines it with the pen.
   void Rectangle(int x1, int y1, int x2, int y2);
   void TextOut(int x, int y, std::string_view text);
@@ -56,6 +68,8 @@ class Canvas {
   Rgb fontColor_{0, 0, 0};
   int penX_ = 0;
   int penY_ = 0;
+  double exactX_ = 0, exactY_ = 0;
+  DrawingRecord* record_ = nullptr;
   TextRenderer textRenderer_;
 };
 

@@ -13,7 +13,10 @@ TDraw3D::TDraw3D(platform::Application& app) : platform::Form(app) {
   move(432, 71);
   resize(kClientWidth, kClientHeight);
   bitmap_.Resize(kClientWidth, kClientHeight);  // white
+  record_.Clear(kClientWidth, kClientHeight, platform::kWhite);
+  canvas_.SetRecord(&record_);
   image_ = new platform::ImageView(this, bitmap_);
+  pictures_ = new platform::PictureMenu(*this, *image_, [this](double k) { SetClientScale(k); });
   Show();
 }
 
@@ -27,6 +30,7 @@ void TDraw3D::ClearImage() {
     canvas_.MoveTo(x, 0);
     canvas_.LineTo(x, bitmap_.Height());
   }
+  record_.Clear(bitmap_.Width(), bitmap_.Height(), platform::kWhite);  // drops the column lines
 }
 
 view3d::PlanePoint TDraw3D::ParallelProject(const view3d::TPoint3D& p) const {
@@ -42,9 +46,13 @@ void TDraw3D::DrawCanvasSegment3D(view3d::TPoint3D p1, view3d::TPoint3D p2, std:
                                   std::uint8_t g, std::uint8_t b) {
   const view3d::PlanePoint a = ParallelProject(p1);
   const view3d::PlanePoint e = ParallelProject(p2);
+  const int ax = world_.TruncPixelX(a.x), ay = world_.TruncPixelY(a.y);
+  const int ex = world_.TruncPixelX(e.x), ey = world_.TruncPixelY(e.y);
   canvas_.SetPenColor({r, g, b});
-  canvas_.MoveTo(world_.TruncPixelX(a.x), world_.TruncPixelY(a.y));
-  canvas_.LineTo(world_.TruncPixelX(e.x), world_.TruncPixelY(e.y));
+  // The record takes pixel centres at whole numbers: a truncated pixel's
+  // exact point lies half a pixel further on.
+  canvas_.MoveTo(ax, ay, world_.ExactX(a.x) - 0.5, world_.ExactY(a.y) - 0.5);
+  canvas_.LineTo(ex, ey, world_.ExactX(e.x) - 0.5, world_.ExactY(e.y) - 0.5);
 }
 
 void TDraw3D::DrawBox(const view3d::BoxVertices& box, std::uint8_t r, std::uint8_t g,

@@ -8,8 +8,10 @@
 
 #include "platform/Form.h"
 #include "platform/ImageView.h"
+#include "platform/PictureMenu.h"
 #include "platform/core/Bitmap.h"
 #include "platform/core/Canvas.h"
+#include "platform/core/DrawingRecord.h"
 #include "view3d/core/Graph3d.h"
 
 namespace ObliqueCuboid {
@@ -31,6 +33,7 @@ class TDraw3D : public platform::Form {
 
   platform::ImageView& Image1() { return *image_; }
   const platform::Bitmap* ShownBitmap() const override { return &bitmap_; }
+  const platform::DrawingRecord* ShownRecord() const override { return &record_; }
 
   view3d::PlanePoint ImageI, ImageJ, ImageK;
   double WorldX1 = 0, WorldX2 = 0, WorldY1 = 0, WorldY2 = 0;
@@ -38,9 +41,11 @@ class TDraw3D : public platform::Form {
 
  private:
   platform::Bitmap bitmap_;
+  platform::DrawingRecord record_;
   platform::Canvas canvas_{bitmap_};
   view3d::WorldWindow world_;
-  platform::ImageView* image_;  // owned by the form
+  platform::ImageView* image_;       // owned by the form
+  platform::PictureMenu* pictures_;  // owned by the form
 };
 
 }  // namespace ObliqueCuboid

@@ -14,6 +14,7 @@
 #include "tools/snapshot/Input.h"
 #include "tools/snapshot/HelpActions.h"
 #include "tools/snapshot/Layout.h"
+#include "tools/snapshot/PictureActions.h"
 #include "tools/snapshot/SettingsActions.h"
 
 namespace snapshot {
@@ -177,6 +178,9 @@ bool ApplyAction(platform::Application& app, std::string_view action, std::strin
     button->Click();
     return true;
   }
+  if (verb == "save" && IsVectorPictureName(arg)) return SaveVectorPicture(app, arg, error);
+  if (verb == "zoom") return ZoomView(app, arg, error);
+  if (verb == "view") return SaveShownView(app, arg, error);
   if (verb == "save" || verb == "icon") {
     const platform::Form* view = app.MainForm();
     const platform::Bitmap* bitmap = view == nullptr ? nullptr : view->ShownBitmap();

@@ -16,8 +16,9 @@ int main(int argc, char** argv) {
     std::cerr << "usage: snapshot PROGRAM [FIELD=TEXT | leave:FIELD | enter:FIELD | check:RADIO | "
                  "track:N |"
                  " press:BUTTON | drag:[shift:]DX,DY | wheel:[shift:]N | key:[shift:]KEY | "
-                 "print:FIELD | save:FILE | icon:FILE.png | list: | layout: | "
-                 "where:BUTTON | panel:FILE.png | open:FILE | saveset:FILE | reset: | tips: | help: | example:N | about:]...\n";
+                 "print:FIELD | save:FILE[.png|.ppm|.svg|.pdf] | zoom:K | view:FILE.png | "
+                 "icon:FILE.png | list: | layout: | where:BUTTON | panel:FILE.png | open:FILE | "
+                 "saveset:FILE | reset: | tips: | help: | example:N | about:]...\n";
     return 2;
   }
   const std::string name = argv[1];

@@ -7,6 +7,7 @@ namespace view2d {
 
 void Graph2d::SetImageSize(int w, int h) {
   bitmap_.Resize(w, h);
+  record_.Clear(w, h, platform::kWhite);
 }
 
 void Graph2d::SetWorldWindow(double x1, double x2, double y1, double y2) {
@@ -15,14 +16,15 @@ void Graph2d::SetWorldWindow(double x1, double x2, double y1, double y2) {
 
 void Graph2d::DrawPixelLine(PixelPoint p1, PixelPoint p2, std::uint8_t r, std::uint8_t g,
                             std::uint8_t b) {
-  view3d::DrawPixelLine(bitmap_, p1, p2, {r, g, b});
+  view3d::DrawPixelLine(bitmap_, record_, p1, p2, {double(p1.x), double(p1.y)},
+                        {double(p2.x), double(p2.y)}, {r, g, b});
 }
 
 void Graph2d::DrawSegment2D(TPoint2D p, TPoint2D q, std::uint8_t r, std::uint8_t g,
                             std::uint8_t b) {
   const PixelPoint from = ToPixel(p);
   const PixelPoint to = ToPixel(q);
-  DrawPixelLine(from, to, r, g, b);
+  view3d::DrawPixelLine(bitmap_, record_, from, to, ToExact(p), ToExact(q), {r, g, b});
 }
 
 void Graph2d::DrawTriangle(TPoint2D a, TPoint2D b, TPoint2D c, std::uint8_t red, std::uint8_t green,

@@ -8,6 +8,7 @@
 
 #include "platform/core/Bitmap.h"
 #include "platform/core/Canvas.h"
+#include "platform/core/DrawingRecord.h"
 #include "view2d/core/Matrix3.h"
 #include "view3d/core/PixelLine.h"
 #include "view3d/core/WorldWindow.h"
@@ -18,7 +19,7 @@ using view3d::PixelPoint;
 
 class Graph2d {
  public:
-  Graph2d() = default;
+  Graph2d() { canvas_.SetRecord(&record_); }
   Graph2d(const Graph2d&) = delete;
   Graph2d& operator=(const Graph2d&) = delete;
   virtual ~Graph2d() = default;
@@ -53,6 +54,8 @@ class Graph2d {
   platform::Bitmap& Bitmap() { return bitmap_; }
   const platform::Bitmap& Bitmap() const { return bitmap_; }
   platform::Canvas& Canvas() { return canvas_; }
+  // What was drawn since the last fill of the whole image, in drawing order.
+  const platform::DrawingRecord& Record() const { return record_; }
   const view3d::WorldWindow& World() const { return world_; }
   double ScaleX() const { return world_.ScaleX(); }
   double ScaleY() const { return world_.ScaleY(); }
@@ -67,6 +70,9 @@ class Graph2d {
 
  private:
   PixelPoint ToPixel(const TPoint2D& p) const { return {ToPixelX(p.x), ToPixelY(p.y)}; }
+  platform::PointF ToExact(const TPoint2D& p) const {
+    return {world_.ExactX(p.x), world_.ExactY(p.y)};
+  }
   // Canvas line from (x1, y1) to (x2, y2) and text, with positions far
   // outside the image held within the integer range.
   void CanvasLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
@@ -74,6 +80,7 @@ class Graph2d {
   void CanvasNumber(std::int64_t x, std::int64_t y, std::int64_t value);
 
   platform::Bitmap bitmap_;
+  platform::DrawingRecord record_;
   platform::Canvas canvas_{bitmap_};
   view3d::WorldWindow world_;
 };

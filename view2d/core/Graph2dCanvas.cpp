@@ -53,8 +53,9 @@ void Graph2d::DrawWorldLine(TPoint2D p, TPoint2D q, std::uint8_t r, std::uint8_t
   canvas_.SetPenColor({r, g, b});
   const PixelPoint from = ToPixel(p);
   const PixelPoint to = ToPixel(q);
-  canvas_.MoveTo(from.x, from.y);
-  canvas_.LineTo(to.x, to.y);
+  const platform::PointF exactFrom = ToExact(p), exactTo = ToExact(q);
+  canvas_.MoveTo(from.x, from.y, exactFrom.x, exactFrom.y);
+  canvas_.LineTo(to.x, to.y, exactTo.x, exactTo.y);
 }
 
 void Graph2d::CanvasLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {

@@ -5,14 +5,18 @@
 
 namespace view3d {
 
-Graph3d::Graph3d() = default;
+Graph3d::Graph3d() {
+  canvas_.SetRecord(&record_);
+}
 
 void Graph3d::SetImageSize(int w, int h) {
   bitmap_.Resize(w, h);
+  record_.Clear(w, h, platform::kWhite);
 }
 
 void Graph3d::FillBackground(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   bitmap_.Fill({r, g, b});  // rows top to bottom, each left to right
+  record_.Clear(bitmap_.Width(), bitmap_.Height(), {r, g, b});
 }
 
 void Graph3d::SetWorldWindow(double x1, double x2, double y1, double y2) {
@@ -21,7 +25,8 @@ void Graph3d::SetWorldWindow(double x1, double x2, double y1, double y2) {
 
 void Graph3d::DrawPixelLine(PixelPoint p1, PixelPoint p2, std::uint8_t r, std::uint8_t g,
                             std::uint8_t b) {
-  view3d::DrawPixelLine(bitmap_, p1, p2, {r, g, b});
+  view3d::DrawPixelLine(bitmap_, record_, p1, p2, {double(p1.x), double(p1.y)},
+                        {double(p2.x), double(p2.y)}, {r, g, b});
 }
 
 }  // namespace view3d

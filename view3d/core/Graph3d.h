@@ -9,6 +9,7 @@
 
 #include "platform/core/Bitmap.h"
 #include "platform/core/Canvas.h"
+#include "platform/core/DrawingRecord.h"
 #include "view3d/core/PixelLine.h"
 #include "view3d/core/Point3D.h"
 #include "view3d/core/WorldWindow.h"
@@ -76,6 +77,8 @@ class Graph3d {
   platform::Bitmap& Bitmap() { return bitmap_; }
   const platform::Bitmap& Bitmap() const { return bitmap_; }
   platform::Canvas& Canvas() { return canvas_; }
+  // What was drawn since the last fill of the whole image, in drawing order.
+  const platform::DrawingRecord& Record() const { return record_; }
   const WorldWindow& World() const { return world_; }
   double ScaleX() const { return world_.ScaleX(); }
   double ScaleY() const { return world_.ScaleY(); }
@@ -108,8 +111,15 @@ class Graph3d {
   // Parallel projection of a and b, converted to pixels and joined by the raster line.
   void DrawProjectedLine(const TPoint3D& a, const TPoint3D& b, platform::Rgb colour);
   PixelPoint ToPixel(const PlanePoint& p) const { return {ToPixelX(p.x), ToPixelY(p.y)}; }
+  platform::PointF ToExact(const PlanePoint& p) const {
+    return {world_.ExactX(p.x), world_.ExactY(p.y)};
+  }
+  // Canvas pen moves with the exact points beside the pixels.
+  void CanvasMoveTo(const PlanePoint& p);
+  void CanvasLineTo(const PlanePoint& p);
 
   platform::Bitmap bitmap_;
+  platform::DrawingRecord record_;
   platform::Canvas canvas_{bitmap_};
   WorldWindow world_;
 };

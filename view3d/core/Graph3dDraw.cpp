@@ -37,7 +37,19 @@ void Graph3d::DrawProjectedLine(const TPoint3D& a, const TPoint3D& b, platform::
   const PlanePoint pb = ParallelProject(b);
   const PixelPoint from = ToPixel(pa);
   const PixelPoint to = ToPixel(pb);
-  view3d::DrawPixelLine(bitmap_, from, to, colour);
+  view3d::DrawPixelLine(bitmap_, record_, from, to, ToExact(pa), ToExact(pb), colour);
+}
+
+void Graph3d::CanvasMoveTo(const PlanePoint& p) {
+  const PixelPoint pixel = ToPixel(p);
+  const platform::PointF exact = ToExact(p);
+  canvas_.MoveTo(pixel.x, pixel.y, exact.x, exact.y);
+}
+
+void Graph3d::CanvasLineTo(const PlanePoint& p) {
+  const PixelPoint pixel = ToPixel(p);
+  const platform::PointF exact = ToExact(p);
+  canvas_.LineTo(pixel.x, pixel.y, exact.x, exact.y);
 }
 
 void Graph3d::DrawSegment3D(TPoint3D p1, TPoint3D p2, std::uint8_t r, std::uint8_t g,
@@ -71,12 +83,8 @@ void Graph3d::DrawCanvasSegment3D(TPoint3D p1, TPoint3D p2, std::uint8_t r, std:
   if (ProjectionKind >= kSphere) {
     const int samples = SampleSphereSegment(p1, p2);
     canvas_.SetPenColor(colour);
-    const PixelPoint first = ToPixel(ParallelProject(PointBuffer[0]));
-    canvas_.MoveTo(first.x, first.y);
-    for (int k = 1; k < samples; ++k) {
-      const PixelPoint next = ToPixel(ParallelProject(PointBuffer[k]));
-      canvas_.LineTo(next.x, next.y);
-    }
+    CanvasMoveTo(ParallelProject(PointBuffer[0]));
+    for (int k = 1; k < samples; ++k) CanvasLineTo(ParallelProject(PointBuffer[k]));
     return;
   }
   if (ProjectionKind == kCentral) {
@@ -87,9 +95,11 @@ void Graph3d::DrawCanvasSegment3D(TPoint3D p1, TPoint3D p2, std::uint8_t r, std:
   const PlanePoint c = ParallelProject(p2);
   const PixelPoint from = ToPixel(a);
   const PixelPoint to = ToPixel(c);
+  const platform::PointF exactFrom = ToExact(a), exactTo = ToExact(c);
   canvas_.SetPenColor(colour);
-  canvas_.MoveTo(from.x, from.y);
-  canvas_.LineTo(to.x, to.y);  // leaves out the end pixel, clipped to the image
+  canvas_.MoveTo(from.x, from.y, exactFrom.x, exactFrom.y);
+  canvas_.LineTo(to.x, to.y, exactTo.x,
+                 exactTo.y);  // leaves out the end pixel, clipped to the image
 }
 
 void Graph3d::DrawBox(const BoxVertices& vertices, std::uint8_t r, std::uint8_t g, std::uint8_t b) {

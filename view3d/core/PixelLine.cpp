@@ -4,11 +4,22 @@
 
 namespace view3d {
 
+namespace {
+bool Inside(const platform::Bitmap& bitmap, PixelPoint p) {
+  return p.x >= 0 && p.x < bitmap.Width() && p.y >= 0 && p.y < bitmap.Height();
+}
+}  // namespace
+
+void DrawPixelLine(platform::Bitmap& bitmap, platform::DrawingRecord& record, PixelPoint p1,
+                   PixelPoint p2, platform::PointF exact1, platform::PointF exact2,
+                   platform::Rgb colour) {
+  if (!Inside(bitmap, p1) || !Inside(bitmap, p2)) return;
+  record.Line(exact1, exact2, {p1.x, p1.y}, {p2.x, p2.y}, colour, 1, platform::PenMode::Copy, true);
+  DrawPixelLine(bitmap, p1, p2, colour);
+}
+
 void DrawPixelLine(platform::Bitmap& bitmap, PixelPoint p1, PixelPoint p2, platform::Rgb colour) {
-  const int w = bitmap.Width(), h = bitmap.Height();
-  if (p1.x < 0 || p1.x > w - 1 || p2.x < 0 || p2.x > w - 1 || p1.y < 0 || p1.y > h - 1 ||
-      p2.y < 0 || p2.y > h - 1)
-    return;
+  if (!Inside(bitmap, p1) || !Inside(bitmap, p2)) return;
   int dx = p2.x - p1.x;
   if (dx < 0) {
     std::swap(p1, p2);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/core/Bitmap.h"
+#include "platform/core/DrawingRecord.h"
 
 namespace view3d {
 
@@ -15,5 +16,10 @@ struct PixelPoint {
 };
 
 void DrawPixelLine(platform::Bitmap& bitmap, PixelPoint p1, PixelPoint p2, platform::Rgb colour);
+// The same, also written into the record as the line between the exact
+// points that p1 and p2 are rounded from (only when the bitmap gets it).
+void DrawPixelLine(platform::Bitmap& bitmap, platform::DrawingRecord& record, PixelPoint p1,
+                   PixelPoint p2, platform::PointF exact1, platform::PointF exact2,
+                   platform::Rgb colour);
 
 }  // namespace view3d

@@ -32,6 +32,13 @@ class WorldWindow {
   std::int32_t ToPixelY(double y) const {
     return platform::RoundToInt32(offsetY_ - static_cast<long double>(scaleY_) * y);
   }
+  // The pixel coordinates before rounding, for the drawing record.
+  double ExactX(double x) const {
+    return static_cast<double>(static_cast<long double>(scaleX_) * x + offsetX_);
+  }
+  double ExactY(double y) const {
+    return static_cast<double>(offsetY_ - static_cast<long double>(scaleY_) * y);
+  }
   // The same formulas truncated toward zero (the reduced oblique view window).
   std::int32_t TruncPixelX(double x) const {
     return platform::TruncToInt32(static_cast<long double>(scaleX_) * x + offsetX_);

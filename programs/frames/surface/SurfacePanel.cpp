@@ -423,7 +423,7 @@ void SurfacePanel::RepaintCurve(int n) {
   if (!changed)
     image.Repaint();
   else if (!changed->isEmpty())
-    image.repaint(*changed);
+    image.RepaintPart(*changed);
 }
 
 // The boxes around the segments of PointBuffer[0 .. n-1], projected as the

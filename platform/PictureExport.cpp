@@ -1,0 +1,124 @@
+#include "platform/PictureExport.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <array>
+
+#include "platform/RecordPainter.h"
+
+namespace platform {
+namespace {
+
+struct FormatInfo {
+  PictureFormat format;
+  const char* extension;
+  const char* filter;
+};
+constexpr std::array<FormatInfo, 3> kFormats{{
+    {PictureFormat::Png, "png", "PNG image (*.png)"},
+    {PictureFormat::Svg, "svg", "SVG picture (*.svg)"},
+    {PictureFormat::Pdf, "pdf", "PDF document (*.pdf)"},
+}};
+
+const FormatInfo& Info(PictureFormat format) {
+  return kFormats[static_cast<std::size_t>(format)];
+}
+
+}  // namespace
+
+QString PictureFilters() {
+  QStringList filters;
+  for (const FormatInfo& info : kFormats) filters << QString::fromLatin1(info.filter);
+  return filters.join(QStringLiteral(";;"));
+}
+
+QString PictureFilter(PictureFormat format) {
+  return QString::fromLatin1(Info(format).filter);
+}
+
+PictureFormat FormatOfFilter(const QString& filter) {
+  for (const FormatInfo& info : kFormats)
+    if (filter == QLatin1String(info.filter)) return info.format;
+  return PictureFormat::Png;
+}
+
+std::optional<PictureFormat> FormatOfName(const QString& file) {
+  const QString suffix = QFileInfo(file).suffix().toLower();
+  for (const FormatInfo& info : kFormats)
+    if (suffix == QLatin1String(info.extension)) return info.format;
+  return std::nullopt;
+}
+
+QString NameWithExtension(const QString& file, PictureFormat filter) {
+  if (FormatOfName(file)) return file;
+  return file + QLatin1Char('.') + QLatin1String(Info(filter).extension);
+}
+
+QImage BitmapImage(const Bitmap& bitmap) {
+  return QImage(bitmap.Data(), bitmap.Width(), bitmap.Height(),
+                static_cast<qsizetype>(bitmap.Stride()), QImage::Format_BGR888)
+      .copy();
+}
+
+void PaintOnPage(QPagedPaintDevice& page, const DrawingRecord& record) {
+  if (record.Width() <= 0 || record.Height() <= 0) return;
+  QPainter painter(&page);
+  const QRectF area(0, 0, page.width(), page.height());
+  const double scale = std::min(area.width() / record.Width(), area.height() / record.Height());
+  painter.translate(area.center().x() - record.Width() * scale / 2,
+                    area.center().y() - record.Height() * scale / 2);
+  PaintRecord(painter, record, scale);
+}
+
+QByteArray PictureBytes(PictureFormat format, const Bitmap& bitmap, const DrawingRecord& record,
+                        const QString& title) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  switch (format) {
+    case PictureFormat::Png:
+      BitmapImage(bitmap).save(&buffer, "PNG");
+      break;
+    case PictureFormat::Svg: {
+      QSvgGenerator svg;
+      svg.setOutputDevice(&buffer);
+      svg.setSize(QSize(record.Width(), record.Height()));
+      svg.setViewBox(QRect(0, 0, record.Width(), record.Height()));
+      svg.setTitle(title);
+      QPainter painter(&svg);
+      PaintRecord(painter, record, 1.0);
+      break;
+    }
+    case PictureFormat::Pdf: {
+      QPdfWriter pdf(&buffer);
+      pdf.setTitle(title);
+      pdf.setPageSize(QPageSize(QPageSize::A4));
+      pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+      PaintOnPage(pdf, record);
+      break;
+    }
+  }
+  return bytes;
+}
+
+QString WriteWhole(QSaveFile& file, const QByteArray& bytes) {
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  if (file.write(bytes) != bytes.size()) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    file.commit();  // removes the temporary file
+    return reason;
+  }
+  if (!file.commit()) return file.errorString();
+  return {};
+}
+
+QString SavePicture(const QString& file, PictureFormat format, const Bitmap& bitmap,
+                    const DrawingRecord& record, const QString& title) {
+  QSaveFile out(file);
+  return WriteWhole(out, PictureBytes(format, bitmap, record, title));
+}
+
+}  // namespace platform

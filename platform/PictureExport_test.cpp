@@ -1,0 +1,142 @@
+// Saving, zoom limits and names of the view window's picture: a failed save
+// shows the error box naming the file, leaves the old file and no temporary
+// file; the PDF is one A4 page; the zoom is held within 1x..4x.
+
+#include "platform/PictureExport.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "platform/Application.h"
+#include "platform/PictureMenu.h"
+#include "platform/ViewForm.h"
+
+namespace platform {
+namespace {
+
+int argc = 1;
+char name[] = "picture_test";
+char* argv[] = {name, nullptr};
+
+// A view window with a small picture: a red line on white.
+class Picture : public testing::Test {
+ protected:
+  Picture() {
+    app.SetErrorPresenter([this](const std::string& text) { errors.push_back(text); });
+    bitmap.Resize(40, 30);
+    record.Clear(40, 30, kWhite);
+    canvas.SetRecord(&record);
+    canvas.SetPenColor({255, 0, 0});
+    canvas.MoveTo(2, 3);
+    canvas.LineTo(30, 20);
+    QFile old(dir.filePath("old.png"));
+    old.open(QIODevice::WriteOnly);
+    old.write("the old picture");
+  }
+  QByteArray Old() const {
+    QFile old(dir.filePath("old.png"));
+    old.open(QIODevice::ReadOnly);
+    return old.readAll();
+  }
+  QStringList Files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
+
+  Application app{argc, argv};
+  std::vector<std::string> errors;
+  Bitmap bitmap;
+  DrawingRecord record;
+  Canvas canvas{bitmap};
+  QTemporaryDir dir;
+};
+
+// A save file whose writing fails after its first bytes, as on a full disk.
+class FailingSaveFile : public QSaveFile {
+ public:
+  using QSaveFile::QSaveFile;
+
+ protected:
+  qint64 writeData(const char* data, qint64 size) override {
+    if (written_ > 0) return -1;
+    written_ = QSaveFile::writeData(data, std::min<qint64>(size, 8));
+    return written_;
+  }
+
+ private:
+  qint64 written_ = 0;
+};
+
+TEST_F(Picture, AWriteFailingMidwayLeavesTheOldFileAndNoTemporaryFile) {
+  FailingSaveFile file(dir.filePath("old.png"));
+  const QByteArray bytes = PictureBytes(PictureFormat::Png, bitmap, record, "t");
+  EXPECT_FALSE(WriteWhole(file, bytes).isEmpty());
+  EXPECT_EQ(Old(), "the old picture");
+  EXPECT_EQ(Files(), QStringList{"old.png"});
+}
+
+TEST_F(Picture, AFailedSaveShowsTheFileAndTheReason) {
+  ViewForm view(app, "View", 0, 0, bitmap, canvas, record);
+  struct Case {
+    const char* what;
+    QString file;
+  };
+  const QString missing = dir.filePath("no such folder/picture.svg");
+  std::vector<Case> cases{{"missing folder", missing}};
+  QTemporaryDir locked;
+  QFile(locked.filePath("old.png")).open(QIODevice::WriteOnly);
+  QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::ExeOwner);
+  // The superuser writes into read-only folders: that case needs another user.
+  if (geteuid() != 0) cases.push_back({"read-only folder", locked.filePath("old.png")});
+  for (const Case& c : cases) {
+    errors.clear();
+    EXPECT_FALSE(view.Pictures().SaveTo(c.file, PictureFilter(PictureFormat::Png))) << c.what;
+    ASSERT_EQ(errors.size(), 1u) << c.what;
+    EXPECT_NE(errors[0].find(QDir::toNativeSeparators(c.file).toStdString()), std::string::npos)
+        << errors[0];
+    EXPECT_GT(errors[0].size(), c.file.size() + 16) << "the reason: " << errors[0];
+  }
+  QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(QDir(locked.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.png"});
+  EXPECT_FALSE(QDir(dir.filePath("no such folder")).exists());
+  // A good save replaces the old file whole.
+  EXPECT_TRUE(view.Pictures().SaveTo(dir.filePath("old.png"), PictureFilter(PictureFormat::Png)));
+  EXPECT_TRUE(Old().startsWith("\x89PNG"));
+  EXPECT_EQ(Files(), QStringList{"old.png"});
+}
+
+TEST_F(Picture, ThePdfIsOneA4Page) {
+  const QByteArray pdf = PictureBytes(PictureFormat::Pdf, bitmap, record, "t");
+  ASSERT_TRUE(pdf.startsWith("%PDF"));
+  EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1);
+  EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595.000000 842.000000]"))
+      << pdf.left(2000).toStdString();
+}
+
+TEST(PictureNames, TheExtensionFollowsTheNameOrElseTheFilter) {
+  struct Case {
+    QString typed;
+    PictureFormat filter;
+    QString saved;
+  };
+  for (const Case& c : std::vector<Case>{{"a", PictureFormat::Svg, "a.svg"},
+                                         {"a.PDF", PictureFormat::Png, "a.PDF"},
+                                         {"a.png", PictureFormat::Pdf, "a.png"},
+                                         {"a.txt", PictureFormat::Pdf, "a.txt.pdf"},
+                                         {"v1.2/a", PictureFormat::Png, "v1.2/a.png"}})
+    EXPECT_EQ(NameWithExtension(c.typed, c.filter), c.saved) << c.typed.toStdString();
+  for (PictureFormat f : {PictureFormat::Png, PictureFormat::Svg, PictureFormat::Pdf})
+    EXPECT_EQ(FormatOfFilter(PictureFilter(f)), f);
+}
+
+TEST(PictureZoom, IsHeldWithinOneToFourTimesInHalfSteps) {
+  const std::vector<std::pair<double, double>> cases{
+      {0, 1}, {0.5, 1}, {1, 1}, {1.5, 1.5}, {2.2, 2}, {4, 4}, {4.5, 4}, {100, 4}, {-3, 1}};
+  for (const auto& [asked, held] : cases) EXPECT_EQ(PictureMenu::ClampZoom(asked), held) << asked;
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,117 @@
+#include "platform/PictureMenu.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSettings>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "platform/Application.h"
+#include "platform/PictureExport.h"
+#include "platform/RecordPainter.h"
+
+namespace platform {
+namespace {
+
+QSettings Settings() {
+  return QSettings(QStringLiteral("descriptive-geometry"), QStringLiteral("pictures"));
+}
+
+}  // namespace
+
+double PictureMenu::ClampZoom(double k) {
+  if (!(k == k)) return kMinZoom;  // NaN
+  return std::clamp(std::round(k / kZoomStep) * kZoomStep, kMinZoom, kMaxZoom);
+}
+
+PictureMenu::PictureMenu(Form& form, ImageView& image, std::function<void(double)> applyZoom)
+    : QObject(&form), form_(&form), image_(&image), applyZoom_(std::move(applyZoom)) {
+  image.SetRecord(form.ShownRecord());
+  form.setContextMenuPolicy(Qt::ActionsContextMenu);
+  auto add = [&](const char* text, QList<QKeySequence> keys, std::function<void()> run) {
+    auto* action = new QAction(QString::fromUtf8(text), &form);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this,
+            [this, run = std::move(run)] { form_->App().RunHandler(run); });
+    form.addAction(action);
+  };
+  add("Save picture...", {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { Save(); });
+  add("Copy picture", {QKeySequence(Qt::CTRL | Qt::Key_C)}, [this] { Copy(); });
+  add("Print...", {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { Print(); });
+  add("Zoom in", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+      [this] { SetZoom(Zoom() + kZoomStep); });
+  add("Zoom out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+      [this] { SetZoom(Zoom() - kZoomStep); });
+  add("Actual size", {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { SetZoom(1); });
+}
+
+void PictureMenu::SetZoom(double k) {
+  const double zoom = ClampZoom(k);
+  if (zoom == Zoom()) return;
+  image_->SetZoom(zoom);
+  applyZoom_(image_->Zoom());
+}
+
+// The dialogs open without a nested loop of their own: a drawing or
+// animation that runs goes on while they are open.
+void PictureMenu::Save() {
+  const QString folder = Settings().value(QStringLiteral("folder"), QDir::homePath()).toString();
+  auto* dialog =
+      new QFileDialog(form_, QStringLiteral("Save picture"),
+                      QDir(folder).filePath(QCoreApplication::applicationName()), PictureFilters());
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  connect(dialog, &QFileDialog::fileSelected, this, [this, dialog](const QString& name) {
+    const QString filter = dialog->selectedNameFilter();
+    form_->App().RunHandler([this, name, filter] {
+      if (SaveTo(name, filter))
+        Settings().setValue(QStringLiteral("folder"), QFileInfo(name).absolutePath());
+    });
+  });
+  dialog->open();
+}
+
+bool PictureMenu::SaveTo(const QString& file, const QString& filter) {
+  const QString name = NameWithExtension(file, FormatOfFilter(filter));
+  const Bitmap* bitmap = form_->ShownBitmap();
+  const DrawingRecord* record = form_->ShownRecord();
+  if (bitmap == nullptr || record == nullptr) return false;
+  const QString reason = SavePicture(name, *FormatOfName(name), *bitmap, *record,
+                                     QString::fromStdString(form_->Caption()));
+  if (reason.isEmpty()) return true;
+  form_->App().ShowError(QStringLiteral("Cannot save %1: %2")
+                             .arg(QDir::toNativeSeparators(name), reason)
+                             .toStdString());
+  return false;
+}
+
+void PictureMenu::Copy() {
+  QGuiApplication::clipboard()->setImage(image_->ShownImage());
+}
+
+void PictureMenu::Print() {
+  const DrawingRecord* record = form_->ShownRecord();
+  if (record == nullptr) return;
+  auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+  printer->setDocName(QString::fromStdString(form_->Caption()));
+  auto* dialog = new QPrintDialog(printer.get(), form_);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QDialog::accepted, this, [this, printer] {
+    form_->App().RunHandler([this, printer] {
+      if (const DrawingRecord* shown = form_->ShownRecord()) PaintOnPage(*printer, *shown);
+    });
+  });
+  dialog->open();
+}
+
+}  // namespace platform

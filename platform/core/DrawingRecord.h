@@ -1,0 +1,98 @@
+#pragma once
+// The record of what is drawn into an image, beside the bitmap: fills, lines
+// and texts in drawing order, with colour, pen width and pen mode, in pixel
+// space before rounding (a line drawn from the rounded pixels of exact points
+// keeps the exact points). Everything that shows the picture at another size
+// or as vector lines reads it; the bitmap stays the picture at actual size.
+//
+// It stays bounded: a fill over the whole image drops everything before it,
+// and a not-xor line drawn over a live line with the same pixels, colour and
+// width cancels both (the animations erase a box by drawing it again), and a
+// copy line over a live line with the same pixels and width hides it, so the
+// hidden one goes (the step motions erase a box by drawing it in white).
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "Bitmap.h"
+#include "Canvas.h"
+
+namespace platform {
+
+struct PointF {
+  double x = 0, y = 0;
+  friend bool operator==(const PointF&, const PointF&) = default;
+};
+
+enum class ItemKind : std::uint8_t { Fill, Line, Text };
+
+struct DrawingItem {
+  ItemKind kind = ItemKind::Line;
+  PenMode mode = PenMode::Copy;
+  bool endPixel = false;  // a line that sets its end pixel too (the raster line)
+  bool erased = false;    // cancelled by its not-xor twin, waiting for compaction
+  int width = 1;
+  Rgb colour;      // pen, brush or font colour
+  Rgb background;  // behind a text
+  // A line from `from` to `to`; a fill over from..to (right and bottom edges
+  // excluded); a text with its top-left corner at `from`.
+  PointF from, to;
+  std::int32_t pixels[4] = {0, 0, 0, 0};  // a line's rounded ends as drawn
+  std::string text;
+};
+
+class DrawingRecord {
+ public:
+  // A new image of w x h pixels in the colour: everything recorded is dropped.
+  void Clear(int w, int h, Rgb colour);
+  // Fills the rectangle (x1, y1)..(x2, y2), right and bottom edges excluded.
+  void Fill(int x1, int y1, int x2, int y2, Rgb colour);
+  // A line drawn from the pixel `a` to the pixel `b`, which are the exact
+  // points `from` and `to` rounded.
+  void Line(PointF from, PointF to, const std::int32_t (&a)[2], const std::int32_t (&b)[2],
+            Rgb colour, int width, PenMode mode, bool endPixel);
+  void Text(int x, int y, std::string_view text, Rgb font, Rgb background);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // The items in drawing order, erased ones included (skip them).
+  const std::vector<DrawingItem>& Items() const { return items_; }
+  std::size_t LiveCount() const { return items_.size() - erased_; }
+  // Grows by one whenever items are dropped, cancelled or moved: a reader
+  // that has drawn the first n items draws again from the start.
+  std::uint64_t Epoch() const { return epoch_; }
+
+ private:
+  struct Key {
+    std::int32_t pixels[4];
+    int width;
+    bool endPixel;
+    friend bool operator==(const Key& a, const Key& b) {
+      return a.pixels[0] == b.pixels[0] && a.pixels[1] == b.pixels[1] &&
+             a.pixels[2] == b.pixels[2] && a.pixels[3] == b.pixels[3] && a.width == b.width &&
+             a.endPixel == b.endPixel;
+    }
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const;
+  };
+  static Key KeyOf(const DrawingItem& item);
+  // Adds the lines recorded since the last call to the index of live lines.
+  void IndexNewLines();
+  // Drops the erased items (unless `always`, only once they are half the record).
+  void Compact(bool always);
+
+  int width_ = 0, height_ = 0;
+  std::vector<DrawingItem> items_;
+  std::size_t erased_ = 0;
+  std::uint64_t epoch_ = 0;
+  // Live lines by their pixels and width, most recent last.
+  std::unordered_map<Key, std::vector<std::uint32_t>, KeyHash> index_;
+  std::size_t indexed_ = 0;
+};
+
+}  // namespace platform

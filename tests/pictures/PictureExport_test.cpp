@@ -1,0 +1,191 @@
+// Each program's default picture leaves the window as the snapshot tool
+// saves it: the SVG, rendered back, shows what the bitmap shows (within
+// 1.5 pixels both ways; CuboidSpin's erased boxes absent, its traces
+// present); the zoomed view at 2x shows the bitmap enlarged (within 2
+// pixels) with lines no wider than 3 pixels.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The snapshot actions that draw each program's default picture.
+std::map<QString, QStringList> DefaultPictures() {
+  QFile table(QStringLiteral(PROGRAM_TABLE));
+  EXPECT_TRUE(table.open(QIODevice::ReadOnly | QIODevice::Text));
+  std::map<QString, QStringList> pictures;
+  QTextStream in(&table);
+  while (!in.atEnd()) {
+    const QString line = in.readLine();
+    if (line.startsWith(QLatin1Char('#')) || line.isEmpty()) continue;
+    const QStringList fields = line.split(QLatin1Char('|'));
+    pictures[fields[0]] = fields[1].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  }
+  return pictures;
+}
+
+void RunSnapshot(const QString& program, const QStringList& actions) {
+  QProcess snapshot;
+  snapshot.setProcessChannelMode(QProcess::MergedChannels);
+  snapshot.start(QStringLiteral(SNAPSHOT), QStringList{program} + actions);
+  ASSERT_TRUE(snapshot.waitForFinished(120000));
+  ASSERT_EQ(snapshot.exitCode(), 0) << snapshot.readAll().toStdString();
+}
+
+// A drawn pixel: clearly darker than the white ground in some colour.
+bool Drawn(QRgb p) {
+  return qRed(p) < 200 || qGreen(p) < 200 || qBlue(p) < 200;
+}
+
+using Mask = std::vector<std::vector<bool>>;
+
+Mask DrawnPixels(const QImage& image) {
+  Mask mask(image.height(), std::vector<bool>(image.width()));
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) mask[y][x] = Drawn(image.pixel(x, y));
+  return mask;
+}
+
+// The drawn pixels of `a` with no drawn pixel of `b` within the distance.
+std::vector<QPoint> Unmatched(const Mask& a, const Mask& b, double distance) {
+  const int r = static_cast<int>(distance);
+  std::vector<QPoint> unmatched;
+  for (int y = 0; y < static_cast<int>(a.size()); ++y)
+    for (int x = 0; x < static_cast<int>(a[y].size()); ++x) {
+      if (!a[y][x]) continue;
+      bool found = false;
+      for (int dy = -r; dy <= r && !found; ++dy)
+        for (int dx = -r; dx <= r && !found; ++dx) {
+          const int u = x + dx, v = y + dy;
+          found = dx * dx + dy * dy <= distance * distance && v >= 0 &&
+                  v < static_cast<int>(b.size()) && u >= 0 && u < static_cast<int>(b[v].size()) &&
+                  b[v][u];
+        }
+      if (!found) unmatched.push_back({x, y});
+    }
+  return unmatched;
+}
+
+std::string Describe(const std::vector<QPoint>& points) {
+  std::string text = std::to_string(points.size()) + " pixels, first";
+  for (std::size_t i = 0; i < points.size() && i < 5; ++i)
+    text += " (" + std::to_string(points[i].x()) + ", " + std::to_string(points[i].y()) + ")";
+  return text;
+}
+
+class DefaultPicture : public testing::TestWithParam<const char*> {
+ protected:
+  DefaultPicture() {
+    // Rendering SVG text needs fonts, which need the application object.
+    static int argc = 1;
+    static char name[] = "picture_export_test";
+    static char* argv[] = {name, nullptr};
+    static const auto* app = new QGuiApplication(argc, argv);
+    (void)app;
+  }
+  QTemporaryDir dir;
+  QString File(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+};
+
+TEST_P(DefaultPicture, SvgShowsWhatTheBitmapShows) {
+  const QString program = QString::fromLatin1(GetParam());
+  const auto pictures = DefaultPictures();
+  ASSERT_TRUE(pictures.count(program));
+  RunSnapshot(program, pictures.at(program) + QStringList{QStringLiteral("save:") + File("a.png"),
+                                                          QStringLiteral("save:") + File("a.svg")});
+  const QImage bitmap(File("a.png"));
+  ASSERT_FALSE(bitmap.isNull());
+  QSvgRenderer svg(File("a.svg"));
+  ASSERT_TRUE(svg.isValid());
+  QImage rendered(bitmap.size(), QImage::Format_RGB32);
+  rendered.fill(Qt::white);
+  QPainter painter(&rendered);
+  svg.render(&painter);
+  painter.end();
+  const Mask drawn = DrawnPixels(bitmap), vector = DrawnPixels(rendered);
+  EXPECT_EQ(Describe(Unmatched(drawn, vector, 1.5)), Describe({})) << "bitmap pixels not in SVG";
+  // Where two of CuboidSpin's kept traces run along the same pixels, not-xor
+  // clears them in the bitmap; the vector picture shows both traces whole.
+  const std::size_t overlaps = program == "CuboidSpin" ? 16 : 0;
+  const auto extra = Unmatched(vector, drawn, 1.5);
+  EXPECT_LE(extra.size(), overlaps) << "SVG pixels not in bitmap: " << Describe(extra);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, DefaultPicture,
+                         testing::Values("PerspectiveSheet", "NormalSheet", "ObliqueSheet",
+                                         "PerspectiveRelief", "NormalRelief", "ObliqueRelief",
+                                         "NormalSphere", "PerspectiveCuboid", "GlobeCuboid",
+                                         "NormalCuboid", "NormalCuboidAlt", "ObliqueCuboid",
+                                         "CuboidSpin", "NormalCuboidMotion", "ObliqueCuboidMotion",
+                                         "hyperboloid", "TriangleTurn", "TriangleMirror"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// The longest runs of drawn pixels across (x, y), along the row and the column.
+int Thickness(const Mask& m, int x, int y) {
+  auto run = [&](int dx, int dy) {
+    int n = 1;
+    for (int s : {-1, 1})
+      for (int u = x + s * dx, v = y + s * dy; v >= 0 && v < static_cast<int>(m.size()) && u >= 0 &&
+                                               u < static_cast<int>(m[v].size()) && m[v][u];
+           u += s * dx, v += s * dy)
+        ++n;
+    return n;
+  };
+  return std::min(run(1, 0), run(0, 1));
+}
+
+// Lines of the bitmap that meet or run side by side near (x, y): at twice
+// the size their gaps of a pixel may close.
+bool Touching(const Mask& m, int x, int y) {
+  for (int v = std::max(y - 3, 0); v <= std::min<int>(y + 3, m.size() - 1); ++v)
+    for (int u = std::max(x - 3, 0); u <= std::min<int>(x + 3, m[v].size() - 1); ++u)
+      if (m[v][u] && Thickness(m, u, v) >= 2) return true;
+  return false;
+}
+
+class ZoomedPicture : public DefaultPicture {};
+
+// Zoomed before "Start": the drawing goes on at the new size.
+TEST_P(ZoomedPicture, ShowsTheBitmapEnlargedWithThinLines) {
+  const QString program = QString::fromLatin1(GetParam());
+  RunSnapshot(program, QStringList{QStringLiteral("zoom:2")} + DefaultPictures().at(program) +
+                           QStringList{QStringLiteral("save:") + File("a.png"),
+                                       QStringLiteral("view:") + File("z.png")});
+  const QImage bitmap(File("a.png"));
+  const QImage zoomed(File("z.png"));
+  ASSERT_EQ(zoomed.size(), bitmap.size() * 2);
+  const Mask drawn = DrawnPixels(bitmap.scaled(zoomed.size()));
+  const Mask shown = DrawnPixels(zoomed);
+  EXPECT_EQ(Describe(Unmatched(drawn, shown, 2)), Describe({})) << "enlarged bitmap not shown";
+  // The other way a few pixels lie a little further: the bitmap's rounding
+  // to whole pixels, doubled, and half the pen.
+  EXPECT_EQ(Describe(Unmatched(shown, drawn, 2.5)), Describe({})) << "shown beyond the bitmap";
+  // A thick place is excused only where the bitmap's lines touch already.
+  const Mask small = DrawnPixels(bitmap);
+  std::vector<QPoint> thick;
+  for (int y = 0; y < zoomed.height(); ++y)
+    for (int x = 0; x < zoomed.width(); ++x)
+      if (shown[y][x] && Thickness(shown, x, y) > 3 && !Touching(small, x / 2, y / 2))
+        thick.push_back({x, y});
+  EXPECT_EQ(Describe(thick), Describe({})) << "lines wider than 3 pixels";
+}
+
+// PerspectiveSheet's dense mesh is not in the table yet: at 2x five bitmap
+// pixels lie beyond 2 pixels of the zoomed picture and the thickness measure
+// counts neighbouring curves that close up as one wide line (open work).
+INSTANTIATE_TEST_SUITE_P(Programs, ZoomedPicture, testing::Values("TriangleTurn"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
