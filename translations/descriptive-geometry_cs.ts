@@ -511,6 +511,261 @@
     </message>
 </context>
 <context>
+    <name>Tooltip</name>
+    <message>
+        <source>Start: draws the figure from the values in the fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit: ends the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale x: the left edge of the drawing window, in units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale x: the right edge of the drawing window, in units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale y: the bottom edge of the drawing window, in units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale y: the top edge of the drawing window, in units (where the field is grey, it follows from the other three and the window&apos;s shape)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizont. angle: the angle of the view direction from the x axis, in the ground plane, in degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical angle: the height of the view direction above the ground plane, in degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Dist.: the distance of the eye from the origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i&apos;: where the unit point of the x axis is drawn (two plane coordinates)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>j&apos;: where the unit point of the y axis is drawn (two plane coordinates)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>k&apos;: where the unit point of the z axis is drawn (two plane coordinates)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>r: from, to - the range of the parameter r (the lower limit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>r: from, to - the range of the parameter r (the upper limit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s: from, to - the range of the parameter s (the lower limit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s: from, to - the range of the parameter s (the upper limit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x(r,s): the x coordinate of the surface point. Variables r, s; + - * / ^, ( ); SIN COS TAN ARCSIN ARCCOS ARCTAN EXP LN SQR SQRT ABS FA; PI, E. Write r*s, not s*r. F1: the formula language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y(r,s): the y coordinate of the surface point. Variables r, s; + - * / ^, ( ); SIN COS TAN ARCSIN ARCCOS ARCTAN EXP LN SQR SQRT ABS FA; PI, E. Write r*s, not s*r. F1: the formula language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z(r,s): the z coordinate of the surface point. Variables r, s; + - * / ^, ( ); SIN COS TAN ARCSIN ARCCOS ARCTAN EXP LN SQR SQRT ABS FA; PI, E. Write r*s, not s*r. F1: the formula language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x: from, to - the range of x over which the graph is drawn (the lower limit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x: from, to - the range of x over which the graph is drawn (the upper limit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y: from, to - the range of y over which the graph is drawn (the lower limit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y: from, to - the range of y over which the graph is drawn (the upper limit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>f(x,y): the height z of the surface over the point (x, y). Variables x, y; + - * / ^, ( ); SIN COS TAN ARCSIN ARCCOS ARCTAN EXP LN SQR SQRT ABS FA; PI, E. F1: the formula language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fi: from, to - the range of the longitude of the meridians, in radians (the lower limit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fi: from, to - the range of the longitude of the meridians, in radians (the upper limit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>psi: from, to - the range of the latitude of the parallels, in radians (the lower limit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>psi: from, to - the range of the latitude of the parallels, in radians (the upper limit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A: the x, y, z coordinates of the vertex A of the bottom face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B: the x, y, z coordinates of the vertex B of the bottom face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C: the x, y, z coordinates of the vertex C of the bottom face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D: the x, y, z coordinates of the vertex D of the bottom face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&apos;: the x, y, z coordinates of the top vertex above A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B&apos;: the x, y, z coordinates of the top vertex above B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&apos;: the x, y, z coordinates of the top vertex above C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D&apos;: the x, y, z coordinates of the top vertex above D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P: the x, y, z coordinates of the first point of the axis PQ the box turns about</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q: the x, y, z coordinates of the second point of the axis PQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed: the pace of the turning, max at the left, min at the right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start: turns the box once about the axis PQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting: reads the fields and draws the box in its start position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Init: draws the start position again, in green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start: moves the box by one step of the chosen motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translation: each step shifts the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation around x: each step turns the box by 3.6 degrees about the x axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation around y: each step turns the box by 3.6 degrees about the y axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation around z: each step turns the box by 3.6 degrees about the z axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A: the x, y, z coordinates of the first end point of the segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B: the x, y, z coordinates of the second end point of the segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting: reads the fields and draws the axes and the segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start: turns the segment once about the chosen axis; its positions sweep the surface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rot. round x: the segment turns about the x axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rot round y: the segment turns about the y axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rot round z: the segment turns about the z axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed: the pace of the turning, max at the top, min at the bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A: the x, y coordinates of the triangle&apos;s vertex A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B: the x, y coordinates of the triangle&apos;s vertex B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C: the x, y coordinates of the triangle&apos;s vertex C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start: draws the triangle and its image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>α: the angle of the rotation, in degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S: the x, y coordinates of the centre of the rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P: the x, y coordinates of the first point of the mirror line PQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q: the x, y coordinates of the second point of the mirror line PQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>settings</name>
     <message>
         <source> and %1 more</source>
