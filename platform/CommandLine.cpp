@@ -15,9 +15,10 @@
 namespace platform {
 namespace {
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("CommandLine", text);
-}
+// The texts of this file, translated in the context "CommandLine".
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 int Fail(std::string_view program, const QString& message) {
   std::cerr << program << ": " << message.toStdString() << std::endl;
@@ -32,12 +33,13 @@ int RunProgram(int argc, char** argv, CreateProgramFunction createProgram,
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      Tr("Descriptive geometry: %1.")
+      Text::tr("Descriptive geometry: %1.")
           .arg(QString::fromUtf8(programName.data(), static_cast<qsizetype>(programName.size()))));
-  parser.addPositionalArgument(QStringLiteral("file"), Tr("A settings file to open at start."),
+  parser.addPositionalArgument(QStringLiteral("file"),
+                               Text::tr("A settings file to open at start."),
                                QStringLiteral("[FILE]"));
   const QCommandLineOption start(QStringLiteral("start"),
-                                 Tr("Press \"Start\" once the windows are shown."));
+                                 Text::tr("Press \"Start\" once the windows are shown."));
   parser.addOption(start);
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
@@ -51,7 +53,7 @@ int RunProgram(int argc, char** argv, CreateProgramFunction createProgram,
     return 0;
   }
   const QStringList files = parser.positionalArguments();
-  if (files.size() > 1) return Fail(programName, Tr("Give at most one settings file."));
+  if (files.size() > 1) return Fail(programName, Text::tr("Give at most one settings file."));
   std::optional<settings::Settings> opened;
   if (!files.isEmpty()) {
     settings::ReadResult read = settings::ReadSettingsFile(files.front(), programName);

@@ -1,6 +1,7 @@
 #include "platform/PictureExport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QSvgGenerator>
@@ -17,10 +18,15 @@ struct FormatInfo {
   const char* filter;
 };
 constexpr std::array<FormatInfo, 3> kFormats{{
-    {PictureFormat::Png, "png", "PNG image (*.png)"},
-    {PictureFormat::Svg, "svg", "SVG picture (*.svg)"},
-    {PictureFormat::Pdf, "pdf", "PDF document (*.pdf)"},
+    {PictureFormat::Png, "png", QT_TRANSLATE_NOOP("PictureExport", "PNG image (*.png)")},
+    {PictureFormat::Svg, "svg", QT_TRANSLATE_NOOP("PictureExport", "SVG picture (*.svg)")},
+    {PictureFormat::Pdf, "pdf", QT_TRANSLATE_NOOP("PictureExport", "PDF document (*.pdf)")},
 }};
+
+// A format's filter in the interface language (the patterns stay as written).
+QString Filter(const FormatInfo& info) {
+  return QCoreApplication::translate("PictureExport", info.filter);
+}
 
 const FormatInfo& Info(PictureFormat format) {
   return kFormats[static_cast<std::size_t>(format)];
@@ -30,17 +36,17 @@ const FormatInfo& Info(PictureFormat format) {
 
 QString PictureFilters() {
   QStringList filters;
-  for (const FormatInfo& info : kFormats) filters << QString::fromLatin1(info.filter);
+  for (const FormatInfo& info : kFormats) filters << Filter(info);
   return filters.join(QStringLiteral(";;"));
 }
 
 QString PictureFilter(PictureFormat format) {
-  return QString::fromLatin1(Info(format).filter);
+  return Filter(Info(format));
 }
 
 PictureFormat FormatOfFilter(const QString& filter) {
   for (const FormatInfo& info : kFormats)
-    if (filter == QLatin1String(info.filter)) return info.format;
+    if (filter == Filter(info)) return info.format;
   return PictureFormat::Png;
 }
 

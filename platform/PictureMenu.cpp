@@ -21,6 +21,11 @@
 namespace platform {
 namespace {
 
+// The texts of this file, translated in the context "PictureMenu".
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(PictureMenu)
+};
+
 QSettings Settings() {
   return QSettings(QStringLiteral("descriptive-geometry"), QStringLiteral("pictures"));
 }
@@ -36,22 +41,23 @@ PictureMenu::PictureMenu(Form& form, ImageView& image, std::function<void(double
     : QObject(&form), form_(&form), image_(&image), applyZoom_(std::move(applyZoom)) {
   image.SetRecord(form.ShownRecord());
   form.setContextMenuPolicy(Qt::ActionsContextMenu);
-  auto add = [&](const char* text, QList<QKeySequence> keys, std::function<void()> run) {
-    auto* action = new QAction(QString::fromUtf8(text), &form);
+  auto add = [&](const QString& text, QList<QKeySequence> keys, std::function<void()> run) {
+    auto* action = new QAction(text, &form);
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this,
             [this, run = std::move(run)] { form_->App().RunHandler(run); });
     form.addAction(action);
   };
-  add("Save picture...", {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { Save(); });
-  add("Copy picture", {QKeySequence(Qt::CTRL | Qt::Key_C)}, [this] { Copy(); });
-  add("Print...", {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { Print(); });
-  add("Zoom in", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+  add(Text::tr("Save picture..."), {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { Save(); });
+  add(Text::tr("Copy picture"), {QKeySequence(Qt::CTRL | Qt::Key_C)}, [this] { Copy(); });
+  add(Text::tr("Print..."), {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { Print(); });
+  add(Text::tr("Zoom in"),
+      {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
       [this] { SetZoom(Zoom() + kZoomStep); });
-  add("Zoom out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+  add(Text::tr("Zoom out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
       [this] { SetZoom(Zoom() - kZoomStep); });
-  add("Actual size", {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { SetZoom(1); });
+  add(Text::tr("Actual size"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { SetZoom(1); });
 }
 
 void PictureMenu::SetZoom(double k) {
@@ -66,7 +72,7 @@ void PictureMenu::SetZoom(double k) {
 void PictureMenu::Save() {
   const QString folder = Settings().value(QStringLiteral("folder"), QDir::homePath()).toString();
   auto* dialog =
-      new QFileDialog(form_, QStringLiteral("Save picture"),
+      new QFileDialog(form_, Text::tr("Save picture"),
                       QDir(folder).filePath(QCoreApplication::applicationName()), PictureFilters());
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -89,9 +95,8 @@ bool PictureMenu::SaveTo(const QString& file, const QString& filter) {
   const QString reason = SavePicture(name, *FormatOfName(name), *bitmap, *record,
                                      QString::fromStdString(form_->Caption()));
   if (reason.isEmpty()) return true;
-  form_->App().ShowError(QStringLiteral("Cannot save %1: %2")
-                             .arg(QDir::toNativeSeparators(name), reason)
-                             .toStdString());
+  form_->App().ShowError(
+      Text::tr("Cannot save %1: %2").arg(QDir::toNativeSeparators(name), reason).toStdString());
   return false;
 }
 

@@ -21,12 +21,13 @@ namespace {
 
 constexpr int kRecentFiles = 8;
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("SettingsMenu", text);
-}
+// The texts of this file, translated in the context "SettingsMenu".
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(SettingsMenu)
+};
 
 QString Filter() {
-  return Tr("Settings files (*.json);;All files (*)");
+  return Text::tr("Settings files (*.json);;All files (*)");
 }
 
 // The settings file a drag carries: one local file.
@@ -55,17 +56,17 @@ QString OpenSettingsFile(Form& panel, const std::string& program, const QString&
 
 SettingsMenu::SettingsMenu(Form& panel, std::string program)
     : QObject(&panel), panel_(&panel), program_(std::move(program)), defaults_(panel) {
-  QMenu* file = panel.AddMenu(Tr("&File"));
-  file->addAction(Tr("&Open settings..."), QKeySequence(Qt::CTRL | Qt::Key_O), this,
+  QMenu* file = panel.AddMenu(Text::tr("&File"));
+  file->addAction(Text::tr("&Open settings..."), QKeySequence(Qt::CTRL | Qt::Key_O), this,
                   [this] { OpenDialog(); });
-  file->addAction(Tr("&Save settings as..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
-                  [this] { SaveDialog(); });
-  FillExamples(*file->addMenu(Tr("&Examples")));
-  recent_ = file->addMenu(Tr("&Recent files"));
+  file->addAction(Text::tr("&Save settings as..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                  this, [this] { SaveDialog(); });
+  FillExamples(*file->addMenu(Text::tr("&Examples")));
+  recent_ = file->addMenu(Text::tr("&Recent files"));
   FillRecent();
-  file->addAction(Tr("Reset to &defaults"), this, [this] { Reset(); });
+  file->addAction(Text::tr("Reset to &defaults"), this, [this] { Reset(); });
   file->addSeparator();
-  file->addAction(Tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
+  file->addAction(Text::tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
                   [this] { panel_->App().Terminate(); });
   panel.setAcceptDrops(true);
   panel.installEventFilter(this);
@@ -99,15 +100,16 @@ bool SettingsMenu::Save(const QString& path) {
 
 void SettingsMenu::OpenDialog() {
   QSettings store;
-  const QString path = QFileDialog::getOpenFileName(
-      panel_, Tr("Open settings"), store.value(QStringLiteral("lastFolder")).toString(), Filter());
+  const QString path =
+      QFileDialog::getOpenFileName(panel_, Text::tr("Open settings"),
+                                   store.value(QStringLiteral("lastFolder")).toString(), Filter());
   if (!path.isEmpty()) Open(path);
 }
 
 void SettingsMenu::SaveDialog() {
   QSettings store;
   QString path =
-      QFileDialog::getSaveFileName(panel_, Tr("Save settings as"),
+      QFileDialog::getSaveFileName(panel_, Text::tr("Save settings as"),
                                    store.value(QStringLiteral("lastFolder")).toString(), Filter());
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".json");

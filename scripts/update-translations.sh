@@ -17,8 +17,9 @@ for arg in "$@"; do
 done
 [ -n "$files" ] || files=$(ls "$root"/translations/*.ts)
 cd "$root"
-# The folders that hold user-visible texts; no line numbers, so that a change
+# The folders that hold user-visible texts (-I . finds their headers, so that
+# a class's own texts get its context); no line numbers, so that a change
 # elsewhere in a file leaves the translation source alone.
 # shellcheck disable=SC2086
-"$lupdate" -silent -locations none -extensions cpp,h $options \
-  platform programs tools view2d view3d -ts $files
+"$lupdate" -silent -locations none -extensions cpp,h -I . $options \
+  platform programs settings tools view2d view3d -ts $files

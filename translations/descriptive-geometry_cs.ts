@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Descriptive geometry: %1.</source>
+        <translation>Deskriptivní geometrie: %1.</translation>
+    </message>
+    <message>
+        <source>A settings file to open at start.</source>
+        <translation>Soubor nastavení, který se otevře při spuštění.</translation>
+    </message>
+    <message>
+        <source>Press &quot;Start&quot; once the windows are shown.</source>
+        <translation>Po zobrazení oken stisknout „Spustit“.</translation>
+    </message>
+    <message>
+        <source>Give at most one settings file.</source>
+        <translation>Zadejte nejvýše jeden soubor nastavení.</translation>
+    </message>
+</context>
+<context>
     <name>Error</name>
     <message>
         <source>Floating point division by zero</source>
@@ -39,6 +58,68 @@
     <message>
         <source>Range check error: a curve cannot hold more than 801 points.</source>
         <translation>Chyba kontroly rozsahu: křivka nemůže mít více než 801 bodů.</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaHelp</name>
+    <message>
+        <source>Formula language</source>
+        <translation>Jazyk vzorců</translation>
+    </message>
+    <message>
+        <source>Fill the panel with:</source>
+        <translation>Vyplnit panel příkladem:</translation>
+    </message>
+    <message>
+        <source>Puts this example&apos;s formulas and ranges into the panel; &quot;Start&quot; draws it.</source>
+        <translation>Vloží vzorce a meze tohoto příkladu do panelu; „Spustit“ jej vykreslí.</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Names are read by position: &quot;%1&quot; was read as the function %2, which then has no argument. Write the product as &quot;%3&quot;.</source>
+        <translation>Názvy se čtou podle pořadí: „%1“ se přečetlo jako funkce %2, které pak chybí argument. Součin pište jako „%3“.</translation>
+    </message>
+    <message>
+        <source>Names are read by position: &quot;%1&quot; was read as the function %2, which then has no argument. Write the sum as &quot;%3&quot;.</source>
+        <translation>Názvy se čtou podle pořadí: „%1“ se přečetlo jako funkce %2, které pak chybí argument. Součet pište jako „%3“.</translation>
+    </message>
+    <message>
+        <source>Names are read by position: &quot;%1&quot; was read as the function %2, which then has no argument. Write the difference as &quot;%3&quot;.</source>
+        <translation>Názvy se čtou podle pořadí: „%1“ se přečetlo jako funkce %2, které pak chybí argument. Rozdíl pište jako „%3“.</translation>
+    </message>
+    <message>
+        <source>Names are read by position: &quot;%1&quot; was read as the function %2, which then has no argument. Write the quotient as &quot;%3&quot;.</source>
+        <translation>Názvy se čtou podle pořadí: „%1“ se přečetlo jako funkce %2, které pak chybí argument. Podíl pište jako „%3“.</translation>
+    </message>
+    <message>
+        <source>Names are read by position: &quot;%1&quot; was read as the function %2, which then has no argument. Write the power as &quot;%3&quot;.</source>
+        <translation>Názvy se čtou podle pořadí: „%1“ se přečetlo jako funkce %2, které pak chybí argument. Mocninu pište jako „%3“.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Verze %1</translation>
+    </message>
+    <message>
+        <source>Licence: not stated (the sources carry no licence file)</source>
+        <translation>Licence: neuvedena (zdrojové kódy nemají soubor s licencí)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Nápověda</translation>
+    </message>
+    <message>
+        <source>&amp;Formula language</source>
+        <translation>&amp;Jazyk vzorců</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programu</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>O programu %1</translation>
     </message>
 </context>
 <context>
@@ -259,6 +340,544 @@
     <message>
         <source>Rotation</source>
         <translation>Otočení</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Obrázek PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>Vektorový obrázek SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Dokument PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PictureMenu</name>
+    <message>
+        <source>Save picture...</source>
+        <translation>Uložit obrázek...</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Kopírovat obrázek</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Tisk...</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zvětšit</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zmenšit</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Skutečná velikost</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Uložit obrázek</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>%1 nelze uložit: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Programs</name>
+    <message>
+        <source>a parametric surface typed as three formulas, in central projection</source>
+        <translation>parametrická plocha zadaná třemi vzorci, ve středovém promítání</translation>
+    </message>
+    <message>
+        <source>a parametric surface typed as three formulas, in orthographic axonometry</source>
+        <translation>parametrická plocha zadaná třemi vzorci, v pravoúhlé axonometrii</translation>
+    </message>
+    <message>
+        <source>a parametric surface typed as three formulas, in general axonometry</source>
+        <translation>parametrická plocha zadaná třemi vzorci, v kosoúhlé axonometrii</translation>
+    </message>
+    <message>
+        <source>the graph of a typed function z = f(x, y), in central projection</source>
+        <translation>graf zadané funkce z = f(x, y), ve středovém promítání</translation>
+    </message>
+    <message>
+        <source>the graph of a typed function z = f(x, y), in orthographic axonometry</source>
+        <translation>graf zadané funkce z = f(x, y), v pravoúhlé axonometrii</translation>
+    </message>
+    <message>
+        <source>the graph of a typed function z = f(x, y), in general axonometry</source>
+        <translation>graf zadané funkce z = f(x, y), v kosoúhlé axonometrii</translation>
+    </message>
+    <message>
+        <source>a sphere as a net of meridians and parallels, in orthographic axonometry</source>
+        <translation>kulová plocha jako síť poledníků a rovnoběžek, v pravoúhlé axonometrii</translation>
+    </message>
+    <message>
+        <source>a box given by its eight vertices, in central projection</source>
+        <translation>kvádr zadaný svými osmi vrcholy, ve středovém promítání</translation>
+    </message>
+    <message>
+        <source>the box in sphere projection: every edge a run of 20 short lines</source>
+        <translation>kvádr v promítání na sféru: každá hrana jako řada 20 krátkých úseček</translation>
+    </message>
+    <message>
+        <source>the box in orthographic axonometry</source>
+        <translation>kvádr v pravoúhlé axonometrii</translation>
+    </message>
+    <message>
+        <source>the box in orthographic axonometry, the image placed at the window&apos;s corner</source>
+        <translation>kvádr v pravoúhlé axonometrii, obraz umístěný v rohu okna</translation>
+    </message>
+    <message>
+        <source>the box in general axonometry from typed images of the unit vectors</source>
+        <translation>kvádr v kosoúhlé axonometrii ze zadaných obrazů jednotkových vektorů</translation>
+    </message>
+    <message>
+        <source>a box turning once about the line through two typed points</source>
+        <translation>kvádr, který se jednou otočí kolem přímky dané dvěma zadanými body</translation>
+    </message>
+    <message>
+        <source>a box moved step by step by a shift or a turn, in orthographic axonometry</source>
+        <translation>kvádr pohybovaný krok za krokem posunutím nebo otočením, v pravoúhlé axonometrii</translation>
+    </message>
+    <message>
+        <source>a box moved step by step, in general axonometry, with its start position</source>
+        <translation>kvádr pohybovaný krok za krokem, v kosoúhlé axonometrii, s výchozí polohou</translation>
+    </message>
+    <message>
+        <source>a segment turning about a coordinate axis sweeps a hyperboloid of revolution</source>
+        <translation>úsečka otáčející se kolem souřadnicové osy vytvoří rotační hyperboloid</translation>
+    </message>
+    <message>
+        <source>a plane triangle and its image under a rotation about a point</source>
+        <translation>rovinný trojúhelník a jeho obraz v otočení kolem bodu</translation>
+    </message>
+    <message>
+        <source>a plane triangle and its image under a reflection in a line</source>
+        <translation>rovinný trojúhelník a jeho obraz v osové souměrnosti</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMenu</name>
+    <message>
+        <source>Settings files (*.json);;All files (*)</source>
+        <translation>Soubory nastavení (*.json);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Soubor</translation>
+    </message>
+    <message>
+        <source>&amp;Open settings...</source>
+        <translation>&amp;Otevřít nastavení...</translation>
+    </message>
+    <message>
+        <source>&amp;Save settings as...</source>
+        <translation>&amp;Uložit nastavení jako...</translation>
+    </message>
+    <message>
+        <source>&amp;Examples</source>
+        <translation>&amp;Příklady</translation>
+    </message>
+    <message>
+        <source>&amp;Recent files</source>
+        <translation>&amp;Nedávné soubory</translation>
+    </message>
+    <message>
+        <source>Reset to &amp;defaults</source>
+        <translation>Obnovit &amp;výchozí hodnoty</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Konec</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Otevřít nastavení</translation>
+    </message>
+    <message>
+        <source>Save settings as</source>
+        <translation>Uložit nastavení jako</translation>
+    </message>
+</context>
+<context>
+    <name>Tooltip</name>
+    <message>
+        <source>Start: draws the figure from the values in the fields</source>
+        <translation>Spustit: vykreslí útvar podle hodnot v polích</translation>
+    </message>
+    <message>
+        <source>Exit: ends the program</source>
+        <translation>Konec: ukončí program</translation>
+    </message>
+    <message>
+        <source>Scale x: the left edge of the drawing window, in units</source>
+        <translation>Měřítko x: levý okraj kreslicího okna, v jednotkách</translation>
+    </message>
+    <message>
+        <source>Scale x: the right edge of the drawing window, in units</source>
+        <translation>Měřítko x: pravý okraj kreslicího okna, v jednotkách</translation>
+    </message>
+    <message>
+        <source>Scale y: the bottom edge of the drawing window, in units</source>
+        <translation>Měřítko y: dolní okraj kreslicího okna, v jednotkách</translation>
+    </message>
+    <message>
+        <source>Scale y: the top edge of the drawing window, in units (where the field is grey, it follows from the other three and the window&apos;s shape)</source>
+        <translation>Měřítko y: horní okraj kreslicího okna, v jednotkách (kde je pole šedé, plyne z ostatních tří a z tvaru okna)</translation>
+    </message>
+    <message>
+        <source>Horizont. angle: the angle of the view direction from the x axis, in the ground plane, in degrees</source>
+        <translation>Vodor. úhel: úhel směru pohledu od osy x v půdorysně, ve stupních</translation>
+    </message>
+    <message>
+        <source>Vertical angle: the height of the view direction above the ground plane, in degrees</source>
+        <translation>Svislý úhel: odchylka směru pohledu od půdorysny, ve stupních</translation>
+    </message>
+    <message>
+        <source>Center Dist.: the distance of the eye from the origin</source>
+        <translation>Vzdál. středu: vzdálenost oka (středu promítání) od počátku</translation>
+    </message>
+    <message>
+        <source>i&apos;: where the unit point of the x axis is drawn (two plane coordinates)</source>
+        <translation>i&apos;: kam se zobrazí jednotkový bod osy x (dvě souřadnice v rovině)</translation>
+    </message>
+    <message>
+        <source>j&apos;: where the unit point of the y axis is drawn (two plane coordinates)</source>
+        <translation>j&apos;: kam se zobrazí jednotkový bod osy y (dvě souřadnice v rovině)</translation>
+    </message>
+    <message>
+        <source>k&apos;: where the unit point of the z axis is drawn (two plane coordinates)</source>
+        <translation>k&apos;: kam se zobrazí jednotkový bod osy z (dvě souřadnice v rovině)</translation>
+    </message>
+    <message>
+        <source>r: from, to - the range of the parameter r (the lower limit)</source>
+        <translation>r: od, do - rozsah parametru r (dolní mez)</translation>
+    </message>
+    <message>
+        <source>r: from, to - the range of the parameter r (the upper limit)</source>
+        <translation>r: od, do - rozsah parametru r (horní mez)</translation>
+    </message>
+    <message>
+        <source>s: from, to - the range of the parameter s (the lower limit)</source>
+        <translation>s: od, do - rozsah parametru s (dolní mez)</translation>
+    </message>
+    <message>
+        <source>s: from, to - the range of the parameter s (the upper limit)</source>
+        <translation>s: od, do - rozsah parametru s (horní mez)</translation>
+    </message>
+    <message>
+        <source>x(r,s): the x coordinate of the surface point. Variables r, s; + - * / ^, ( ); SIN COS TAN ARCSIN ARCCOS ARCTAN EXP LN SQR SQRT ABS FA; PI, E. Write r*s, not s*r. F1: the formula language</source>
+        <translation>x(r,s): souřadnice x bodu plochy. Proměnné r, s; + - * / ^, ( ); SIN COS TAN ARCSIN ARCCOS ARCTAN EXP LN SQR SQRT ABS FA; PI, E. Pište r*s, ne s*r. F1: jazyk vzorců</translation>
+    </message>
+    <message>
+        <source>y(r,s): the y coordinate of the surface point. Variables r, s; + - * / ^, ( ); SIN COS TAN ARCSIN ARCCOS ARCTAN EXP LN SQR SQRT ABS FA; PI, E. Write r*s, not s*r. F1: the formula language</source>
+        <translation>y(r,s): souřadnice y bodu plochy. Proměnné r, s; + - * / ^, ( ); SIN COS TAN ARCSIN ARCCOS ARCTAN EXP LN SQR SQRT ABS FA; PI, E. Pište r*s, ne s*r. F1: jazyk vzorců</translation>
+    </message>
+    <message>
+        <source>z(r,s): the z coordinate of the surface point. Variables r, s; + - * / ^, ( ); SIN COS TAN ARCSIN ARCCOS ARCTAN EXP LN SQR SQRT ABS FA; PI, E. Write r*s, not s*r. F1: the formula language</source>
+        <translation>z(r,s): souřadnice z bodu plochy. Proměnné r, s; + - * / ^, ( ); SIN COS TAN ARCSIN ARCCOS ARCTAN EXP LN SQR SQRT ABS FA; PI, E. Pište r*s, ne s*r. F1: jazyk vzorců</translation>
+    </message>
+    <message>
+        <source>x: from, to - the range of x over which the graph is drawn (the lower limit)</source>
+        <translation>x: od, do - rozsah x, nad nímž se graf kreslí (dolní mez)</translation>
+    </message>
+    <message>
+        <source>x: from, to - the range of x over which the graph is drawn (the upper limit)</source>
+        <translation>x: od, do - rozsah x, nad nímž se graf kreslí (horní mez)</translation>
+    </message>
+    <message>
+        <source>y: from, to - the range of y over which the graph is drawn (the lower limit)</source>
+        <translation>y: od, do - rozsah y, nad nímž se graf kreslí (dolní mez)</translation>
+    </message>
+    <message>
+        <source>y: from, to - the range of y over which the graph is drawn (the upper limit)</source>
+        <translation>y: od, do - rozsah y, nad nímž se graf kreslí (horní mez)</translation>
+    </message>
+    <message>
+        <source>f(x,y): the height z of the surface over the point (x, y). Variables x, y; + - * / ^, ( ); SIN COS TAN ARCSIN ARCCOS ARCTAN EXP LN SQR SQRT ABS FA; PI, E. F1: the formula language</source>
+        <translation>f(x,y): výška z plochy nad bodem (x, y). Proměnné x, y; + - * / ^, ( ); SIN COS TAN ARCSIN ARCCOS ARCTAN EXP LN SQR SQRT ABS FA; PI, E. F1: jazyk vzorců</translation>
+    </message>
+    <message>
+        <source>fi: from, to - the range of the longitude of the meridians, in radians (the lower limit)</source>
+        <translation>fi: od, do - rozsah zeměpisné délky poledníků, v radiánech (dolní mez)</translation>
+    </message>
+    <message>
+        <source>fi: from, to - the range of the longitude of the meridians, in radians (the upper limit)</source>
+        <translation>fi: od, do - rozsah zeměpisné délky poledníků, v radiánech (horní mez)</translation>
+    </message>
+    <message>
+        <source>psi: from, to - the range of the latitude of the parallels, in radians (the lower limit)</source>
+        <translation>psi: od, do - rozsah zeměpisné šířky rovnoběžek, v radiánech (dolní mez)</translation>
+    </message>
+    <message>
+        <source>psi: from, to - the range of the latitude of the parallels, in radians (the upper limit)</source>
+        <translation>psi: od, do - rozsah zeměpisné šířky rovnoběžek, v radiánech (horní mez)</translation>
+    </message>
+    <message>
+        <source>A: the x, y, z coordinates of the vertex A of the bottom face</source>
+        <translation>A: souřadnice x, y, z vrcholu A dolní podstavy</translation>
+    </message>
+    <message>
+        <source>B: the x, y, z coordinates of the vertex B of the bottom face</source>
+        <translation>B: souřadnice x, y, z vrcholu B dolní podstavy</translation>
+    </message>
+    <message>
+        <source>C: the x, y, z coordinates of the vertex C of the bottom face</source>
+        <translation>C: souřadnice x, y, z vrcholu C dolní podstavy</translation>
+    </message>
+    <message>
+        <source>D: the x, y, z coordinates of the vertex D of the bottom face</source>
+        <translation>D: souřadnice x, y, z vrcholu D dolní podstavy</translation>
+    </message>
+    <message>
+        <source>A&apos;: the x, y, z coordinates of the top vertex above A</source>
+        <translation>A&apos;: souřadnice x, y, z horního vrcholu nad A</translation>
+    </message>
+    <message>
+        <source>B&apos;: the x, y, z coordinates of the top vertex above B</source>
+        <translation>B&apos;: souřadnice x, y, z horního vrcholu nad B</translation>
+    </message>
+    <message>
+        <source>C&apos;: the x, y, z coordinates of the top vertex above C</source>
+        <translation>C&apos;: souřadnice x, y, z horního vrcholu nad C</translation>
+    </message>
+    <message>
+        <source>D&apos;: the x, y, z coordinates of the top vertex above D</source>
+        <translation>D&apos;: souřadnice x, y, z horního vrcholu nad D</translation>
+    </message>
+    <message>
+        <source>P: the x, y, z coordinates of the first point of the axis PQ the box turns about</source>
+        <translation>P: souřadnice x, y, z prvního bodu osy PQ, kolem níž se kvádr otáčí</translation>
+    </message>
+    <message>
+        <source>Q: the x, y, z coordinates of the second point of the axis PQ</source>
+        <translation>Q: souřadnice x, y, z druhého bodu osy PQ</translation>
+    </message>
+    <message>
+        <source>Speed: the pace of the turning, max at the left, min at the right</source>
+        <translation>Rychlost: rychlost otáčení, vlevo největší, vpravo nejmenší</translation>
+    </message>
+    <message>
+        <source>Start: turns the box once about the axis PQ</source>
+        <translation>Spustit: otočí kvádr jednou kolem osy PQ</translation>
+    </message>
+    <message>
+        <source>Setting: reads the fields and draws the box in its start position</source>
+        <translation>Nastavit: načte pole a vykreslí kvádr ve výchozí poloze</translation>
+    </message>
+    <message>
+        <source>Init: draws the start position again, in green</source>
+        <translation>Výchozí: znovu vykreslí výchozí polohu, zeleně</translation>
+    </message>
+    <message>
+        <source>Start: moves the box by one step of the chosen motion</source>
+        <translation>Spustit: posune kvádr o jeden krok zvoleného pohybu</translation>
+    </message>
+    <message>
+        <source>Translation: each step shifts the box</source>
+        <translation>Posunutí: každý krok kvádr posune</translation>
+    </message>
+    <message>
+        <source>Rotation around x: each step turns the box by 3.6 degrees about the x axis</source>
+        <translation>Otočení kolem x: každý krok otočí kvádr o 3,6 stupně kolem osy x</translation>
+    </message>
+    <message>
+        <source>Rotation around y: each step turns the box by 3.6 degrees about the y axis</source>
+        <translation>Otočení kolem y: každý krok otočí kvádr o 3,6 stupně kolem osy y</translation>
+    </message>
+    <message>
+        <source>Rotation around z: each step turns the box by 3.6 degrees about the z axis</source>
+        <translation>Otočení kolem z: každý krok otočí kvádr o 3,6 stupně kolem osy z</translation>
+    </message>
+    <message>
+        <source>A: the x, y, z coordinates of the first end point of the segment</source>
+        <translation>A: souřadnice x, y, z prvního krajního bodu úsečky</translation>
+    </message>
+    <message>
+        <source>B: the x, y, z coordinates of the second end point of the segment</source>
+        <translation>B: souřadnice x, y, z druhého krajního bodu úsečky</translation>
+    </message>
+    <message>
+        <source>Setting: reads the fields and draws the axes and the segment</source>
+        <translation>Nastavit: načte pole a vykreslí osy a úsečku</translation>
+    </message>
+    <message>
+        <source>Start: turns the segment once about the chosen axis; its positions sweep the surface</source>
+        <translation>Spustit: otočí úsečku jednou kolem zvolené osy; její polohy vytvoří plochu</translation>
+    </message>
+    <message>
+        <source>Rot. round x: the segment turns about the x axis</source>
+        <translation>Kolem osy x: úsečka se otáčí kolem osy x</translation>
+    </message>
+    <message>
+        <source>Rot round y: the segment turns about the y axis</source>
+        <translation>Kolem osy y: úsečka se otáčí kolem osy y</translation>
+    </message>
+    <message>
+        <source>Rot round z: the segment turns about the z axis</source>
+        <translation>Kolem osy z: úsečka se otáčí kolem osy z</translation>
+    </message>
+    <message>
+        <source>Speed: the pace of the turning, max at the top, min at the bottom</source>
+        <translation>Rychlost: rychlost otáčení, nahoře největší, dole nejmenší</translation>
+    </message>
+    <message>
+        <source>A: the x, y coordinates of the triangle&apos;s vertex A</source>
+        <translation>A: souřadnice x, y vrcholu A trojúhelníku</translation>
+    </message>
+    <message>
+        <source>B: the x, y coordinates of the triangle&apos;s vertex B</source>
+        <translation>B: souřadnice x, y vrcholu B trojúhelníku</translation>
+    </message>
+    <message>
+        <source>C: the x, y coordinates of the triangle&apos;s vertex C</source>
+        <translation>C: souřadnice x, y vrcholu C trojúhelníku</translation>
+    </message>
+    <message>
+        <source>Start: draws the triangle and its image</source>
+        <translation>Spustit: vykreslí trojúhelník a jeho obraz</translation>
+    </message>
+    <message>
+        <source>α: the angle of the rotation, in degrees</source>
+        <translation>α: úhel otočení, ve stupních</translation>
+    </message>
+    <message>
+        <source>S: the x, y coordinates of the centre of the rotation</source>
+        <translation>S: souřadnice x, y středu otočení</translation>
+    </message>
+    <message>
+        <source>P: the x, y coordinates of the first point of the mirror line PQ</source>
+        <translation>P: souřadnice x, y prvního bodu osy souměrnosti PQ</translation>
+    </message>
+    <message>
+        <source>Q: the x, y coordinates of the second point of the mirror line PQ</source>
+        <translation>Q: souřadnice x, y druhého bodu osy souměrnosti PQ</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source> and %1 more</source>
+        <translation> a %1 dalších</translation>
+    </message>
+    <message>
+        <source>The file names fields that this panel does not have: %1.</source>
+        <translation>Soubor uvádí pole, která tento panel nemá: %1.</translation>
+    </message>
+    <message>
+        <source>The file sets fields that the panel computes itself: %1.</source>
+        <translation>Soubor nastavuje pole, která panel počítá sám: %1.</translation>
+    </message>
+    <message>
+        <source>The choice &quot;%1&quot; has to be true or false.</source>
+        <translation>Volba „%1“ musí být true nebo false.</translation>
+    </message>
+    <message>
+        <source>The choice &quot;%1&quot; has to be a whole number from %2 to %3.</source>
+        <translation>Volba „%1“ musí být celé číslo od %2 do %3.</translation>
+    </message>
+    <message>
+        <source>The file names choices that this panel does not have: %1.</source>
+        <translation>Soubor uvádí volby, které tento panel nemá: %1.</translation>
+    </message>
+    <message>
+        <source>The text of &quot;%1&quot; is longer than 10,000 characters.</source>
+        <translation>Text „%1“ je delší než 10 000 znaků.</translation>
+    </message>
+    <message>
+        <source>The entry &quot;%1&quot; has to be a text.</source>
+        <translation>Položka „%1“ musí být text.</translation>
+    </message>
+    <message>
+        <source>The entry &quot;fields&quot; has to be a list of names with their texts.</source>
+        <translation>Položka „fields“ musí být seznam názvů s jejich texty.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; has to hold a text in quotes.</source>
+        <translation>Pole „%1“ musí obsahovat text v uvozovkách.</translation>
+    </message>
+    <message>
+        <source>The entry &quot;choices&quot; has to be a list of names with their choices.</source>
+        <translation>Položka „choices“ musí být seznam názvů s jejich volbami.</translation>
+    </message>
+    <message>
+        <source>The choice &quot;%1&quot; has to be true, false or a whole number.</source>
+        <translation>Volba „%1“ musí být true, false nebo celé číslo.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Soubor je prázdný.</translation>
+    </message>
+    <message>
+        <source>The file is not a settings file: it is not UTF-8 text.</source>
+        <translation>Soubor není souborem nastavení: není to text v UTF-8.</translation>
+    </message>
+    <message>
+        <source>The file is not a settings file: it is not valid JSON (%1 at character %2).</source>
+        <translation>Soubor není souborem nastavení: není to platný JSON (%1 na znaku %2).</translation>
+    </message>
+    <message>
+        <source>The file is not a settings file: it holds no settings object.</source>
+        <translation>Soubor není souborem nastavení: neobsahuje objekt nastavení.</translation>
+    </message>
+    <message>
+        <source>The file does not say which program it belongs to.</source>
+        <translation>Soubor neuvádí, ke kterému programu patří.</translation>
+    </message>
+    <message>
+        <source>The file belongs to the program %1, not to %2.</source>
+        <translation>Soubor patří k programu %1, ne k %2.</translation>
+    </message>
+    <message>
+        <source>The file has no valid format number.</source>
+        <translation>Soubor nemá platné číslo formátu.</translation>
+    </message>
+    <message>
+        <source>The file was written by a newer version of the programs (format %1); this version reads format %2.</source>
+        <translation>Soubor zapsala novější verze programů (formát %1); tato verze čte formát %2.</translation>
+    </message>
+    <message>
+        <source>The file holds the entry &quot;%1&quot;, which settings files do not have.</source>
+        <translation>Soubor obsahuje položku „%1“, kterou soubory nastavení nemají.</translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>Soubor %1 neexistuje.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: no permission.</source>
+        <translation>Soubor %1 nelze číst: chybí oprávnění.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened.</source>
+        <translation>Soubor %1 nelze otevřít.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a settings file.</source>
+        <translation>%1 je složka, ne soubor nastavení.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file.</source>
+        <translation>%1 není obyčejný soubor.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for a settings file (more than 1 MiB).</source>
+        <translation>Soubor %1 je na soubor nastavení příliš velký (více než 1 MiB).</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved to %1: %2.</source>
+        <translation>Nastavení nelze uložit do %1: %2.</translation>
     </message>
 </context>
 </TS>

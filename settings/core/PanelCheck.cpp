@@ -6,16 +6,17 @@
 namespace settings {
 namespace {
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("settings", text);
-}
+// The texts of this file, translated in the context "settings".
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(settings)
+};
 
 QString Names(const QStringList& names) {
   constexpr int kShown = 5;  // a hostile file may name thousands
   QStringList shown;
   for (const QString& name : names.mid(0, kShown)) shown << QLatin1Char('"') + name.left(60) + '"';
   QString text = shown.join(QStringLiteral(", "));
-  if (names.size() > kShown) text += Tr(" and %1 more").arg(names.size() - kShown);
+  if (names.size() > kShown) text += Text::tr(" and %1 more").arg(names.size() - kShown);
   return text;
 }
 
@@ -30,20 +31,21 @@ QString CheckAgainstPanel(const Settings& settings, const PanelControls& panel) 
       unknown << QString::fromStdString(name);
   }
   if (!unknown.isEmpty())
-    return Tr("The file names fields that this panel does not have: %1.").arg(Names(unknown));
+    return Text::tr("The file names fields that this panel does not have: %1.").arg(Names(unknown));
   if (!computed.isEmpty())
-    return Tr("The file sets fields that the panel computes itself: %1.").arg(Names(computed));
+    return Text::tr("The file sets fields that the panel computes itself: %1.")
+        .arg(Names(computed));
   QStringList unknownChoices;
   for (const auto& [name, choice] : settings.choices) {
     const QString shown = QString::fromStdString(name);
     if (panel.radios.contains(name)) {
       if (!std::holds_alternative<bool>(choice))
-        return Tr("The choice \"%1\" has to be true or false.").arg(shown);
+        return Text::tr("The choice \"%1\" has to be true or false.").arg(shown);
     } else if (const auto track = panel.tracks.find(name); track != panel.tracks.end()) {
       const auto [minimum, maximum] = track->second;
       const int* position = std::get_if<int>(&choice);
       if (position == nullptr || *position < minimum || *position > maximum)
-        return Tr("The choice \"%1\" has to be a whole number from %2 to %3.")
+        return Text::tr("The choice \"%1\" has to be a whole number from %2 to %3.")
             .arg(shown)
             .arg(minimum)
             .arg(maximum);
@@ -52,7 +54,7 @@ QString CheckAgainstPanel(const Settings& settings, const PanelControls& panel) 
     }
   }
   if (!unknownChoices.isEmpty())
-    return Tr("The file names choices that this panel does not have: %1.")
+    return Text::tr("The file names choices that this panel does not have: %1.")
         .arg(Names(unknownChoices));
   return {};
 }

@@ -12,16 +12,17 @@
 namespace settings {
 namespace {
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("settings", text);
-}
+// The texts of this file, translated in the context "settings".
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(settings)
+};
 
 ReadResult Refuse(const QString& error) {
   return {std::nullopt, error};
 }
 
 QString TooLong(const QString& name) {
-  return Tr("The text of \"%1\" is longer than 10,000 characters.").arg(name.left(100));
+  return Text::tr("The text of \"%1\" is longer than 10,000 characters.").arg(name.left(100));
 }
 
 // An optional text entry: title or description.
@@ -29,7 +30,7 @@ bool ReadText(const QJsonObject& root, const QString& key, QString& text, QStrin
   if (!root.contains(key)) return true;
   const QJsonValue value = root.value(key);
   if (!value.isString()) {
-    error = Tr("The entry \"%1\" has to be a text.").arg(key);
+    error = Text::tr("The entry \"%1\" has to be a text.").arg(key);
     return false;
   }
   text = value.toString();
@@ -42,13 +43,13 @@ bool ReadText(const QJsonObject& root, const QString& key, QString& text, QStrin
 
 bool ReadFields(const QJsonValue& value, Settings& settings, QString& error) {
   if (!value.isObject()) {
-    error = Tr("The entry \"fields\" has to be a list of names with their texts.");
+    error = Text::tr("The entry \"fields\" has to be a list of names with their texts.");
     return false;
   }
   const QJsonObject fields = value.toObject();
   for (auto it = fields.begin(); it != fields.end(); ++it) {
     if (!it.value().isString()) {
-      error = Tr("The field \"%1\" has to hold a text in quotes.").arg(it.key());
+      error = Text::tr("The field \"%1\" has to hold a text in quotes.").arg(it.key());
       return false;
     }
     const QString text = it.value().toString();
@@ -63,7 +64,7 @@ bool ReadFields(const QJsonValue& value, Settings& settings, QString& error) {
 
 bool ReadChoices(const QJsonValue& value, Settings& settings, QString& error) {
   if (!value.isObject()) {
-    error = Tr("The entry \"choices\" has to be a list of names with their choices.");
+    error = Text::tr("The entry \"choices\" has to be a list of names with their choices.");
     return false;
   }
   const QJsonObject choices = value.toObject();
@@ -75,7 +76,7 @@ bool ReadChoices(const QJsonValue& value, Settings& settings, QString& error) {
     } else if (choice.isDouble() && std::trunc(number) == number && std::abs(number) <= 1e6) {
       settings.choices[it.key().toStdString()] = static_cast<int>(number);
     } else {
-      error = Tr("The choice \"%1\" has to be true, false or a whole number.").arg(it.key());
+      error = Text::tr("The choice \"%1\" has to be true, false or a whole number.").arg(it.key());
       return false;
     }
   }
@@ -85,34 +86,35 @@ bool ReadChoices(const QJsonValue& value, Settings& settings, QString& error) {
 }  // namespace
 
 ReadResult ParseSettings(const QByteArray& bytes, std::string_view program) {
-  if (bytes.trimmed().isEmpty()) return Refuse(Tr("The file is empty."));
+  if (bytes.trimmed().isEmpty()) return Refuse(Text::tr("The file is empty."));
   if (!QUtf8StringView(bytes).isValidUtf8())
-    return Refuse(Tr("The file is not a settings file: it is not UTF-8 text."));
+    return Refuse(Text::tr("The file is not a settings file: it is not UTF-8 text."));
   QJsonParseError parseError;
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
   if (parseError.error != QJsonParseError::NoError)
-    return Refuse(Tr("The file is not a settings file: it is not valid JSON (%1 at character %2).")
-                      .arg(parseError.errorString())
-                      .arg(parseError.offset));
+    return Refuse(
+        Text::tr("The file is not a settings file: it is not valid JSON (%1 at character %2).")
+            .arg(parseError.errorString())
+            .arg(parseError.offset));
   if (!document.isObject())
-    return Refuse(Tr("The file is not a settings file: it holds no settings object."));
+    return Refuse(Text::tr("The file is not a settings file: it holds no settings object."));
   const QJsonObject root = document.object();
 
   const QString wanted = QString::fromUtf8(program.data(), static_cast<qsizetype>(program.size()));
   const QJsonValue programValue = root.value(QStringLiteral("program"));
   if (!programValue.isString() || programValue.toString().isEmpty())
-    return Refuse(Tr("The file does not say which program it belongs to."));
+    return Refuse(Text::tr("The file does not say which program it belongs to."));
   if (programValue.toString() != wanted)
-    return Refuse(Tr("The file belongs to the program %1, not to %2.")
+    return Refuse(Text::tr("The file belongs to the program %1, not to %2.")
                       .arg(programValue.toString().left(100), wanted));
 
   const QJsonValue formatValue = root.value(QStringLiteral("format"));
   const double format = formatValue.toDouble();
   if (!formatValue.isDouble() || std::trunc(format) != format || format < 1)
-    return Refuse(Tr("The file has no valid format number."));
+    return Refuse(Text::tr("The file has no valid format number."));
   if (format > kFormat)
-    return Refuse(Tr("The file was written by a newer version of the programs (format %1); "
-                     "this version reads format %2.")
+    return Refuse(Text::tr("The file was written by a newer version of the programs (format %1); "
+                           "this version reads format %2.")
                       .arg(QString::number(format, 'g', 15))
                       .arg(kFormat));
 
@@ -133,7 +135,7 @@ ReadResult ParseSettings(const QByteArray& bytes, std::string_view program) {
     else if (key == QLatin1String("choices"))
       ok = ReadChoices(it.value(), settings, error);
     else
-      return Refuse(Tr("The file holds the entry \"%1\", which settings files do not have.")
+      return Refuse(Text::tr("The file holds the entry \"%1\", which settings files do not have.")
                         .arg(key.left(100)));
     if (!ok) return Refuse(error);
   }

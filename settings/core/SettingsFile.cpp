@@ -17,9 +17,10 @@
 namespace settings {
 namespace {
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("settings", text);
-}
+// The texts of this file, translated in the context "settings".
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(settings)
+};
 
 // Closes the descriptor unless a QFile took it over.
 class Descriptor {
@@ -46,28 +47,29 @@ ReadResult ReadSettingsFile(const QString& path, std::string_view program) {
   if (fd.Get() < 0) {
     const int error = errno;
     if (error == ENOENT || error == ENOTDIR)
-      return {std::nullopt, Tr("The file %1 does not exist.").arg(shown)};
+      return {std::nullopt, Text::tr("The file %1 does not exist.").arg(shown)};
     if (error == EACCES || error == EPERM)
-      return {std::nullopt, Tr("The file %1 cannot be read: no permission.").arg(shown)};
-    return {std::nullopt, Tr("The file %1 cannot be opened.").arg(shown)};
+      return {std::nullopt, Text::tr("The file %1 cannot be read: no permission.").arg(shown)};
+    return {std::nullopt, Text::tr("The file %1 cannot be opened.").arg(shown)};
   }
   struct stat status {};
   if (::fstat(fd.Get(), &status) != 0)
-    return {std::nullopt, Tr("The file %1 cannot be opened.").arg(shown)};
+    return {std::nullopt, Text::tr("The file %1 cannot be opened.").arg(shown)};
   if (S_ISDIR(status.st_mode))
-    return {std::nullopt, Tr("%1 is a folder, not a settings file.").arg(shown)};
-  if (!S_ISREG(status.st_mode)) return {std::nullopt, Tr("%1 is not an ordinary file.").arg(shown)};
+    return {std::nullopt, Text::tr("%1 is a folder, not a settings file.").arg(shown)};
+  if (!S_ISREG(status.st_mode))
+    return {std::nullopt, Text::tr("%1 is not an ordinary file.").arg(shown)};
   if (status.st_size > kMaxFileBytes)
     return {std::nullopt,
-            Tr("The file %1 is too large for a settings file (more than 1 MiB).").arg(shown)};
+            Text::tr("The file %1 is too large for a settings file (more than 1 MiB).").arg(shown)};
   QFile file;
   if (!file.open(fd.Release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-    return {std::nullopt, Tr("The file %1 cannot be opened.").arg(shown)};
+    return {std::nullopt, Text::tr("The file %1 cannot be opened.").arg(shown)};
   // The file may grow after the check: never read more than the limit.
   const QByteArray bytes = file.read(kMaxFileBytes + 1);
   if (bytes.size() > kMaxFileBytes)
     return {std::nullopt,
-            Tr("The file %1 is too large for a settings file (more than 1 MiB).").arg(shown)};
+            Text::tr("The file %1 is too large for a settings file (more than 1 MiB).").arg(shown)};
   return ParseSettings(bytes, program);
 }
 
@@ -75,7 +77,7 @@ QString WriteSettingsFile(const QString& path, const Settings& settings) {
   QSaveFile file(path);
   const QByteArray json = ToJson(settings);
   if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
-    return Tr("The settings cannot be saved to %1: %2.")
+    return Text::tr("The settings cannot be saved to %1: %2.")
         .arg(QFileInfo(path).fileName(), file.errorString());
   return {};
 }

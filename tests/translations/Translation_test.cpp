@@ -8,13 +8,18 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <string>
 #include <vector>
 
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/PictureExport.h"
+#include "platform/SettingsMenu.h"
 #include "platform/core/Fault.h"
+#include "settings/core/Settings.h"
 
 namespace platform {
 namespace {
@@ -79,6 +84,35 @@ TEST_F(CzechTest, NumberFieldsSayThatTheDecimalMarkIsAPoint) {
   // A field's purpose comes first, the hint follows on a line of its own.
   EXPECT_EQ(NumberFieldToolTip(QStringLiteral("Úhel")),
             QStringLiteral("Úhel\ndesetinná tečka: 2.5"));
+}
+
+TEST_F(CzechTest, FileMenuAndSettingsMessagesAreCzech) {
+  const SettingsMenu menu(form, "NormalSheet");
+  const QList<QAction*> bar = form.MenuBar()->actions();
+  ASSERT_FALSE(bar.isEmpty());
+  EXPECT_EQ(bar.front()->text(), QStringLiteral("&Soubor"));
+  QStringList items;
+  for (const QAction* action : bar.front()->menu()->actions())
+    if (!action->isSeparator()) items << action->text();
+  EXPECT_TRUE(items.contains(QStringLiteral("&Otevřít nastavení...")))
+      << items.join('|').toStdString();
+  EXPECT_TRUE(items.contains(QStringLiteral("&Konec"))) << items.join('|').toStdString();
+  EXPECT_EQ(settings::ParseSettings("  ", "NormalSheet").error,
+            QStringLiteral("Soubor je prázdný."));
+  EXPECT_EQ(
+      settings::ParseSettings(R"({"program": "NormalRelief", "format": 1})", "NormalSheet").error,
+      QStringLiteral("Soubor patří k programu NormalRelief, ne k NormalSheet."));
+}
+
+// The save dialog's filters are Czech, keep their patterns and still name
+// their formats.
+TEST_F(CzechTest, PictureFiltersAreCzechAndStillNameTheirFormat) {
+  EXPECT_EQ(PictureFilter(PictureFormat::Png), QStringLiteral("Obrázek PNG (*.png)"));
+  for (const PictureFormat format : {PictureFormat::Png, PictureFormat::Svg, PictureFormat::Pdf}) {
+    EXPECT_EQ(FormatOfFilter(PictureFilter(format)), format);
+    EXPECT_TRUE(PictureFilters().contains(PictureFilter(format)));
+  }
+  EXPECT_TRUE(PictureFilter(PictureFormat::Svg).endsWith(QStringLiteral("(*.svg)")));
 }
 
 TEST_F(CzechTest, QtsOwnDialogTextsAreCzech) {

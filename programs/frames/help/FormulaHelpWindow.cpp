@@ -13,9 +13,10 @@ namespace {
 
 constexpr const char* kWindowName = "FormulaHelp";
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("FormulaHelp", text);
-}
+// The texts of this file, translated in the context "FormulaHelp".
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(FormulaHelp)
+};
 
 }  // namespace
 
@@ -29,7 +30,7 @@ std::string LanguageSource() {
 FormulaHelpWindow::FormulaHelpWindow(QWidget& panel, FormulaKind kind, FillExample fill)
     : QWidget(&panel, Qt::Window), fill_(std::move(fill)) {
   setObjectName(kWindowName);
-  setWindowTitle(Tr("Formula language"));
+  setWindowTitle(Text::tr("Formula language"));
   const std::string source = LanguageSource();
   examples_ = WorkedExamples(source, kind);
 
@@ -40,13 +41,13 @@ FormulaHelpWindow::FormulaHelpWindow(QWidget& panel, FormulaKind kind, FillExamp
   layout->addWidget(text);
 
   auto* examples = new QHBoxLayout;
-  examples->addWidget(new QLabel(Tr("Fill the panel with:"), this));
+  examples->addWidget(new QLabel(Text::tr("Fill the panel with:"), this));
   for (std::size_t k = 0; k < examples_.size(); ++k) {
     auto* button = new QPushButton(QString::fromStdString(examples_[k].name), this);
     button->setObjectName(QStringLiteral("Example%1").arg(k + 1));
     button->setToolTip(
-        Tr("Puts this example's formulas and ranges into the panel; "
-           "\"Start\" draws it."));
+        Text::tr("Puts this example's formulas and ranges into the panel; "
+                 "\"Start\" draws it."));
     QObject::connect(button, &QPushButton::clicked, this, [this, k] {
       if (fill_) fill_(examples_[k]);
     });

@@ -13,9 +13,46 @@
 namespace help {
 namespace {
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("Help", text);
-}
+// The texts of this file, translated in the context "Help".
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(Help)
+};
+
+// The programs' one-line descriptions of the list of programs, marked for the
+// translation source: the About box translates the line it reads there.
+[[maybe_unused]] constexpr const char* kDescriptions[] = {
+    QT_TRANSLATE_NOOP("Programs",
+                      "a parametric surface typed as three formulas, in central projection"),
+    QT_TRANSLATE_NOOP("Programs",
+                      "a parametric surface typed as three formulas, in orthographic axonometry"),
+    QT_TRANSLATE_NOOP("Programs",
+                      "a parametric surface typed as three formulas, in general axonometry"),
+    QT_TRANSLATE_NOOP("Programs",
+                      "the graph of a typed function z = f(x, y), in central projection"),
+    QT_TRANSLATE_NOOP("Programs",
+                      "the graph of a typed function z = f(x, y), in orthographic axonometry"),
+    QT_TRANSLATE_NOOP("Programs",
+                      "the graph of a typed function z = f(x, y), in general axonometry"),
+    QT_TRANSLATE_NOOP("Programs",
+                      "a sphere as a net of meridians and parallels, in orthographic axonometry"),
+    QT_TRANSLATE_NOOP("Programs", "a box given by its eight vertices, in central projection"),
+    QT_TRANSLATE_NOOP("Programs",
+                      "the box in sphere projection: every edge a run of 20 short lines"),
+    QT_TRANSLATE_NOOP("Programs", "the box in orthographic axonometry"),
+    QT_TRANSLATE_NOOP(
+        "Programs", "the box in orthographic axonometry, the image placed at the window's corner"),
+    QT_TRANSLATE_NOOP("Programs",
+                      "the box in general axonometry from typed images of the unit vectors"),
+    QT_TRANSLATE_NOOP("Programs", "a box turning once about the line through two typed points"),
+    QT_TRANSLATE_NOOP("Programs",
+                      "a box moved step by step by a shift or a turn, in orthographic axonometry"),
+    QT_TRANSLATE_NOOP("Programs",
+                      "a box moved step by step, in general axonometry, with its start position"),
+    QT_TRANSLATE_NOOP(
+        "Programs", "a segment turning about a coordinate axis sweeps a hyperboloid of revolution"),
+    QT_TRANSLATE_NOOP("Programs", "a plane triangle and its image under a rotation about a point"),
+    QT_TRANSLATE_NOOP("Programs", "a plane triangle and its image under a reflection in a line"),
+};
 
 std::string ProgramList() {
   QFile file(QStringLiteral(":/help/programs.txt"));
@@ -58,9 +95,9 @@ QString ReadingLine(const evaluator::PositionalReading& reading) {
                                "power as \"%3\".");
       break;
   }
-  return Tr(text).arg(QString::fromStdString(reading.written),
-                      QString::fromStdString(reading.function),
-                      QString::fromStdString(reading.rewrite));
+  return Text::tr(text).arg(QString::fromStdString(reading.written),
+                            QString::fromStdString(reading.function),
+                            QString::fromStdString(reading.rewrite));
 }
 
 }  // namespace
@@ -89,17 +126,17 @@ QString AboutText(const QString& name, const QLocale& interfaceLocale) {
   QStringList lines;
   lines << name;
   if (description) lines << QString::fromStdString(*description);
-  lines << Tr("Version %1").arg(QStringLiteral(DG_VERSION));
-  lines << Tr("Licence: not stated (the sources carry no licence file)");
+  lines << Text::tr("Version %1").arg(QStringLiteral(DG_VERSION));
+  lines << Text::tr("Licence: not stated (the sources carry no licence file)");
   return lines.join('\n');
 }
 
 QMenu& AttachHelp(QWidget& panel, HelpSetup setup) {
   SetPurposeTooltips(panel, setup.family);
-  auto* menu = new QMenu(Tr("&Help"), &panel);  // owned by the panel
+  auto* menu = new QMenu(Text::tr("&Help"), &panel);  // owned by the panel
   menu->setObjectName(QStringLiteral("HelpMenu"));
   if (setup.formulas) {
-    auto* language = new QAction(Tr("&Formula language"), menu);
+    auto* language = new QAction(Text::tr("&Formula language"), menu);
     language->setObjectName(QStringLiteral("FormulaLanguageAction"));
     language->setShortcut(QKeySequence::HelpContents);  // F1
     language->setShortcutContext(Qt::WindowShortcut);
@@ -110,13 +147,13 @@ QMenu& AttachHelp(QWidget& panel, HelpSetup setup) {
     menu->addAction(language);
     panel.addAction(language);  // F1 without opening the menu
   }
-  auto* about = new QAction(Tr("&About"), menu);
+  auto* about = new QAction(Text::tr("&About"), menu);
   about->setObjectName(QStringLiteral("AboutAction"));
   QObject::connect(about, &QAction::triggered, &panel, [&panel] {
     const QString name = ProgramNameOf(panel);
     const auto* form = dynamic_cast<const platform::Form*>(&panel);
     const QLocale locale = form != nullptr ? form->App().InterfaceLocale() : QLocale();
-    QMessageBox::about(&panel, Tr("About %1").arg(name), AboutText(name, locale));
+    QMessageBox::about(&panel, Text::tr("About %1").arg(name), AboutText(name, locale));
   });
   menu->addAction(about);
   return *menu;

@@ -14,146 +14,199 @@ struct Tip {
   const char* text;
 };
 
-#define TIP(control, text)                      \
-  Tip {                                         \
-    control, QT_TRANSLATE_NOOP("Tooltip", text) \
-  }
-
 // Every panel: the buttons and the drawing window.
 constexpr Tip kCommon[] = {
-    TIP("Start_Button", "Start: draws the figure from the values in the fields"),
-    TIP("Exit_Button", "Exit: ends the program"),
-    TIP("EditX1", "Scale x: the left edge of the drawing window, in units"),
-    TIP("EditX2", "Scale x: the right edge of the drawing window, in units"),
-    TIP("EditY1", "Scale y: the bottom edge of the drawing window, in units"),
-    TIP("EditY2",
-        "Scale y: the top edge of the drawing window, in units (where the field "
-        "is grey, it follows from the other three and the window's shape)"),
+    {"Start_Button",
+     QT_TRANSLATE_NOOP("Tooltip", "Start: draws the figure from the values in the fields")},
+    {"Exit_Button", QT_TRANSLATE_NOOP("Tooltip", "Exit: ends the program")},
+    {"EditX1",
+     QT_TRANSLATE_NOOP("Tooltip", "Scale x: the left edge of the drawing window, in units")},
+    {"EditX2",
+     QT_TRANSLATE_NOOP("Tooltip", "Scale x: the right edge of the drawing window, in units")},
+    {"EditY1",
+     QT_TRANSLATE_NOOP("Tooltip", "Scale y: the bottom edge of the drawing window, in units")},
+    {"EditY2",
+     QT_TRANSLATE_NOOP("Tooltip",
+                       "Scale y: the top edge of the drawing window, in units (where the field "
+                       "is grey, it follows from the other three and the window's shape)")},
 };
 
 // The projection groups.
 constexpr Tip kProjection[] = {
-    TIP("EditAlfa",
-        "Horizont. angle: the angle of the view direction from the x axis, in "
-        "the ground plane, in degrees"),
-    TIP("EditBeta",
-        "Vertical angle: the height of the view direction above the ground "
-        "plane, in degrees"),
-    TIP("EditD", "Center Dist.: the distance of the eye from the origin"),
-    TIP("EditI#", "i': where the unit point of the x axis is drawn (two plane coordinates)"),
-    TIP("EditJ#", "j': where the unit point of the y axis is drawn (two plane coordinates)"),
-    TIP("EditK#", "k': where the unit point of the z axis is drawn (two plane coordinates)"),
+    {"EditAlfa",
+     QT_TRANSLATE_NOOP("Tooltip",
+                       "Horizont. angle: the angle of the view direction from the x axis, in "
+                       "the ground plane, in degrees")},
+    {"EditBeta",
+     QT_TRANSLATE_NOOP("Tooltip",
+                       "Vertical angle: the height of the view direction above the ground "
+                       "plane, in degrees")},
+    {"EditD",
+     QT_TRANSLATE_NOOP("Tooltip", "Center Dist.: the distance of the eye from the origin")},
+    {"EditI#",
+     QT_TRANSLATE_NOOP("Tooltip",
+                       "i': where the unit point of the x axis is drawn (two plane coordinates)")},
+    {"EditJ#",
+     QT_TRANSLATE_NOOP("Tooltip",
+                       "j': where the unit point of the y axis is drawn (two plane coordinates)")},
+    {"EditK#",
+     QT_TRANSLATE_NOOP("Tooltip",
+                       "k': where the unit point of the z axis is drawn (two plane coordinates)")},
 };
 
 constexpr Tip kParametric[] = {
-    TIP("EditR1", "r: from, to - the range of the parameter r (the lower limit)"),
-    TIP("EditR2", "r: from, to - the range of the parameter r (the upper limit)"),
-    TIP("EditS1", "s: from, to - the range of the parameter s (the lower limit)"),
-    TIP("EditS2", "s: from, to - the range of the parameter s (the upper limit)"),
-    TIP("EditRovX",
-        "x(r,s): the x coordinate of the surface point. Variables r, s; "
-        "+ - * / ^, ( ); SIN COS TAN ARCSIN ARCCOS ARCTAN EXP LN SQR SQRT ABS "
-        "FA; PI, E. Write r*s, not s*r. F1: the formula language"),
-    TIP("EditRovY",
-        "y(r,s): the y coordinate of the surface point. Variables r, s; "
-        "+ - * / ^, ( ); SIN COS TAN ARCSIN ARCCOS ARCTAN EXP LN SQR SQRT ABS "
-        "FA; PI, E. Write r*s, not s*r. F1: the formula language"),
-    TIP("EditRovZ",
-        "z(r,s): the z coordinate of the surface point. Variables r, s; "
-        "+ - * / ^, ( ); SIN COS TAN ARCSIN ARCCOS ARCTAN EXP LN SQR SQRT ABS "
-        "FA; PI, E. Write r*s, not s*r. F1: the formula language"),
+    {"EditR1",
+     QT_TRANSLATE_NOOP("Tooltip", "r: from, to - the range of the parameter r (the lower limit)")},
+    {"EditR2",
+     QT_TRANSLATE_NOOP("Tooltip", "r: from, to - the range of the parameter r (the upper limit)")},
+    {"EditS1",
+     QT_TRANSLATE_NOOP("Tooltip", "s: from, to - the range of the parameter s (the lower limit)")},
+    {"EditS2",
+     QT_TRANSLATE_NOOP("Tooltip", "s: from, to - the range of the parameter s (the upper limit)")},
+    {"EditRovX",
+     QT_TRANSLATE_NOOP("Tooltip",
+                       "x(r,s): the x coordinate of the surface point. Variables r, s; "
+                       "+ - * / ^, ( ); SIN COS TAN ARCSIN ARCCOS ARCTAN EXP LN SQR SQRT ABS "
+                       "FA; PI, E. Write r*s, not s*r. F1: the formula language")},
+    {"EditRovY",
+     QT_TRANSLATE_NOOP("Tooltip",
+                       "y(r,s): the y coordinate of the surface point. Variables r, s; "
+                       "+ - * / ^, ( ); SIN COS TAN ARCSIN ARCCOS ARCTAN EXP LN SQR SQRT ABS "
+                       "FA; PI, E. Write r*s, not s*r. F1: the formula language")},
+    {"EditRovZ",
+     QT_TRANSLATE_NOOP("Tooltip",
+                       "z(r,s): the z coordinate of the surface point. Variables r, s; "
+                       "+ - * / ^, ( ); SIN COS TAN ARCSIN ARCCOS ARCTAN EXP LN SQR SQRT ABS "
+                       "FA; PI, E. Write r*s, not s*r. F1: the formula language")},
 };
 
 constexpr Tip kGraph[] = {
-    TIP("EditBoundX1",
-        "x: from, to - the range of x over which the graph is drawn (the "
-        "lower limit)"),
-    TIP("EditBoundX2",
-        "x: from, to - the range of x over which the graph is drawn (the "
-        "upper limit)"),
-    TIP("EditBoundY1",
-        "y: from, to - the range of y over which the graph is drawn (the "
-        "lower limit)"),
-    TIP("EditBoundY2",
-        "y: from, to - the range of y over which the graph is drawn (the "
-        "upper limit)"),
-    TIP("EditRov",
-        "f(x,y): the height z of the surface over the point (x, y). Variables "
-        "x, y; + - * / ^, ( ); SIN COS TAN ARCSIN ARCCOS ARCTAN EXP LN SQR SQRT "
-        "ABS FA; PI, E. F1: the formula language"),
+    {"EditBoundX1",
+     QT_TRANSLATE_NOOP("Tooltip",
+                       "x: from, to - the range of x over which the graph is drawn (the "
+                       "lower limit)")},
+    {"EditBoundX2",
+     QT_TRANSLATE_NOOP("Tooltip",
+                       "x: from, to - the range of x over which the graph is drawn (the "
+                       "upper limit)")},
+    {"EditBoundY1",
+     QT_TRANSLATE_NOOP("Tooltip",
+                       "y: from, to - the range of y over which the graph is drawn (the "
+                       "lower limit)")},
+    {"EditBoundY2",
+     QT_TRANSLATE_NOOP("Tooltip",
+                       "y: from, to - the range of y over which the graph is drawn (the "
+                       "upper limit)")},
+    {"EditRov",
+     QT_TRANSLATE_NOOP("Tooltip",
+                       "f(x,y): the height z of the surface over the point (x, y). Variables "
+                       "x, y; + - * / ^, ( ); SIN COS TAN ARCSIN ARCCOS ARCTAN EXP LN SQR SQRT "
+                       "ABS FA; PI, E. F1: the formula language")},
 };
 
 constexpr Tip kSphere[] = {
-    TIP("EditFi1",
-        "fi: from, to - the range of the longitude of the meridians, in radians "
-        "(the lower limit)"),
-    TIP("EditFi2",
-        "fi: from, to - the range of the longitude of the meridians, in radians "
-        "(the upper limit)"),
-    TIP("EditPsi1",
-        "psi: from, to - the range of the latitude of the parallels, in radians "
-        "(the lower limit)"),
-    TIP("EditPsi2",
-        "psi: from, to - the range of the latitude of the parallels, in radians "
-        "(the upper limit)"),
+    {"EditFi1",
+     QT_TRANSLATE_NOOP("Tooltip",
+                       "fi: from, to - the range of the longitude of the meridians, in radians "
+                       "(the lower limit)")},
+    {"EditFi2",
+     QT_TRANSLATE_NOOP("Tooltip",
+                       "fi: from, to - the range of the longitude of the meridians, in radians "
+                       "(the upper limit)")},
+    {"EditPsi1",
+     QT_TRANSLATE_NOOP("Tooltip",
+                       "psi: from, to - the range of the latitude of the parallels, in radians "
+                       "(the lower limit)")},
+    {"EditPsi2",
+     QT_TRANSLATE_NOOP("Tooltip",
+                       "psi: from, to - the range of the latitude of the parallels, in radians "
+                       "(the upper limit)")},
 };
 
 constexpr Tip kBox[] = {
-    TIP("EditA#", "A: the x, y, z coordinates of the vertex A of the bottom face"),
-    TIP("EditB#", "B: the x, y, z coordinates of the vertex B of the bottom face"),
-    TIP("EditC#", "C: the x, y, z coordinates of the vertex C of the bottom face"),
-    TIP("EditD#", "D: the x, y, z coordinates of the vertex D of the bottom face"),
-    TIP("EditAc#", "A': the x, y, z coordinates of the top vertex above A"),
-    TIP("EditBc#", "B': the x, y, z coordinates of the top vertex above B"),
-    TIP("EditCc#", "C': the x, y, z coordinates of the top vertex above C"),
-    TIP("EditDc#", "D': the x, y, z coordinates of the top vertex above D"),
+    {"EditA#",
+     QT_TRANSLATE_NOOP("Tooltip", "A: the x, y, z coordinates of the vertex A of the bottom face")},
+    {"EditB#",
+     QT_TRANSLATE_NOOP("Tooltip", "B: the x, y, z coordinates of the vertex B of the bottom face")},
+    {"EditC#",
+     QT_TRANSLATE_NOOP("Tooltip", "C: the x, y, z coordinates of the vertex C of the bottom face")},
+    {"EditD#",
+     QT_TRANSLATE_NOOP("Tooltip", "D: the x, y, z coordinates of the vertex D of the bottom face")},
+    {"EditAc#",
+     QT_TRANSLATE_NOOP("Tooltip", "A': the x, y, z coordinates of the top vertex above A")},
+    {"EditBc#",
+     QT_TRANSLATE_NOOP("Tooltip", "B': the x, y, z coordinates of the top vertex above B")},
+    {"EditCc#",
+     QT_TRANSLATE_NOOP("Tooltip", "C': the x, y, z coordinates of the top vertex above C")},
+    {"EditDc#",
+     QT_TRANSLATE_NOOP("Tooltip", "D': the x, y, z coordinates of the top vertex above D")},
 };
 
 constexpr Tip kBoxSpin[] = {
-    TIP("EditP#",
-        "P: the x, y, z coordinates of the first point of the axis PQ the box "
-        "turns about"),
-    TIP("EditQ#", "Q: the x, y, z coordinates of the second point of the axis PQ"),
-    TIP("TrackBar1", "Speed: the pace of the turning, max at the left, min at the right"),
-    TIP("Start_Button", "Start: turns the box once about the axis PQ"),
+    {"EditP#",
+     QT_TRANSLATE_NOOP("Tooltip",
+                       "P: the x, y, z coordinates of the first point of the axis PQ the box "
+                       "turns about")},
+    {"EditQ#",
+     QT_TRANSLATE_NOOP("Tooltip", "Q: the x, y, z coordinates of the second point of the axis PQ")},
+    {"TrackBar1",
+     QT_TRANSLATE_NOOP("Tooltip",
+                       "Speed: the pace of the turning, max at the left, min at the right")},
+    {"Start_Button", QT_TRANSLATE_NOOP("Tooltip", "Start: turns the box once about the axis PQ")},
 };
 
 constexpr Tip kBoxSteps[] = {
-    TIP("Button1", "Setting: reads the fields and draws the box in its start position"),
-    TIP("Button2", "Init: draws the start position again, in green"),
-    TIP("Start_Button", "Start: moves the box by one step of the chosen motion"),
-    TIP("Trans", "Translation: each step shifts the box"),
-    TIP("RotX", "Rotation around x: each step turns the box by 3.6 degrees about the x axis"),
-    TIP("RotY", "Rotation around y: each step turns the box by 3.6 degrees about the y axis"),
-    TIP("RotZ", "Rotation around z: each step turns the box by 3.6 degrees about the z axis"),
+    {"Button1",
+     QT_TRANSLATE_NOOP("Tooltip",
+                       "Setting: reads the fields and draws the box in its start position")},
+    {"Button2", QT_TRANSLATE_NOOP("Tooltip", "Init: draws the start position again, in green")},
+    {"Start_Button",
+     QT_TRANSLATE_NOOP("Tooltip", "Start: moves the box by one step of the chosen motion")},
+    {"Trans", QT_TRANSLATE_NOOP("Tooltip", "Translation: each step shifts the box")},
+    {"RotX",
+     QT_TRANSLATE_NOOP(
+         "Tooltip", "Rotation around x: each step turns the box by 3.6 degrees about the x axis")},
+    {"RotY",
+     QT_TRANSLATE_NOOP(
+         "Tooltip", "Rotation around y: each step turns the box by 3.6 degrees about the y axis")},
+    {"RotZ",
+     QT_TRANSLATE_NOOP(
+         "Tooltip", "Rotation around z: each step turns the box by 3.6 degrees about the z axis")},
 };
 
 constexpr Tip kHyperboloid[] = {
-    TIP("EditA#", "A: the x, y, z coordinates of the first end point of the segment"),
-    TIP("EditB#", "B: the x, y, z coordinates of the second end point of the segment"),
-    TIP("Button1", "Setting: reads the fields and draws the axes and the segment"),
-    TIP("Start_Button",
-        "Start: turns the segment once about the chosen axis; its positions "
-        "sweep the surface"),
-    TIP("RadioRotX", "Rot. round x: the segment turns about the x axis"),
-    TIP("RadioRotY", "Rot round y: the segment turns about the y axis"),
-    TIP("RadioRotZ", "Rot round z: the segment turns about the z axis"),
-    TIP("TrackBar1", "Speed: the pace of the turning, max at the top, min at the bottom"),
+    {"EditA#", QT_TRANSLATE_NOOP(
+                   "Tooltip", "A: the x, y, z coordinates of the first end point of the segment")},
+    {"EditB#", QT_TRANSLATE_NOOP(
+                   "Tooltip", "B: the x, y, z coordinates of the second end point of the segment")},
+    {"Button1",
+     QT_TRANSLATE_NOOP("Tooltip", "Setting: reads the fields and draws the axes and the segment")},
+    {"Start_Button",
+     QT_TRANSLATE_NOOP("Tooltip",
+                       "Start: turns the segment once about the chosen axis; its positions "
+                       "sweep the surface")},
+    {"RadioRotX", QT_TRANSLATE_NOOP("Tooltip", "Rot. round x: the segment turns about the x axis")},
+    {"RadioRotY", QT_TRANSLATE_NOOP("Tooltip", "Rot round y: the segment turns about the y axis")},
+    {"RadioRotZ", QT_TRANSLATE_NOOP("Tooltip", "Rot round z: the segment turns about the z axis")},
+    {"TrackBar1",
+     QT_TRANSLATE_NOOP("Tooltip",
+                       "Speed: the pace of the turning, max at the top, min at the bottom")},
 };
 
 constexpr Tip kTriangle[] = {
-    TIP("EditA#", "A: the x, y coordinates of the triangle's vertex A"),
-    TIP("EditB#", "B: the x, y coordinates of the triangle's vertex B"),
-    TIP("EditC#", "C: the x, y coordinates of the triangle's vertex C"),
-    TIP("Button1", "Exit: ends the program"),
-    TIP("Start_Button", "Start: draws the triangle and its image"),
-    TIP("EditAlfa", "α: the angle of the rotation, in degrees"),
-    TIP("EditS#", "S: the x, y coordinates of the centre of the rotation"),
-    TIP("EditP#", "P: the x, y coordinates of the first point of the mirror line PQ"),
-    TIP("EditQ#", "Q: the x, y coordinates of the second point of the mirror line PQ"),
+    {"EditA#", QT_TRANSLATE_NOOP("Tooltip", "A: the x, y coordinates of the triangle's vertex A")},
+    {"EditB#", QT_TRANSLATE_NOOP("Tooltip", "B: the x, y coordinates of the triangle's vertex B")},
+    {"EditC#", QT_TRANSLATE_NOOP("Tooltip", "C: the x, y coordinates of the triangle's vertex C")},
+    {"Button1", QT_TRANSLATE_NOOP("Tooltip", "Exit: ends the program")},
+    {"Start_Button", QT_TRANSLATE_NOOP("Tooltip", "Start: draws the triangle and its image")},
+    {"EditAlfa", QT_TRANSLATE_NOOP("Tooltip", "α: the angle of the rotation, in degrees")},
+    {"EditS#",
+     QT_TRANSLATE_NOOP("Tooltip", "S: the x, y coordinates of the centre of the rotation")},
+    {"EditP#", QT_TRANSLATE_NOOP(
+                   "Tooltip", "P: the x, y coordinates of the first point of the mirror line PQ")},
+    {"EditQ#", QT_TRANSLATE_NOOP(
+                   "Tooltip", "Q: the x, y coordinates of the second point of the mirror line PQ")},
 };
-
-#undef TIP
 
 bool Matches(std::string_view pattern, std::string_view name) {
   if (pattern.empty() || pattern.back() != '#') return pattern == name;
