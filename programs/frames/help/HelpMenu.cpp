@@ -18,42 +18,6 @@ struct Text {
   Q_DECLARE_TR_FUNCTIONS(Help)
 };
 
-// The programs' one-line descriptions of the list of programs, marked for the
-// translation source: the About box translates the line it reads there.
-[[maybe_unused]] constexpr const char* kDescriptions[] = {
-    QT_TRANSLATE_NOOP("Programs",
-                      "a parametric surface typed as three formulas, in central projection"),
-    QT_TRANSLATE_NOOP("Programs",
-                      "a parametric surface typed as three formulas, in orthographic axonometry"),
-    QT_TRANSLATE_NOOP("Programs",
-                      "a parametric surface typed as three formulas, in general axonometry"),
-    QT_TRANSLATE_NOOP("Programs",
-                      "the graph of a typed function z = f(x, y), in central projection"),
-    QT_TRANSLATE_NOOP("Programs",
-                      "the graph of a typed function z = f(x, y), in orthographic axonometry"),
-    QT_TRANSLATE_NOOP("Programs",
-                      "the graph of a typed function z = f(x, y), in general axonometry"),
-    QT_TRANSLATE_NOOP("Programs",
-                      "a sphere as a net of meridians and parallels, in orthographic axonometry"),
-    QT_TRANSLATE_NOOP("Programs", "a box given by its eight vertices, in central projection"),
-    QT_TRANSLATE_NOOP("Programs",
-                      "the box in sphere projection: every edge a run of 20 short lines"),
-    QT_TRANSLATE_NOOP("Programs", "the box in orthographic axonometry"),
-    QT_TRANSLATE_NOOP(
-        "Programs", "the box in orthographic axonometry, the image placed at the window's corner"),
-    QT_TRANSLATE_NOOP("Programs",
-                      "the box in general axonometry from typed images of the unit vectors"),
-    QT_TRANSLATE_NOOP("Programs", "a box turning once about the line through two typed points"),
-    QT_TRANSLATE_NOOP("Programs",
-                      "a box moved step by step by a shift or a turn, in orthographic axonometry"),
-    QT_TRANSLATE_NOOP("Programs",
-                      "a box moved step by step, in general axonometry, with its start position"),
-    QT_TRANSLATE_NOOP(
-        "Programs", "a segment turning about a coordinate axis sweeps a hyperboloid of revolution"),
-    QT_TRANSLATE_NOOP("Programs", "a plane triangle and its image under a rotation about a point"),
-    QT_TRANSLATE_NOOP("Programs", "a plane triangle and its image under a reflection in a line"),
-};
-
 std::string ProgramList() {
   QFile file(QStringLiteral(":/help/programs.txt"));
   if (!file.open(QIODevice::ReadOnly)) return {};
