@@ -10,11 +10,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/Application.h"
 #include "platform/PictureMenu.h"
+#include "platform/RecordPainter.h"
 #include "platform/ViewForm.h"
 
 namespace platform {
@@ -130,6 +132,57 @@ TEST(PictureNames, TheExtensionFollowsTheNameOrElseTheFilter) {
     EXPECT_EQ(NameWithExtension(c.typed, c.filter), c.saved) << c.typed.toStdString();
   for (PictureFormat f : {PictureFormat::Png, PictureFormat::Svg, PictureFormat::Pdf})
     EXPECT_EQ(FormatOfFilter(PictureFilter(f)), f);
+}
+
+// One line alone, zoomed k times, is about k pixels wide at every slope:
+// across it (along the row or the column, whichever is shorter) at least k
+// and at most k + 1 drawn pixels.
+TEST(PictureZoom, ALineAloneIsAboutTheZoomWide) {
+  struct Case {
+    int toX, toY;  // from (5, 20), in a 40 x 40 picture
+  };
+  for (const double scale : {1.5, 2.0, 3.0, 4.0})
+    for (const Case c : std::vector<Case>{{35, 20}, {35, 28}, {35, 35}, {13, 38}, {5, 38}}) {
+      Bitmap bitmap(40, 40);
+      DrawingRecord record;
+      record.Clear(40, 40, kWhite);
+      Canvas canvas{bitmap};
+      canvas.SetRecord(&record);
+      canvas.MoveTo(5, 20);
+      canvas.LineTo(c.toX, c.toY);
+      const QImage image = RenderRecord(record, scale);
+      auto drawn = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
+               qGray(image.pixel(x, y)) < 128;
+      };
+      auto run = [&](int x, int y, int dx, int dy) {
+        int n = 1;
+        for (int s : {-1, 1})
+          for (int u = x + s * dx, v = y + s * dy; drawn(u, v); u += s * dx, v += s * dy) ++n;
+        return n;
+      };
+      int widest = 0, narrowest = 1000;
+      // Away from the ends, where the caps widen a cross-section.
+      const int margin = static_cast<int>(4 * scale);
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+          if (!drawn(x, y)) continue;
+          const double ax = x / scale, ay = y / scale;
+          if (std::min(std::abs(ax - 5) + std::abs(ay - 20),
+                       std::abs(ax - c.toX) + std::abs(ay - c.toY)) *
+                  scale <
+              margin)
+            continue;
+          const int across = std::min(run(x, y, 1, 0), run(x, y, 0, 1));
+          widest = std::max(widest, across);
+          narrowest = std::min(narrowest, across);
+        }
+      SCOPED_TRACE(testing::Message()
+                   << "zoom " << scale << ", to (" << c.toX << ", " << c.toY << ")");
+      EXPECT_GT(widest, 0) << "nothing drawn";
+      EXPECT_LE(widest, static_cast<int>(scale) + 1);
+      EXPECT_GE(narrowest, static_cast<int>(scale));
+    }
 }
 
 TEST(PictureZoom, IsHeldWithinOneToFourTimesInHalfSteps) {
