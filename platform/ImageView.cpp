@@ -43,7 +43,7 @@ void ImageView::SetZoom(double k) {
   update();
 }
 
-void ImageView::UpdateZoomed() {
+void ImageView::UpdateZoomed() const {
   const QSize size(static_cast<int>(record_->Width() * zoom_ + 0.5),
                    static_cast<int>(record_->Height() * zoom_ + 0.5));
   std::size_t first = zoomedItems_;
@@ -61,7 +61,7 @@ void ImageView::UpdateZoomed() {
   zoomedItems_ = record_->Items().size();
 }
 
-QImage ImageView::ShownImage() {
+QImage ImageView::ShownImage() const {
   if (zoom_ == 1 || record_ == nullptr) {
     return QImage(bitmap_->Data(), bitmap_->Width(), bitmap_->Height(),
                   static_cast<qsizetype>(bitmap_->Stride()), QImage::Format_BGR888)

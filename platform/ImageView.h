@@ -27,7 +27,7 @@ class ImageView : public QWidget {
   void SetZoom(double k);
   double Zoom() const { return zoom_; }
   // The picture as shown: the bitmap at 1x, the record painted larger when zoomed.
-  QImage ShownImage();
+  QImage ShownImage() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -35,15 +35,16 @@ class ImageView : public QWidget {
  private:
   // Brings the zoomed image up to the record: the new items only, or
   // everything again when the record dropped or cancelled items.
-  void UpdateZoomed();
+  void UpdateZoomed() const;
 
   const Bitmap* bitmap_;
   QImage shown_;  // the painted parts of the bitmap in the screen's 32-bit format
   const DrawingRecord* record_ = nullptr;
   double zoom_ = 1;
-  QImage zoomed_;
-  std::uint64_t zoomedEpoch_ = 0;
-  std::size_t zoomedItems_ = 0;
+  // The zoomed picture, a cache brought up to the record when it is shown.
+  mutable QImage zoomed_;
+  mutable std::uint64_t zoomedEpoch_ = 0;
+  mutable std::size_t zoomedItems_ = 0;
 };
 
 // Canvas text through Qt: a small sans-serif font near 8 points, opaque on

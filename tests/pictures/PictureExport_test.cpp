@@ -2,7 +2,8 @@
 // saves it: the SVG, rendered back, shows what the bitmap shows (within
 // 1.5 pixels both ways; CuboidSpin's erased boxes absent, its traces
 // present); the zoomed view at 2x shows the bitmap enlarged (within 2
-// pixels) with lines no wider than 3 pixels.
+// pixels) with lines no wider than 3 pixels; on a screen of two device
+// pixels per pixel the view at 1x is the bitmap in whole pixels.
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,12 @@ std::map<QString, QStringList> DefaultPictures() {
   return pictures;
 }
 
-void RunSnapshot(const QString& program, const QStringList& actions) {
+void RunSnapshot(const QString& program, const QStringList& actions,
+                 const QString& scaleFactor = QStringLiteral("1")) {
   QProcess snapshot;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scaleFactor);
+  snapshot.setProcessEnvironment(environment);
   snapshot.setProcessChannelMode(QProcess::MergedChannels);
   snapshot.start(QStringLiteral(SNAPSHOT), QStringList{program} + actions);
   ASSERT_TRUE(snapshot.waitForFinished(120000));
@@ -223,6 +228,31 @@ TEST_P(ZoomedPicture, ShowsTheBitmapEnlargedWithThinLines) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, ZoomedPicture,
                          testing::Values("PerspectiveSheet", "TriangleTurn"),
+                         [](const auto& info) { return std::string(info.param); });
+
+class HighDensityScreen : public DefaultPicture {};
+
+// On a screen of two device pixels per pixel the view at 1x shows each
+// bitmap pixel as a square of 2 x 2 device pixels of exactly its colour: no
+// blur, no smoothing, also where an animation painted parts of the view.
+TEST_P(HighDensityScreen, ShowsTheBitmapInWholePixels) {
+  const QString program = QString::fromLatin1(GetParam());
+  RunSnapshot(program,
+              DefaultPictures().at(program) + QStringList{QStringLiteral("save:") + File("a.png"),
+                                                          QStringLiteral("view:") + File("v.png")},
+              QStringLiteral("2"));
+  const QImage bitmap = QImage(File("a.png")).convertToFormat(QImage::Format_RGB32);
+  const QImage shown = QImage(File("v.png")).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shown.size(), bitmap.size() * 2);
+  std::vector<QPoint> different;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      if (shown.pixel(x, y) != bitmap.pixel(x / 2, y / 2)) different.push_back({x, y});
+  EXPECT_EQ(Describe(different), Describe({}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, HighDensityScreen,
+                         testing::Values("PerspectiveSheet", "CuboidSpin", "TriangleTurn"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -61,8 +61,10 @@ bool ZoomView(platform::Application& app, std::string_view factor, std::string& 
 }
 
 bool SaveShownView(platform::Application& app, std::string_view file, std::string& error) {
+  // The view as painted on the screen, in device pixels: twice the size on a
+  // screen of two device pixels per pixel.
   auto* image = MainChild<platform::ImageView>(app);
-  if (image == nullptr || !image->ShownImage().save(ToQString(file))) {
+  if (image == nullptr || !image->grab().toImage().save(ToQString(file))) {
     error = "cannot save the view to " + std::string(file);
     return false;
   }
