@@ -67,7 +67,13 @@ bool ApplyHelpAction(platform::Application& app, std::string_view verb, std::str
     if (verb == "help") {
       std::cout << "help " << window->windowTitle().toStdString() << ", "
                 << (window->isVisible() ? "shown" : "hidden") << ", " << window->Examples().size()
-                << " examples" << std::endl;
+                << " examples";
+      const char* separator = ": ";
+      for (const help::WorkedExample& example : window->Examples()) {
+        std::cout << separator << example.name;
+        separator = ", ";
+      }
+      std::cout << std::endl;
       return true;
     }
     auto* button = window->findChild<QPushButton*>(

@@ -4,9 +4,13 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include "platform/Application.h"
+#include "platform/Form.h"
 
 namespace help {
 namespace {
@@ -20,18 +24,25 @@ struct Text {
 
 }  // namespace
 
-std::string LanguageSource() {
-  // The resource is linked into the help library (help.qrc).
-  QFile file(QStringLiteral(":/help/formula-language.md"));
+std::string LanguageSource(const QLocale& interfaceLocale) {
+  // The pages are linked into the help library as resources.
+  QFile file(interfaceLocale.language() == QLocale::Czech
+                 ? QStringLiteral(":/help/formula-language.cs.md")
+                 : QStringLiteral(":/help/formula-language.md"));
   if (!file.open(QIODevice::ReadOnly)) return {};
   return file.readAll().toStdString();
+}
+
+QLocale InterfaceLocaleOf(const QWidget& panel) {
+  const auto* form = dynamic_cast<const platform::Form*>(&panel);
+  return form != nullptr ? form->App().InterfaceLocale() : QLocale();
 }
 
 FormulaHelpWindow::FormulaHelpWindow(QWidget& panel, FormulaKind kind, FillExample fill)
     : QWidget(&panel, Qt::Window), fill_(std::move(fill)) {
   setObjectName(kWindowName);
   setWindowTitle(Text::tr("Formula language"));
-  const std::string source = LanguageSource();
+  const std::string source = LanguageSource(InterfaceLocaleOf(panel));
   examples_ = WorkedExamples(source, kind);
 
   auto* layout = new QVBoxLayout(this);

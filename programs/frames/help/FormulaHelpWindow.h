@@ -4,6 +4,7 @@
 // It is a child window of the panel (the panel owns it) and does not block
 // the panel.
 
+#include <QLocale>
 #include <QWidget>
 #include <functional>
 
@@ -24,8 +25,12 @@ class FormulaHelpWindow : public QWidget {
   FillExample fill_;
 };
 
-// The embedded text of the formula language (the Markdown source).
-std::string LanguageSource();
+// The embedded text of the formula language (the Markdown source) in the
+// interface language: Czech or else English.
+std::string LanguageSource(const QLocale& interfaceLocale);
+// The interface language of the panel's program (the system's where the
+// panel is not a program's form).
+QLocale InterfaceLocaleOf(const QWidget& panel);
 
 // Shows the panel's help window, creating it on first use, and brings it to
 // the front.

@@ -115,9 +115,8 @@ QMenu& AttachHelp(QWidget& panel, HelpSetup setup) {
   about->setObjectName(QStringLiteral("AboutAction"));
   QObject::connect(about, &QAction::triggered, &panel, [&panel] {
     const QString name = ProgramNameOf(panel);
-    const auto* form = dynamic_cast<const platform::Form*>(&panel);
-    const QLocale locale = form != nullptr ? form->App().InterfaceLocale() : QLocale();
-    QMessageBox::about(&panel, Text::tr("About %1").arg(name), AboutText(name, locale));
+    QMessageBox::about(&panel, Text::tr("About %1").arg(name),
+                       AboutText(name, InterfaceLocaleOf(panel)));
   });
   menu->addAction(about);
   return *menu;

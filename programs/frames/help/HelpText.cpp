@@ -1,12 +1,17 @@
 #include "programs/frames/help/HelpText.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace help {
 namespace {
 
-constexpr std::string_view kParametricHeading = "#### Parametric programs";
-constexpr std::string_view kGraphHeading = "#### Graph programs";
+// The headings of each kind's subsections, in the English and the Czech page.
+constexpr std::array<std::string_view, 2> kParametricHeadings = {"#### Parametric programs",
+                                                                 "#### Parametrické programy"};
+constexpr std::array<std::string_view, 2> kGraphHeadings = {"#### Graph programs",
+                                                            "#### Programy grafů funkcí"};
 
 // The text's lines, without their line ends.
 std::vector<std::string_view> Lines(std::string_view text) {
@@ -33,8 +38,13 @@ int HeadingLevel(std::string_view line) {
   return level < static_cast<int>(line.size()) && line[level] == ' ' ? level : 0;
 }
 
-std::string_view HeadingOf(FormulaKind kind) {
-  return kind == FormulaKind::Parametric ? kParametricHeading : kGraphHeading;
+bool IsHeadingOf(FormulaKind kind, std::string_view line) {
+  const auto& headings = kind == FormulaKind::Parametric ? kParametricHeadings : kGraphHeadings;
+  return std::find(headings.begin(), headings.end(), Trim(line)) != headings.end();
+}
+
+FormulaKind Other(FormulaKind kind) {
+  return kind == FormulaKind::Parametric ? FormulaKind::Graph : FormulaKind::Parametric;
 }
 
 // The cells of a table row "| a | b |".
@@ -56,13 +66,11 @@ std::vector<std::string_view> Cells(std::string_view row) {
 }  // namespace
 
 std::string LanguagePage(std::string_view markdown, FormulaKind kind) {
-  const std::string_view other =
-      HeadingOf(kind == FormulaKind::Parametric ? FormulaKind::Graph : FormulaKind::Parametric);
   std::string page;
   bool skipping = false;
   for (const std::string_view line : Lines(markdown)) {
     const int level = HeadingLevel(line);
-    if (level > 0 && level <= 4) skipping = Trim(line) == other;
+    if (level > 0 && level <= 4) skipping = IsHeadingOf(Other(kind), line);
     if (skipping) continue;
     page.append(line);
     page += '\n';
@@ -78,7 +86,7 @@ std::vector<WorkedExample> WorkedExamples(std::string_view markdown, FormulaKind
   for (const std::string_view line : Lines(markdown)) {
     const int level = HeadingLevel(line);
     if (level > 0 && level <= 4) {
-      inside = Trim(line) == HeadingOf(kind) && examples.empty();
+      inside = IsHeadingOf(kind, line) && examples.empty();
       row = 0;
       continue;
     }

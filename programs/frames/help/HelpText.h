@@ -16,7 +16,8 @@ namespace help {
 enum class FormulaKind { Parametric, Graph };
 
 // The page as the help window shows it: the text without the subsections
-// ("#### ...") of the other kind.
+// ("#### ...") of the other kind. The English and the Czech page name the
+// subsections of a kind with their own headings.
 std::string LanguagePage(std::string_view markdown, FormulaKind kind);
 
 // One worked example: its name, its formulas (x y z, or f and two empty)

@@ -1,11 +1,13 @@
 // The help texts: the page of each kind of surface program, its worked
-// examples (which must draw without a message), the README's formula
-// section (the same text), and the programs' one-line descriptions.
+// examples (which must draw without a message), the Czech page (the same
+// formulas and outline), the README's formula section (the same text), and
+// the programs' one-line descriptions.
 
 #include "programs/frames/help/HelpText.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -27,18 +29,80 @@ const std::string& Language() {
   return text;
 }
 
+const std::string& CzechLanguage() {
+  static const std::string text = Read("docs/formula-language.cs.md");
+  return text;
+}
+
+// The words that tell each kind's subsections apart, in one page.
+struct Page {
+  const std::string* text;
+  const char* parametricOnly;
+  const char* graphOnly;
+  const char* shared;
+};
+
+std::vector<Page> Pages() {
+  return {{&Language(), "`r` and `s`", "`x` and `y`", "### Surprises and the right way"},
+          {&CzechLanguage(), "`r` a `s`", "`x` a `y`", "### Překvapení a správný zápis"}};
+}
+
 TEST(LanguagePage, KeepsOnlyThisKindsSubsections) {
-  const std::string parametric = LanguagePage(Language(), FormulaKind::Parametric);
-  const std::string graph = LanguagePage(Language(), FormulaKind::Graph);
-  EXPECT_NE(parametric.find("`r` and `s`"), std::string::npos);
-  EXPECT_EQ(parametric.find("`x` and `y`"), std::string::npos);
-  EXPECT_EQ(parametric.find("f(x,y)="), std::string::npos);
-  EXPECT_NE(graph.find("`x` and `y`"), std::string::npos);
-  EXPECT_EQ(graph.find("`r` and `s`"), std::string::npos);
-  // What both kinds share stays, up to the end of the text.
-  for (const std::string* page : {&parametric, &graph}) {
-    EXPECT_NE(page->find("### Surprises and the right way"), std::string::npos);
-    EXPECT_NE(page->find("`2^3^2`"), std::string::npos);
+  for (const Page& page : Pages()) {
+    SCOPED_TRACE(page.shared);
+    const std::string parametric = LanguagePage(*page.text, FormulaKind::Parametric);
+    const std::string graph = LanguagePage(*page.text, FormulaKind::Graph);
+    EXPECT_NE(parametric.find(page.parametricOnly), std::string::npos);
+    EXPECT_EQ(parametric.find(page.graphOnly), std::string::npos);
+    EXPECT_EQ(parametric.find("f(x,y)="), std::string::npos);
+    EXPECT_NE(graph.find(page.graphOnly), std::string::npos);
+    EXPECT_EQ(graph.find(page.parametricOnly), std::string::npos);
+    // What both kinds share stays, up to the end of the text.
+    for (const std::string* kept : {&parametric, &graph}) {
+      EXPECT_NE(kept->find(page.shared), std::string::npos);
+      EXPECT_NE(kept->find("`2^3^2`"), std::string::npos);
+    }
+  }
+}
+
+// What a student types: the code spans (`...`) in order.
+std::vector<std::string> CodeSpans(const std::string& text) {
+  std::vector<std::string> spans;
+  for (std::size_t at = text.find('`'); at != std::string::npos;) {
+    const std::size_t end = text.find('`', at + 1);
+    if (end == std::string::npos) break;
+    spans.push_back(text.substr(at + 1, end - at - 1));
+    at = text.find('`', end + 1);
+  }
+  return spans;
+}
+
+// The outline: heading levels and the number of cells of each table row.
+std::vector<std::string> Outline(const std::string& text) {
+  std::vector<std::string> outline;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind('#', 0) == 0) outline.push_back(line.substr(0, line.find(' ')));
+    if (line.rfind('|', 0) == 0)
+      outline.push_back(std::to_string(std::count(line.begin(), line.end(), '|')) + " |");
+  }
+  return outline;
+}
+
+// The Czech page says what the English one says: the same outline, the same
+// formulas and names in the same places, the same examples but their names.
+TEST(LanguagePage, TheCzechPageAgreesWithTheEnglish) {
+  EXPECT_EQ(Outline(CzechLanguage()), Outline(Language()));
+  EXPECT_EQ(CodeSpans(CzechLanguage()), CodeSpans(Language()));
+  for (const FormulaKind kind : {FormulaKind::Parametric, FormulaKind::Graph}) {
+    const auto english = WorkedExamples(Language(), kind);
+    const auto czech = WorkedExamples(CzechLanguage(), kind);
+    ASSERT_EQ(czech.size(), english.size());
+    for (std::size_t k = 0; k < english.size(); ++k) {
+      EXPECT_EQ(czech[k].formulas, english[k].formulas);
+      EXPECT_EQ(czech[k].limits, english[k].limits);
+      EXPECT_NE(czech[k].name, english[k].name);
+    }
   }
 }
 
@@ -54,6 +118,7 @@ TEST(LanguagePage, DropsAMarkedSubsectionUpToTheNextHeading) {
 // no message: "Start" draws it without an error box.
 TEST(WorkedExamples, ThreePerKindEachEvaluatesOverItsRanges) {
   for (const FormulaKind kind : {FormulaKind::Parametric, FormulaKind::Graph}) {
+    // The Czech page's examples are the same (TheCzechPageAgreesWithTheEnglish).
     const std::vector<WorkedExample> examples = WorkedExamples(Language(), kind);
     ASSERT_EQ(examples.size(), 3u);
     const int formulas = kind == FormulaKind::Parametric ? 3 : 1;
