@@ -91,8 +91,12 @@ TEST_F(Picture, AFailedSaveShowsTheFileAndTheReason) {
   QTemporaryDir locked;
   QFile(locked.filePath("old.png")).open(QIODevice::WriteOnly);
   QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::ExeOwner);
-  // The superuser writes into read-only folders: that case needs another user.
-  if (geteuid() != 0) cases.push_back({"read-only folder", locked.filePath("old.png")});
+  // The superuser writes into read-only folders; the process folder refuses
+  // new files to everyone.
+  if (geteuid() != 0)
+    cases.push_back({"read-only folder", locked.filePath("old.png")});
+  else
+    cases.push_back({"read-only folder", QStringLiteral("/proc/picture.png")});
   for (const Case& c : cases) {
     errors.clear();
     EXPECT_FALSE(view.Pictures().SaveTo(c.file, PictureFilter(PictureFormat::Png))) << c.what;
@@ -104,6 +108,7 @@ TEST_F(Picture, AFailedSaveShowsTheFileAndTheReason) {
   QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_EQ(QDir(locked.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.png"});
   EXPECT_FALSE(QDir(dir.filePath("no such folder")).exists());
+  EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/picture.png")));
   // A good save replaces the old file whole.
   EXPECT_TRUE(view.Pictures().SaveTo(dir.filePath("old.png"), PictureFilter(PictureFormat::Png)));
   EXPECT_TRUE(Old().startsWith("\x89PNG"));
