@@ -7,21 +7,32 @@
 # run once: the install check and the real-window smoke test under Xvfb.
 set -eu
 cd "$(dirname "$0")/.."
+started=$(date +%s)
+# Marks each stage in the log with the seconds since the start.
+stage() { echo "== $1 ($(($(date +%s) - started)) s)"; }
+
+stage "set-up and build"
 ./scripts/setup.sh
 jobs=$(nproc 2>/dev/null || echo 2)
+stage "tests"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 # The Debian package of build/: Debian's checks, installed, started and
 # removed again; then built once more elsewhere and compared.
+stage "package"
 ./scripts/package.sh build
 deb=$(ls -t dist/descriptive-geometry_*.deb | head -n 1)
 sh packaging/package_check.sh "$deb" build
+stage "second build of the package"
 sh packaging/reproducible_check.sh "$deb" build build-repro
 
+stage "sanitizer build"
 cmake -S . -B build-asan -DDG_SANITIZE=ON -DDG_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-asan -j "$jobs"
+stage "sanitizer tests"
 # Any report ends the process with a failure; Qt's own allocations that live
 # until the process ends are not the programs' leaks.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:halt_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE install -E '^smoke_windows$'
+stage "done"
