@@ -5,6 +5,7 @@
 # it once more with AddressSanitizer and UndefinedBehaviorSanitizer into
 # build-asan/ and runs the suite there too, leaving out what only needs to
 # run once: the install check and the real-window smoke test under Xvfb.
+# The bad-input sweep runs only there.
 set -eu
 cd "$(dirname "$0")/.."
 started=$(date +%s)
@@ -15,7 +16,9 @@ stage "set-up and build"
 ./scripts/setup.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 stage "tests"
-ctest --test-dir build --output-on-failure -j "$jobs"
+# The bad-input sweep runs once, below in the sanitizer build, where it also
+# catches what a release build lets pass.
+ctest --test-dir build --output-on-failure -j "$jobs" -LE sweep
 
 # The Debian package of build/: Debian's checks, installed, started and
 # removed again; then built once more elsewhere and compared.
