@@ -64,21 +64,23 @@ Mask DrawnPixels(const QImage& image) {
   return mask;
 }
 
-// The drawn pixels of `a` with no drawn pixel of `b` within the distance.
-std::vector<QPoint> Unmatched(const Mask& a, const Mask& b, double distance) {
-  const int r = static_cast<int>(distance);
+// The drawn pixels of `small` with no drawn pixel of `big`, the picture at
+// `scale` times the size, within the distance of the centre of their
+// enlarged block (at scale 1: of the pixel itself).
+std::vector<QPoint> Unmatched(const Mask& small, const Mask& big, double distance, int scale = 1) {
+  const int r = static_cast<int>(distance) + 1;
+  const double half = (scale - 1) / 2.0;
+  const int bh = static_cast<int>(big.size()), bw = static_cast<int>(big[0].size());
   std::vector<QPoint> unmatched;
-  for (int y = 0; y < static_cast<int>(a.size()); ++y)
-    for (int x = 0; x < static_cast<int>(a[y].size()); ++x) {
-      if (!a[y][x]) continue;
+  for (int y = 0; y < static_cast<int>(small.size()); ++y)
+    for (int x = 0; x < static_cast<int>(small[y].size()); ++x) {
+      if (!small[y][x]) continue;
+      const double cx = x * scale + half, cy = y * scale + half;
       bool found = false;
-      for (int dy = -r; dy <= r && !found; ++dy)
-        for (int dx = -r; dx <= r && !found; ++dx) {
-          const int u = x + dx, v = y + dy;
-          found = dx * dx + dy * dy <= distance * distance && v >= 0 &&
-                  v < static_cast<int>(b.size()) && u >= 0 && u < static_cast<int>(b[v].size()) &&
-                  b[v][u];
-        }
+      for (int v = static_cast<int>(cy) - r; v <= cy + r && !found; ++v)
+        for (int u = static_cast<int>(cx) - r; u <= cx + r && !found; ++u)
+          found = u >= 0 && v >= 0 && u < bw && v < bh && big[v][u] &&
+                  std::hypot(u - cx, v - cy) <= distance;
       if (!found) unmatched.push_back({x, y});
     }
   return unmatched;
@@ -167,29 +169,6 @@ bool Touching(const Mask& m, int x, int y) {
   return false;
 }
 
-// The drawn pixels of `small` with no drawn pixel of `big`, the picture at
-// `scale` times the size, within the distance of the centre of their
-// enlarged block.
-std::vector<QPoint> UnmatchedEnlarged(const Mask& small, const Mask& big, int scale,
-                                      double distance) {
-  const int r = static_cast<int>(distance) + 1;
-  const double half = (scale - 1) / 2.0;
-  const int bh = static_cast<int>(big.size()), bw = static_cast<int>(big[0].size());
-  std::vector<QPoint> unmatched;
-  for (int y = 0; y < static_cast<int>(small.size()); ++y)
-    for (int x = 0; x < static_cast<int>(small[y].size()); ++x) {
-      if (!small[y][x]) continue;
-      const double cx = x * scale + half, cy = y * scale + half;
-      bool found = false;
-      for (int v = static_cast<int>(cy) - r; v <= cy + r && !found; ++v)
-        for (int u = static_cast<int>(cx) - r; u <= cx + r && !found; ++u)
-          found = u >= 0 && v >= 0 && u < bw && v < bh && big[v][u] &&
-                  std::hypot(u - cx, v - cy) <= distance;
-      if (!found) unmatched.push_back({x, y});
-    }
-  return unmatched;
-}
-
 class ZoomedPicture : public DefaultPicture {};
 
 // Zoomed before "Start": the drawing goes on at the new size.
@@ -203,8 +182,7 @@ TEST_P(ZoomedPicture, ShowsTheBitmapEnlargedWithThinLines) {
   ASSERT_EQ(zoomed.size(), bitmap.size() * 2);
   const Mask small = DrawnPixels(bitmap);
   const Mask shown = DrawnPixels(zoomed);
-  EXPECT_EQ(Describe(UnmatchedEnlarged(small, shown, 2, 2)), Describe({}))
-      << "bitmap pixels not shown";
+  EXPECT_EQ(Describe(Unmatched(small, shown, 2, 2)), Describe({})) << "bitmap pixels not shown";
   // The other way, to any pixel of the enlarged blocks, a few pixels lie a
   // little further: the bitmap's rounding to whole pixels, doubled, and half
   // the pen.
