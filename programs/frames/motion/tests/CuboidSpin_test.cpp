@@ -7,6 +7,7 @@
 
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <numbers>
 #include <ostream>
 #include <string>
@@ -75,6 +76,19 @@ class CuboidSpinTest : public motion_test::ProgramTest<CuboidSpin::TControl_Pane
   const platform::Bitmap& Shown() const { return panel.Draw3D->Bitmap(); }
 };
 
+// Calls `act` from the message loop of a run of `panel` once its box has
+// taken `steps` new positions, counted as the run goes, not by wall time.
+motion_test::RunWatch AfterSteps(const CuboidSpin::TControl_Panel& panel, int steps,
+                                 std::function<void()> act) {
+  return motion_test::RunWatch(
+      [&panel, steps, act = std::move(act), last = BoxVertices{}, seen = 0]() mutable {
+        if (last == panel.CurrentBox) return;
+        last = panel.CurrentBox;
+        // The first change is the run reading the box from the fields.
+        if (seen++ == steps) QTimer::singleShot(0, panel.Draw3D, act);
+      });
+}
+
 TEST_F(CuboidSpinTest, AFullTurnLeavesTheStartPositionAndTwelveTracesAndEndsWhereItStarted) {
   ASSERT_EQ(panel.TrackBar1->Position(), 1);
   panel.Start_Button->Click();
@@ -96,7 +110,7 @@ TEST_F(CuboidSpinTest, AFullTurnLeavesTheStartPositionAndTwelveTracesAndEndsWher
 
 TEST_F(CuboidSpinTest, ASecondStartDuringTheRunIsIgnored) {
   bool pressedDuringRun = false;
-  QTimer::singleShot(1300, panel.Draw3D, [&] {
+  const motion_test::RunWatch watch = AfterSteps(panel, 12, [&] {
     pressedDuringRun = panel.Running();
     panel.Start_Button->Click();
   });
@@ -167,7 +181,7 @@ TEST_P(CuboidSpinEndingTest, EndsTheProgramInTheMiddleOfARun) {
         platform::Application app(motion_test::argc, motion_test::argv);
         CuboidSpin::CreateProgram(app);
         auto& panel = dynamic_cast<CuboidSpin::TControl_Panel&>(*app.Forms().front());
-        QTimer::singleShot(1200, panel.Draw3D, [&] {
+        const motion_test::RunWatch watch = AfterSteps(panel, 10, [&] {
           if (ending == Ending::ExitButton)
             panel.Exit_Button->Click();
           else

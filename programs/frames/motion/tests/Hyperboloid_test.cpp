@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <cmath>
+#include <cstddef>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -56,17 +58,17 @@ class HyperboloidTest : public motion_test::ProgramTest<hyperboloid::TControl_Pa
   hyperboloid::TControl_Panel& panel = Create(hyperboloid::CreateProgram);
   hyperboloid::HyperboloidView& view = *panel.Draw3D;
 
-  // Records every position the segment takes while the run goes on. The
-  // recorder ticks far more often than the frame clock, and a step changes
-  // the segment only right after a tick of the clock.
-  std::vector<Segment> RunRecordingPositions() {
+  // Records every position the segment takes while the run goes on: each
+  // step turns the segment and then waits for the frame clock's tick, and
+  // the watch looks before every tick. `onStep`, if given, is told the number
+  // of turned positions seen so far whenever it grows.
+  std::vector<Segment> RunRecordingPositions(std::function<void(std::size_t)> onStep = {}) {
     std::vector<Segment> positions{{view.LineA, view.LineB}};
-    QTimer recorder;
-    recorder.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&recorder, &QTimer::timeout, [&] {
-      if (!(positions.back().a == view.LineA)) positions.push_back({view.LineA, view.LineB});
+    const motion_test::RunWatch watch([&] {
+      if (positions.back().a == view.LineA) return;
+      positions.push_back({view.LineA, view.LineB});
+      if (onStep) onStep(positions.size() - 1);
     });
-    recorder.start(2);
     panel.Start_Button->Click();
     return positions;
   }
@@ -150,8 +152,13 @@ TEST_F(HyperboloidTest, StartBeforeSettingPaintsOnlyTheTopLeftPixelAndStillRunsE
 // The nested turn and the rest of the first one add up to two full turns.
 TEST_F(HyperboloidTest, AStartDuringARunRunsAWholeTurnBeforeTheFirstGoesOn) {
   panel.Button1->Click();
-  QTimer::singleShot(1300, &panel, [this] { panel.Start_Button->Click(); });
-  const std::vector<Segment> positions = RunRecordingPositions();
+  bool pressed = false;
+  const std::vector<Segment> positions = RunRecordingPositions([&](std::size_t step) {
+    if (step != 15 || pressed) return;
+    pressed = true;
+    QTimer::singleShot(0, &panel, [this] { panel.Start_Button->Click(); });
+  });
+  EXPECT_TRUE(pressed);
   double turned = 0;
   for (std::size_t k = 1; k < positions.size(); ++k) {
     const TPoint3D& from = positions[k - 1].a;
@@ -212,7 +219,13 @@ TEST(HyperboloidEndingTest, ExitInTheMiddleOfARunEndsTheProgramAtOnce) {
         hyperboloid::CreateProgram(app);
         auto& panel = dynamic_cast<hyperboloid::TControl_Panel&>(*app.Forms().front());
         panel.Button1->Click();
-        QTimer::singleShot(1300, &panel, [&] { panel.Exit_Button->Click(); });
+        // After the fifteenth step, from the message loop of the run.
+        int steps = 0;
+        const motion_test::RunWatch watch([&, last = panel.Draw3D->LineA]() mutable {
+          if (last == panel.Draw3D->LineA) return;
+          last = panel.Draw3D->LineA;
+          if (++steps == 15) QTimer::singleShot(0, &panel, [&] { panel.Exit_Button->Click(); });
+        });
         panel.Start_Button->Click();
         std::exit(3);  // the run finished: the program did not end
       },

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Application.h"
@@ -32,6 +37,25 @@ class ProgramTest : public ::testing::Test {
 
   platform::Application app{argc, argv};
   std::vector<std::string> errors;
+};
+
+// Looks at a run from inside: calls `look` before each timer event that the
+// application delivers, for as long as it lives. A run draws a step and then
+// waits for the frame clock's tick, a timer event, so `look` sees every step
+// however late a busy machine delivers the ticks; a test that acts "in the
+// middle of a run" counts steps here instead of waiting for wall time.
+class RunWatch : public QObject {
+ public:
+  explicit RunWatch(std::function<void()> look) : look_(std::move(look)) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Timer) look_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> look_;
 };
 
 // The number of pixels in which two pictures of the same size differ; the
