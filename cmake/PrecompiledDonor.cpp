@@ -1,0 +1,3 @@
+// The translation unit of the targets that make the precompiled headers
+// (cmake/Precompiled.cmake); the headers come in through the compiler's
+// -include option.
