@@ -9,16 +9,29 @@
 set -eu
 cd "$(dirname "$0")/.."
 started=$(date +%s)
-# Marks each stage in the log with the seconds since the start.
-stage() { echo "== $1 ($(($(date +%s) - started)) s)"; }
+# Marks each stage in the log with the seconds since the start and the
+# processor seconds (user and system) of everything run so far, a measure of
+# the work that a busy machine does not inflate.
+cpu_times=$(mktemp)
+trap 'rm -f "$cpu_times"' EXIT
+stage() {
+  times >"$cpu_times"
+  echo "== $1 ($(($(date +%s) - started)) s, CPU $(awk 'NR == 2 {
+    for (i = 1; i <= 2; i++) { split($i, t, "m"); s += t[1] * 60 + t[2] }
+    printf "%d", s }' "$cpu_times") s)"
+}
 
 stage "set-up and build"
 ./scripts/setup.sh
 jobs=$(nproc 2>/dev/null || echo 2)
+# Most tests wait on timers, windows and child processes rather than compute,
+# so twice as many run at once as there are processors; none depends on an
+# idle machine.
+test_jobs=$((2 * jobs))
 stage "tests"
 # The bad-input sweep runs once, below in the sanitizer build, where it also
 # catches what a release build lets pass.
-ctest --test-dir build --output-on-failure -j "$jobs" -LE sweep
+ctest --test-dir build --output-on-failure -j "$test_jobs" -LE sweep
 
 # The Debian package of build/: Debian's checks, installed, started and
 # removed again; then built once more elsewhere and compared.
@@ -30,12 +43,15 @@ stage "second build of the package"
 sh packaging/reproducible_check.sh "$deb" build build-repro
 
 stage "sanitizer build"
-cmake -S . -B build-asan -DDG_SANITIZE=ON -DDG_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# -O1 as the sanitizers' authors advise for checking, and line tables (-g1)
+# for the reports' stack traces: about half the compile work of -O2 -g.
+cmake -S . -B build-asan -DDG_SANITIZE=ON -DDG_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 cmake --build build-asan -j "$jobs"
 stage "sanitizer tests"
 # Any report ends the process with a failure; Qt's own allocations that live
 # until the process ends are not the programs' leaks.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:halt_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE install -E '^smoke_windows$'
+  ctest --test-dir build-asan --output-on-failure -j "$test_jobs" -LE install -E '^smoke_windows$'
 stage "done"

@@ -1,10 +1,13 @@
 // bad_input_sweep SNAPSHOT [--seed N] [--random N] [--random-timed N]
-//                 [--jobs N] [--timeout SECONDS] PROGRAM...
+//                 [--jobs N] [--timed-jobs N] [--timeout SECONDS] PROGRAM...
 // Runs every program through the snapshot harness with hostile field texts
 // (Cases.h): each run has to end within the time bound, exit normally
 // without a sanitizer report, and print nothing but "error: TEXT" lines, the
 // error boxes. Prints each failure with the command that repeats it and a
 // summary; exits with 1 when a run failed.
+// --jobs runs go at once, and beside them --timed-jobs runs of the programs
+// animated by their timer, which spend most of a run waiting for the frame
+// clock (by default twice --jobs).
 
 #include <algorithm>
 #include <atomic>
@@ -32,6 +35,7 @@ struct Options {
   int random = 24;      // random cases of an untimed program
   int randomTimed = 6;  // of a program animated by its timer
   int jobs = 2;
+  int timedJobs = -1;  // twice jobs unless given
   double timeout = 60;
 };
 
@@ -57,6 +61,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         options.randomTimed = static_cast<int>(value);
       else if (arg == "--jobs")
         options.jobs = std::max(1, static_cast<int>(value));
+      else if (arg == "--timed-jobs")
+        options.timedJobs = static_cast<int>(value);
       else if (arg == "--timeout")
         options.timeout = value;
       else
@@ -65,6 +71,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.programs.emplace_back(arg);
     }
   }
+  if (options.timedJobs < 0) options.timedJobs = 2 * options.jobs;
   return !options.programs.empty();
 }
 
@@ -113,6 +120,20 @@ struct Job {
   sweep::Case c;
 };
 
+// The runs still to start, taken by any number of threads.
+class Queue {
+ public:
+  void Add(Job job) { jobs_.push_back(std::move(job)); }
+  const Job* Next() {
+    const std::size_t j = next_++;
+    return j < jobs_.size() ? &jobs_[j] : nullptr;
+  }
+
+ private:
+  std::vector<Job> jobs_;
+  std::atomic<std::size_t> next_{0};
+};
+
 struct Tally {
   int runs = 0;
   int withError = 0;
@@ -126,10 +147,10 @@ int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
     std::cerr << "usage: bad_input_sweep SNAPSHOT [--seed N] [--random N] [--random-timed N]"
-                 " [--jobs N] [--timeout SECONDS] PROGRAM...\n";
+                 " [--jobs N] [--timed-jobs N] [--timeout SECONDS] PROGRAM...\n";
     return 2;
   }
-  std::vector<Job> jobs;
+  Queue untimed, timed;
   std::vector<Tally> tallies(options.programs.size());
   int failures = 0;
   for (std::size_t p = 0; p < options.programs.size(); ++p) {
@@ -144,40 +165,46 @@ int main(int argc, char** argv) {
       continue;
     }
     const sweep::Controls controls = sweep::ParseControls(listing.out);
-    for (sweep::Case& c : sweep::FixedCases(controls)) jobs.push_back({p, std::move(c)});
+    Queue& queue = controls.timed ? timed : untimed;
+    for (sweep::Case& c : sweep::FixedCases(controls)) queue.Add({p, std::move(c)});
     const int random = controls.timed ? options.randomTimed : options.random;
     for (sweep::Case& c :
          sweep::RandomCases(controls, options.seed + static_cast<std::uint32_t>(p), random))
-      jobs.push_back({p, std::move(c)});
+      queue.Add({p, std::move(c)});
   }
 
   std::mutex mutex;
   std::map<std::string, int> errorTexts;
-  std::atomic<std::size_t> next{0};
-  auto worker = [&] {
-    for (std::size_t j = next++; j < jobs.size(); j = next++) {
-      const Job& job = jobs[j];
-      std::vector<std::string> command = {options.snapshot, options.programs[job.program]};
-      command.insert(command.end(), job.c.actions.begin(), job.c.actions.end());
-      const sweep::Outcome outcome = sweep::RunCommand(command, options.timeout);
-      std::vector<std::string> errorLines;
-      const std::string verdict = Verdict(outcome, errorLines);
-      const std::lock_guard lock(mutex);
-      Tally& tally = tallies[job.program];
-      ++tally.runs;
-      tally.longest = std::max(tally.longest, outcome.seconds);
-      if (!errorLines.empty()) ++tally.withError;
-      for (const std::string& text : errorLines) ++errorTexts[text.substr(0, 100)];
-      if (!verdict.empty()) {
-        ++tally.failures;
-        ++failures;
-        std::cout << "FAIL " << options.programs[job.program] << " (" << job.c.label
-                  << "): " << verdict << "\n  repeat: " << Command(command) << std::endl;
-      }
+  auto run = [&](const Job& job) {
+    std::vector<std::string> command = {options.snapshot, options.programs[job.program]};
+    command.insert(command.end(), job.c.actions.begin(), job.c.actions.end());
+    const sweep::Outcome outcome = sweep::RunCommand(command, options.timeout);
+    std::vector<std::string> errorLines;
+    const std::string verdict = Verdict(outcome, errorLines);
+    const std::lock_guard lock(mutex);
+    Tally& tally = tallies[job.program];
+    ++tally.runs;
+    tally.longest = std::max(tally.longest, outcome.seconds);
+    if (!errorLines.empty()) ++tally.withError;
+    for (const std::string& text : errorLines) ++errorTexts[text.substr(0, 100)];
+    if (!verdict.empty()) {
+      ++tally.failures;
+      ++failures;
+      std::cout << "FAIL " << options.programs[job.program] << " (" << job.c.label
+                << "): " << verdict << "\n  repeat: " << Command(command) << std::endl;
     }
   };
+  // The --jobs threads take the timed runs too once the others are done.
   std::vector<std::thread> threads;
-  for (int t = 0; t < options.jobs; ++t) threads.emplace_back(worker);
+  for (int t = 0; t < options.jobs; ++t)
+    threads.emplace_back([&] {
+      for (const Job* job = untimed.Next(); job != nullptr; job = untimed.Next()) run(*job);
+      for (const Job* job = timed.Next(); job != nullptr; job = timed.Next()) run(*job);
+    });
+  for (int t = 0; t < options.timedJobs; ++t)
+    threads.emplace_back([&] {
+      for (const Job* job = timed.Next(); job != nullptr; job = timed.Next()) run(*job);
+    });
   for (std::thread& thread : threads) thread.join();
 
   Tally total;
