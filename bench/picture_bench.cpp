@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures leaving the window, for the default pictures of
 // PerspectiveSheet, NormalSphere, CuboidSpin and TriangleTurn: the time of
 // "Start" (computing and drawing the picture; CuboidSpin's includes its

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Time from process start to both windows shown, under a private Xvfb:
 # PerspectiveCuboid next to a bare Qt program with two windows.
 # Usage: bench/startup.sh BIN_DIR [RUNS]

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: any byte string as a settings file. Besides crashes and
 // the sanitizers' findings it stops when a file is neither read nor refused
 // with a message, or when a read file does not come back the same after

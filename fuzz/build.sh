@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the libFuzzer targets into fuzz/out/ with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer: the formula evaluator and the settings-file
 # reader (which links Qt Core, not instrumented). Not part of the CMake build.

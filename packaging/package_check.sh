@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks the Debian package as Debian's tools and an administrator see it:
 # lintian (errors fail; a warning fails unless packaging/README.md accepts it
 # with its reason), desktop-file-validate on every menu entry, appstreamcli on

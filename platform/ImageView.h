@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The image of a view window: shows a 24-bit bitmap that the drawing code
 // writes directly. Repaint paints it at once; a paint copies only the parts

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A panel's state as settings: its fields' texts, its radio buttons and track
 // bars, read from and applied to the form's controls by their names.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window layer on Qt's offscreen platform: main-window rule, handlers
 // inside the default error box, OnExit before a click, Enter, the tab order,
 // the timer's period.

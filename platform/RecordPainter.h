@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Paints a drawing record with QPainter onto any paint device at a scale:
 // the zoomed view, SVG, PDF, the printer. Pixel (i, j) of the bitmap is the

@@ -102,8 +102,12 @@
         <translation>Verze %1</translation>
     </message>
     <message>
-        <source>Licence: not stated (the sources carry no licence file)</source>
-        <translation>Licence: neuvedena (zdrojové kódy nemají soubor s licencí)</translation>
+        <source>Licence: GNU GPL version 3 or later</source>
+        <translation>Licence: GNU GPL verze 3 nebo pozdější</translation>
+    </message>
+    <message>
+        <source>This program comes with absolutely no warranty.</source>
+        <translation>Na tento program se nevztahuje žádná záruka.</translation>
     </message>
     <message>
         <source>&amp;Help</source>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The image's canvas: pen (colour, width, mode copy or not-xor), brush and
 // font colour, MoveTo/LineTo with the end pixel left out and clipped to the

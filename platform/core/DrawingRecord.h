@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The record of what is drawn into an image, beside the bitmap: fills, lines
 // and texts in drawing order, with colour, pen width and pen mode, in pixel

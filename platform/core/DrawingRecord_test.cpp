@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing record: what the canvas writes into it, how fills and not-xor
 // erasures keep it bounded, and the epoch that tells readers to start again.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // NormalSphere: the sphere of radius 3 about the origin as a net of curves in
 // orthographic axonometry, first the meridians (fi fixed) in dark red, then

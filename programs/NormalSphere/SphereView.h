@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The view window of NormalSphere: the 3-D view window whose image keeps a
 // fixed size of its own, and which checks its array indexes as it draws. A

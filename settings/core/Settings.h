@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A settings file: one panel state as a small UTF-8 JSON document. Field
 // texts are kept exactly as typed; radio choices and track positions go under

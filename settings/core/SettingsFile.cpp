@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading and writing settings files. The file is opened without blocking and
 // checked by its descriptor, so a FIFO or a device is refused at once and a
 // file swapped after the check cannot slip through.

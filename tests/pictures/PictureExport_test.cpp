@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Each program's default picture leaves the window as the snapshot tool
 // saves it: the SVG, rendered back, shows what the bitmap shows (within
 // 1.5 pixels both ways; CuboidSpin's erased boxes absent, its traces

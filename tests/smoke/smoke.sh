@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Real windows under a private Xvfb with a window manager: every program
 # starts, shows its two windows (seen from outside the process), ends when
 # "Exit" is clicked and ends when its view window is closed.

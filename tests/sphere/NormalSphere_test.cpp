@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // NormalSphere through its real panel and view window on the offscreen
 // platform: the default net, the derived top edge, reversed and endless
 // ranges, a "Start" or a turn of the view during a drawing, Enter, and "Exit"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The platform under the Czech interface (the test runs with LANGUAGE=cs):
 // captions, window captions, error texts and the number fields' hint are
 // Czech, texts without a translation stay as written, Qt's own texts are

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two triangle programs as a student meets them: the default pictures,
 // the derived top edge, the error boxes of a vertical or degenerate axis and
 // of zero-width or backwards windows, and repeated presses of "Start".

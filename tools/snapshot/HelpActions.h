@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Snapshot actions of help at hand: tips: lists every control's tooltip,
 // help: opens the formula language window, example:N clicks its N-th

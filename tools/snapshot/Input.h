@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The snapshot actions that turn a view by hand: drag:DX,DY (press, moves,
 // release in the view, left button), wheel:N (notches, positive away from

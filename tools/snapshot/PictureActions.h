@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The snapshot actions on the view window's picture: save:FILE.svg and
 // save:FILE.pdf (vector pictures of the drawing record), zoom:K (the view

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The snapshot actions on settings files: open:FILE applies a file to the
 // panel as the File menu does (a file that cannot be used prints its error

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // snapshot PROGRAM ACTION...: runs a deliverable's real panel and view-window
 // code on Qt's offscreen platform and applies the actions in order. Error
 // boxes print "error: TEXT" on standard output instead of waiting for OK.

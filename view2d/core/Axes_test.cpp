@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The coordinate axes: the unit h and exponent e, the first tick, the loop
 // that stops one tick early, the labels and their places, the factor "*10",
 // and windows that are backwards or extreme.

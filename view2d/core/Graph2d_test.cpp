@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The 2-D view window's pixel and canvas drawing: world window, segments,
 // triangles, the cross mark, background and world lines.
 

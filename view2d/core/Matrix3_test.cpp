@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The plane transformations: rotation, reflection, products, the turn about
 // a point and the reflection in a line.
 

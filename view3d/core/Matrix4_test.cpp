@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The motion matrices: rotations, translation, products and the turn about a line.
 
 #include "view3d/core/Matrix4.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The raster line of both view windows: both end pixels set, the nine cases
 // of the integer rasteriser, nothing drawn when an end lies outside the image.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Projections of points and the central, sphere and orthographic set-ups.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The view window's bitmap and world window: sizes, background, the
 // world-to-pixel conversion and its faults.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "programs/frames/help/HelpMenu.h"
 
 #include <QAction>
@@ -91,7 +95,8 @@ QString AboutText(const QString& name, const QLocale& interfaceLocale) {
   lines << name;
   if (description) lines << QString::fromStdString(*description);
   lines << Text::tr("Version %1").arg(QStringLiteral(DG_VERSION));
-  lines << Text::tr("Licence: not stated (the sources carry no licence file)");
+  lines << Text::tr("Licence: GNU GPL version 3 or later");
+  lines << Text::tr("This program comes with absolutely no warranty.");
   return lines.join('\n');
 }
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Help at hand on a panel: the purpose tooltips, the Help menu ("Formula
 // language" on the surface panels, "About") and F1 for the formula language.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the box animations share on top of the box panel: the view window,
 // the box as it is drawn now and its next position, the coordinate axes and

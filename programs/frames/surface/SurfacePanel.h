@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The control panel that the six surface programs share: the projection
 // group, the window group, the two sampling ranges, the formula fields,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help texts: the page of each kind of surface program, its worked
 // examples (which must draw without a message), the Czech page (the same
 // formulas and outline), the README's formula section (the same text), and

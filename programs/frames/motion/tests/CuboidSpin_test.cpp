@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CuboidSpin: the final picture of a full turn (the start position and the
 // traces of steps 7, 15, ..., 95, the red axes, the green PQ, nothing left of
 // the removed positions), the division faults of the axis, a second "Start"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The frame clock on the real timer: the first tick after the first period,
 // the period taken from the track bar from the next tick on, a tick before
 // the wait not counting, and window messages handled during the wait.

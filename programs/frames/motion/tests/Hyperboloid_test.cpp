@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // hyperboloid: the default run (80 positions turning about z, each ruling
 // passing the z axis at distance 3 at z = 0, the picture of all of them,
 // the segment back at its start), a run about x, "Start" before "Setting",

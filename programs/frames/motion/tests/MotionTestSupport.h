@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Helpers of the motion program tests: a fixture that runs one program's
 // panel and view window, and the comparison of two pictures.

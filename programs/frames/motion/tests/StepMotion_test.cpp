@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // NormalCuboidMotion and ObliqueCuboidMotion: one step per "Start" (the shift
 // in y and z, or y only; the turns about x, y, z in their senses), the white
 // erasure that leaves nothing of the old position, a hundred turns back to

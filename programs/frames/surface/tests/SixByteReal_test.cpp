@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ObliqueSheet's 6-byte reals: a 40-bit significand rounded half up in
 // magnitude, 0 below 2^-128, the overflow fault from 2^127.
 

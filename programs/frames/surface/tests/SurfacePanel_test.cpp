@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The six surface programs through their real panels and view windows on the
 // offscreen platform: sampling counts, the derived top edge, formula errors,
 // reversed and endless ranges, a "Start" during a drawing, and "Exit" or

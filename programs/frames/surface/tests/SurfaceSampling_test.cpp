@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sampling of one parameter by repeated addition: how many samples a
 // range gives, where it ends, and the ranges that never end.
 
