@@ -32,8 +32,7 @@ constexpr Verb kVerbs[] = {
     {"view", "view:FILE.png", "writes the picture as the view shows it, zoomed", SaveShownView},
     {"icon", "icon:FILE.png", "writes the picture scaled into the program's icon", SaveIcon},
     {"list", "list:", "lists each window and the controls a user can operate", ListControls},
-    {"layout", "layout:", "prints each control cut off or covered, or \"layout ok\"",
-     PrintLayout},
+    {"layout", "layout:", "prints each control cut off or covered, or \"layout ok\"", PrintLayout},
     {"where", "where:BUTTON", "prints the centre of the button in its form", PrintWhere},
     {"panel", "panel:FILE.png", "writes the control panel as it looks on screen", SavePanel},
     {"open", "open:FILE", "applies a settings file as the File menu does", OpenSettings},
@@ -47,7 +46,9 @@ constexpr Verb kVerbs[] = {
 
 }  // namespace
 
-std::span<const Verb> Verbs() { return kVerbs; }
+std::span<const Verb> Verbs() {
+  return kVerbs;
+}
 
 bool ApplyAction(platform::Application& app, std::string_view text, std::string& error) {
   const auto equals = text.find('=');
