@@ -19,7 +19,7 @@
 #include "platform/Application.h"
 #include "programs/TriangleMirror/ControlPanel.h"
 #include "programs/TriangleTurn/ControlPanel.h"
-#include "view2d/core/TextRecorder.h"
+#include "tests/support/TextRecorder.h"
 
 namespace {
 

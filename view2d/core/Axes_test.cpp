@@ -13,9 +13,10 @@
 #include <vector>
 
 #include "platform/core/Fault.h"
+#include "tests/support/Faults.h"
+#include "tests/support/TextRecorder.h"
 #include "view2d/core/AxisScale.h"
 #include "view2d/core/Graph2d.h"
-#include "view2d/core/TextRecorder.h"
 
 namespace view2d {
 namespace {
@@ -23,18 +24,9 @@ namespace {
 using platform::FaultKind;
 using platform::Rgb;
 using test::Text;
+using test_support::FaultOf;
 
 constexpr Rgb kRed{255, 0, 0};
-
-FaultKind FaultOf(const auto& action) {
-  try {
-    action();
-  } catch (const platform::Fault& fault) {
-    return fault.Kind();
-  }
-  ADD_FAILURE() << "no fault";
-  return FaultKind::RangeCheck;
-}
 
 TEST(AxisUnit, CountsDownFrom1e30ToThePowerOfTenTheRangeHoldsThreeTimes) {
   struct Case {

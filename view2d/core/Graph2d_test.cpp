@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/core/Fault.h"
-#include "view2d/core/TextRecorder.h"
-#include "view3d/core/TestPixels.h"
+#include "tests/support/PaintedPixels.h"
+#include "tests/support/TextRecorder.h"
 
 namespace view2d {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/PaintedPixels.h"
 #include "view3d/core/Graph3d.h"
-#include "view3d/core/TestPixels.h"
 
 namespace view3d {
 namespace {

@@ -12,27 +12,19 @@
 #include <numbers>
 
 #include "platform/core/Fault.h"
+#include "tests/support/Faults.h"
 
 namespace view3d {
 namespace {
 
 using platform::FaultKind;
+using test_support::FaultOf;
 
 void ExpectNear(const TPoint3D& got, const TPoint3D& want, double tolerance) {
   EXPECT_NEAR(got.x, want.x, tolerance);
   EXPECT_NEAR(got.y, want.y, tolerance);
   EXPECT_NEAR(got.z, want.z, tolerance);
   EXPECT_NEAR(got.w, want.w, tolerance);
-}
-
-FaultKind FaultOf(const auto& action) {
-  try {
-    action();
-  } catch (const platform::Fault& fault) {
-    return fault.Kind();
-  }
-  ADD_FAILURE() << "no fault";
-  return FaultKind::RangeCheck;
 }
 
 constexpr double kQuarter = std::numbers::pi / 2;

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "view3d/core/TestPixels.h"
+#include "tests/support/PaintedPixels.h"
 
 namespace view3d {
 namespace {

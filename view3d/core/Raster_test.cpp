@@ -9,23 +9,15 @@
 
 #include <limits>
 
+#include "tests/support/Faults.h"
+#include "tests/support/PaintedPixels.h"
 #include "view3d/core/Graph3d.h"
-#include "view3d/core/TestPixels.h"
 
 namespace view3d {
 namespace {
 
 using platform::FaultKind;
-
-FaultKind FaultOf(const auto& action) {
-  try {
-    action();
-  } catch (const platform::Fault& fault) {
-    return fault.Kind();
-  }
-  ADD_FAILURE() << "no fault";
-  return FaultKind::RangeCheck;
-}
+using test_support::FaultOf;
 
 TEST(Raster, SetImageSizeSizesTheBitmap) {
   Graph3d g;

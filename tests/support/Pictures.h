@@ -3,40 +3,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Helpers of the motion program tests: a fixture that runs one program's
-// panel and view window, and the comparison of two pictures.
+// Test helpers for pictures: pixels of a colour, pixels drawn, and the
+// comparison of two pictures.
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "platform/Application.h"
-#include "platform/Form.h"
 #include "platform/core/Bitmap.h"
 
-namespace motion_test {
+namespace test_support {
 
-inline int argc = 1;
-inline char name[] = "motion_test";
-inline char* argv[] = {name, nullptr};
+inline int CountPixels(const platform::Bitmap& bitmap, platform::Rgb colour) {
+  int count = 0;
+  for (int row = 0; row < bitmap.Height(); ++row)
+    for (int column = 0; column < bitmap.Width(); ++column)
+      if (bitmap.Pixel(column, row) == colour) ++count;
+  return count;
+}
 
-// One running program; error boxes are collected instead of shown.
-template <class Panel>
-class ProgramTest : public ::testing::Test {
- protected:
-  ProgramTest() {
-    app.SetErrorPresenter([this](const std::string& text) { errors.push_back(text); });
-  }
-  // Creates the program's forms; the panel is the first form created.
-  Panel& Create(platform::CreateProgramFunction createProgram) {
-    createProgram(app);
-    return dynamic_cast<Panel&>(*app.Forms().front());
-  }
-
-  platform::Application app{argc, argv};
-  std::vector<std::string> errors;
-};
+inline int NonWhitePixels(const platform::Bitmap& bitmap) {
+  return bitmap.Width() * bitmap.Height() - CountPixels(bitmap, platform::kWhite);
+}
 
 // The number of pixels in which two pictures of the same size differ; the
 // first few go into the failure message.
@@ -60,12 +48,4 @@ inline ::testing::AssertionResult SamePicture(const platform::Bitmap& actual,
   return ::testing::AssertionFailure() << differing << " pixels differ:" << first;
 }
 
-inline int CountPixels(const platform::Bitmap& bitmap, platform::Rgb colour) {
-  int count = 0;
-  for (int row = 0; row < bitmap.Height(); ++row)
-    for (int column = 0; column < bitmap.Width(); ++column)
-      if (bitmap.Pixel(column, row) == colour) ++count;
-  return count;
-}
-
-}  // namespace motion_test
+}  // namespace test_support

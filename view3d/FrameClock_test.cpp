@@ -16,7 +16,7 @@
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
-#include "programs/frames/motion/tests/MotionTestSupport.h"
+#include "tests/support/Programs.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ class FrameClockTest : public ::testing::Test {
     return Elapsed(before);
   }
 
-  platform::Application app{motion_test::argc, motion_test::argv};
+  platform::Application app{test_support::argc, test_support::argv};
   Panel& panel = app.CreateForm<Panel>();
   platform::TrackBar* bar = new platform::TrackBar(panel, "TrackBar1", Qt::Horizontal, 1, 10, 1);
   const Clock::time_point created = Clock::now();

@@ -17,13 +17,14 @@
 
 #include "programs/NormalCuboidMotion/ControlPanel.h"
 #include "programs/ObliqueCuboidMotion/ControlPanel.h"
-#include "programs/frames/motion/tests/MotionTestSupport.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/Programs.h"
 #include "view3d/core/Graph3d.h"
 
 namespace {
 
-using motion_test::CountPixels;
-using motion_test::SamePicture;
+using test_support::CountPixels;
+using test_support::SamePicture;
 using view3d::BoxVertices;
 using view3d::TPoint3D;
 
@@ -80,7 +81,7 @@ void DrawFreshPicture(view3d::Graph3d& picture, Program program, const BoxVertic
   picture.DrawBox(box, 0, 0, 255);
 }
 
-class StepMotionTest : public motion_test::ProgramTest<frames::StepMotionPanel> {
+class StepMotionTest : public test_support::ProgramTest<frames::StepMotionPanel> {
  protected:
   frames::StepMotionPanel& Open(Program program) {
     return Create(program == Program::Normal ? NormalCuboidMotion::CreateProgram

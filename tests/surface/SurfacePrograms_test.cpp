@@ -7,14 +7,11 @@
 // reversed and endless ranges, a "Start" during a drawing, and "Exit" or
 // closing the view window during a drawing.
 
-#include "programs/frames/surface/SurfacePanel.h"
-
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
-#include <QMetaObject>
 #include <QPixmap>
 #include <QScreen>
 #include <algorithm>
@@ -33,36 +30,23 @@
 #include "programs/PerspectiveRelief/ControlPanel.h"
 #include "programs/PerspectiveSheet/ControlPanel.h"
 #include "programs/frames/surface/SixByteReal.h"
+#include "programs/frames/surface/SurfacePanel.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/Programs.h"
 
 namespace frames {
 namespace {
 
 int argc = 1;
-char name[] = "surface_frame_test";
+char name[] = "surface_programs_test";
 char* argv[] = {name, nullptr};
 
-int CountPixels(const platform::Bitmap& bitmap, platform::Rgb colour) {
-  int count = 0;
-  for (int row = 0; row < bitmap.Height(); ++row)
-    for (int column = 0; column < bitmap.Width(); ++column)
-      count += bitmap.Pixel(column, row) == colour ? 1 : 0;
-  return count;
-}
-
-int NonWhitePixels(const platform::Bitmap& bitmap) {
-  return bitmap.Width() * bitmap.Height() - CountPixels(bitmap, platform::kWhite);
-}
+using test_support::CountPixels;
+using test_support::NonWhitePixels;
+using test_support::Post;
 
 SurfacePanel* FindPanel(const platform::Application& app) {
-  for (const auto& form : app.Forms())
-    if (auto* panel = dynamic_cast<SurfacePanel*>(form.get())) return panel;
-  return nullptr;
-}
-
-// Runs a handler from the message queue, as a click of the user does while a
-// drawing lets pending messages run.
-void Post(QObject* target, std::function<void()> action) {
-  QMetaObject::invokeMethod(target, std::move(action), Qt::QueuedConnection);
+  return test_support::FindPanel<SurfacePanel>(app);
 }
 
 // Each program gets an application object of its own, as in its process.

@@ -18,14 +18,15 @@
 
 #include "platform/core/Canvas.h"
 #include "programs/CuboidSpin/ControlPanel.h"
-#include "programs/frames/motion/tests/MotionTestSupport.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/Programs.h"
 #include "view3d/core/Graph3d.h"
 #include "view3d/core/Matrix4.h"
 
 namespace {
 
-using motion_test::CountPixels;
-using motion_test::SamePicture;
+using test_support::CountPixels;
+using test_support::SamePicture;
 using view3d::BoxVertices;
 using view3d::TPoint3D;
 
@@ -73,7 +74,7 @@ void DrawFinalPicture(view3d::Graph3d& picture) {
   }
 }
 
-class CuboidSpinTest : public motion_test::ProgramTest<CuboidSpin::TControl_Panel> {
+class CuboidSpinTest : public test_support::ProgramTest<CuboidSpin::TControl_Panel> {
  protected:
   CuboidSpin::TControl_Panel& panel = Create(CuboidSpin::CreateProgram);
   const platform::Bitmap& Shown() const { return panel.Draw3D->Bitmap(); }
@@ -168,7 +169,7 @@ TEST_P(CuboidSpinEndingTest, EndsTheProgramInTheMiddleOfARun) {
   const Ending ending = GetParam();
   EXPECT_EXIT(
       {
-        platform::Application app(motion_test::argc, motion_test::argv);
+        platform::Application app(test_support::argc, test_support::argv);
         CuboidSpin::CreateProgram(app);
         auto& panel = dynamic_cast<CuboidSpin::TControl_Panel&>(*app.Forms().front());
         QTimer::singleShot(1200, panel.Draw3D, [&] {

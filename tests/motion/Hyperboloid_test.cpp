@@ -18,14 +18,15 @@
 #include <string>
 #include <vector>
 
-#include "programs/frames/motion/tests/MotionTestSupport.h"
 #include "programs/hyperboloid/ControlPanel.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/Programs.h"
 #include "view3d/core/Graph3d.h"
 
 namespace {
 
-using motion_test::CountPixels;
-using motion_test::SamePicture;
+using test_support::CountPixels;
+using test_support::SamePicture;
 using view3d::TPoint3D;
 
 constexpr platform::Rgb kRed{255, 0, 0};
@@ -55,7 +56,7 @@ Approach ClosestToZAxis(const Segment& s) {
   return {std::hypot(x, y), s.a.z + t * (s.b.z - s.a.z)};
 }
 
-class HyperboloidTest : public motion_test::ProgramTest<hyperboloid::TControl_Panel> {
+class HyperboloidTest : public test_support::ProgramTest<hyperboloid::TControl_Panel> {
  protected:
   hyperboloid::TControl_Panel& panel = Create(hyperboloid::CreateProgram);
   hyperboloid::HyperboloidView& view = *panel.Draw3D;
@@ -212,7 +213,7 @@ TEST(HyperboloidEndingTest, ExitInTheMiddleOfARunEndsTheProgramAtOnce) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        platform::Application app(motion_test::argc, motion_test::argv);
+        platform::Application app(test_support::argc, test_support::argv);
         hyperboloid::CreateProgram(app);
         auto& panel = dynamic_cast<hyperboloid::TControl_Panel&>(*app.Forms().front());
         panel.Button1->Click();

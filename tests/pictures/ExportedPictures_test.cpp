@@ -102,7 +102,7 @@ class DefaultPicture : public testing::TestWithParam<const char*> {
   DefaultPicture() {
     // Rendering SVG text needs fonts, which need the application object.
     static int argc = 1;
-    static char name[] = "picture_export_test";
+    static char name[] = "exported_pictures_test";
     static char* argv[] = {name, nullptr};
     static const auto* app = new QGuiApplication(argc, argv);
     (void)app;
