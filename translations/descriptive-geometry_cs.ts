@@ -705,10 +705,6 @@
         <translation>Soubor uvádí pole, která tento panel nemá: %1.</translation>
     </message>
     <message>
-        <source>The file sets fields that the panel computes itself: %1.</source>
-        <translation>Soubor nastavuje pole, která panel počítá sám: %1.</translation>
-    </message>
-    <message>
         <source>The choice &quot;%1&quot; has to be true or false.</source>
         <translation>Volba „%1“ musí být true nebo false.</translation>
     </message>

@@ -27,18 +27,12 @@ QString Names(const QStringList& names) {
 }  // namespace
 
 QString CheckAgainstPanel(const Settings& settings, const PanelControls& panel) {
-  QStringList unknown, computed;
-  for (const auto& [name, text] : settings.fields) {
-    if (panel.computedFields.contains(name))
-      computed << QString::fromStdString(name);
-    else if (!panel.fields.contains(name))
+  QStringList unknown;
+  for (const auto& [name, text] : settings.fields)
+    if (!panel.fields.contains(name) && !panel.computedFields.contains(name))
       unknown << QString::fromStdString(name);
-  }
   if (!unknown.isEmpty())
     return Text::tr("The file names fields that this panel does not have: %1.").arg(Names(unknown));
-  if (!computed.isEmpty())
-    return Text::tr("The file sets fields that the panel computes itself: %1.")
-        .arg(Names(computed));
   QStringList unknownChoices;
   for (const auto& [name, choice] : settings.choices) {
     const QString shown = QString::fromStdString(name);

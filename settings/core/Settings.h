@@ -60,7 +60,7 @@ QString WriteSettingsFile(const QString& path, const Settings& settings);
 // The controls of a panel that a file may set.
 struct PanelControls {
   std::set<std::string> fields;          // edit fields a user can type into
-  std::set<std::string> computedFields;  // disabled fields the panel computes
+  std::set<std::string> computedFields;  // disabled fields the panel derives (shown as saved)
   std::set<std::string> radios;
   std::map<std::string, std::pair<int, int>> tracks;  // minimum, maximum
 };

@@ -170,7 +170,10 @@ TEST(SettingsPanelCheck, NamesWhatThePanelDoesNotHave) {
       {{{"EditR1", "1"}, {"EditQ", "2"}, {"EditZ", "3"}},
        {},
        "does not have: \"EditQ\", \"EditZ\""},
-      {{{"EditY2", "1"}}, {}, "computes itself: \"EditY2\""},
+      // A derived field may be set (its text is shown as saved); an unknown
+      // name beside it is still refused, and only the unknown is named.
+      {{{"EditY2", "1"}}, {}, ""},
+      {{{"EditY2", "1"}, {"EditQ", "2"}}, {}, "does not have: \"EditQ\"."},
       {{}, {{"RotW", true}}, "choices that this panel does not have: \"RotW\""},
       {{}, {{"RotX", 1}}, "\"RotX\" has to be true or false"},
       {{}, {{"TrackBar1", 0}}, "from 1 to 10"},

@@ -84,25 +84,26 @@ bool PressButton(platform::Application& app, const Action& action, std::string& 
 }
 
 // One line per control a user can operate, form by form in creation order
-// after the form's "window CAPTION": "field NAME" (with " disabled" when it
-// takes no input), "button NAME CAPTION", "radio NAME CAPTION", "label NAME
-// CAPTION", "track NAME"; then "enter NAME" for the button that Enter in a
-// field presses.
+// after the form's "window CAPTION": "field NAME", "button NAME CAPTION",
+// "radio NAME CAPTION", "label NAME CAPTION", "track NAME", each followed by
+// " disabled" when it takes no input; then "enter NAME" for the button that
+// Enter in a field presses.
 bool ListControls(platform::Application& app, const Action&, std::string&) {
   for (const auto& form : app.Forms()) {
     std::cout << "window " << form->windowTitle().toStdString() << '\n';
     for (const QWidget* widget : form->findChildren<QWidget*>()) {
       const std::string name = widget->objectName().toStdString();
+      const char* const state = widget->isEnabled() ? "\n" : " disabled\n";
       if (dynamic_cast<const platform::EditField*>(widget) != nullptr)
-        std::cout << "field " << name << (widget->isEnabled() ? "" : " disabled") << '\n';
+        std::cout << "field " << name << state;
       else if (const auto* button = dynamic_cast<const platform::Button*>(widget))
-        std::cout << "button " << name << ' ' << button->text().toStdString() << '\n';
+        std::cout << "button " << name << ' ' << button->text().toStdString() << state;
       else if (const auto* radio = dynamic_cast<const platform::RadioButton*>(widget))
-        std::cout << "radio " << name << ' ' << radio->text().toStdString() << '\n';
+        std::cout << "radio " << name << ' ' << radio->text().toStdString() << state;
       else if (const auto* label = dynamic_cast<const platform::StaticText*>(widget))
-        std::cout << "label " << name << ' ' << label->text().toStdString() << '\n';
+        std::cout << "label " << name << ' ' << label->text().toStdString() << state;
       else if (dynamic_cast<const platform::TrackBar*>(widget) != nullptr)
-        std::cout << "track " << name << '\n';
+        std::cout << "track " << name << state;
     }
   }
   for (const auto& form : app.Forms())
