@@ -77,8 +77,9 @@ struct NetVisibility {
   std::vector<std::vector<Intervals>> rows, columns;
 };
 // The surface hides a point when it lies more than depthTolerance in front
-// of it; about a pixel keeps a curve from being hidden by the cells it runs
-// along where the flat cells bend away from the curve (PixelDepth).
+// of it. About a pixel (PixelDepth): a curve lies in the cells it runs along,
+// and these, or their other halves bent against it, come in front of it only
+// by the rounding or by less than a pixel, which nobody can see.
 NetVisibility HiddenNetParts(const SurfaceGrid& grid, const Eye& eye, double depthTolerance);
 
 // The world length of one pixel of the view's picture.

@@ -431,9 +431,43 @@ TEST_P(TorusViews, HiddenPartsAgreeWithSightLinesAwayFromTheSilhouette) {
   EXPECT_LT(hidden, compared * 9 / 10);
 }
 
+// The cells on either side of a segment of the net never hide it: the two
+// that have it as a side, nor their other halves, which bend away from it by
+// less than a pixel.
+TEST_P(TorusViews, ACurveIsNeverHiddenByTheCellsItRunsAlong) {
+  const SurfaceGrid grid = DefaultTorus();
+  ASSERT_EQ(grid.Rows(), grid.Columns());
+  const double depth = PixelDepth(g);
+  // The cells of rows (or columns) from - 1 .. from + 1 next to the segment.
+  auto around = [&](int i, int j, bool alongRow) {
+    const int rows = alongRow ? 3 : 2, columns = alongRow ? 2 : 3;
+    SurfaceGrid block(rows, columns);
+    for (int a = 0; a < rows; ++a)
+      for (int b = 0; b < columns; ++b) {
+        const int row = std::clamp(alongRow ? i - 1 + a : i + a, 0, grid.Rows() - 1);
+        const int column = std::clamp(alongRow ? j + b : j - 1 + b, 0, grid.Columns() - 1);
+        block.At(a, b) = grid.At(row, column);
+      }
+    return SurfaceTriangles(block);
+  };
+  int segments = 0;
+  for (int i = 0; i < grid.Rows(); ++i)
+    for (int j = 0; j + 1 < grid.Columns(); ++j) {
+      const std::vector<Triangle> cells = around(i, j, true);
+      EXPECT_TRUE(Occluders(cells, eye, depth).Hidden(grid.At(i, j), grid.At(i, j + 1)).empty())
+          << i << ", " << j;
+      const std::vector<Triangle> across = around(j, i, false);
+      EXPECT_TRUE(Occluders(across, eye, depth).Hidden(grid.At(j, i), grid.At(j + 1, i)).empty())
+          << j << ", " << i;
+      segments += 2;
+    }
+  EXPECT_EQ(segments, 4900);
+}
+
 // The grid over the picture finds what testing every cell finds.
 TEST_P(TorusViews, TheGridFindsWhatEveryCellFinds) {
   const SurfaceGrid grid = DefaultTorus();
+  ASSERT_EQ(grid.Rows(), grid.Columns());
   const std::vector<Triangle> triangles = SurfaceTriangles(grid);
   const Occluders surface(triangles, eye, PixelDepth(g));
   for (int i = 0; i < grid.Rows(); i += 3)
