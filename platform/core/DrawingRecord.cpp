@@ -15,12 +15,19 @@ std::size_t DrawingRecord::KeyHash::operator()(const Key& k) const {
   auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
   for (std::int32_t p : k.pixels) mix(static_cast<std::uint32_t>(p));
   mix(static_cast<std::uint32_t>(k.width) * 2u + (k.endPixel ? 1u : 0u));
+  if (!k.dash.Solid()) {
+    mix(static_cast<std::uint32_t>(k.dash.pattern.on) * 65536u +
+        static_cast<std::uint32_t>(k.dash.pattern.off));
+    mix(std::hash<double>{}(k.dash.phase));
+  }
   return static_cast<std::size_t>(h);
 }
 
 DrawingRecord::Key DrawingRecord::KeyOf(const DrawingItem& item) {
-  return {
-      {item.pixels[0], item.pixels[1], item.pixels[2], item.pixels[3]}, item.width, item.endPixel};
+  return {{item.pixels[0], item.pixels[1], item.pixels[2], item.pixels[3]},
+          item.width,
+          item.endPixel,
+          item.dash};
 }
 
 void DrawingRecord::Clear(int w, int h, Rgb colour) {
@@ -56,12 +63,13 @@ void DrawingRecord::Fill(int x1, int y1, int x2, int y2, Rgb colour) {
 
 void DrawingRecord::Line(PointF from, PointF to, const std::int32_t (&a)[2],
                          const std::int32_t (&b)[2], Rgb colour, int width, PenMode mode,
-                         bool endPixel) {
+                         bool endPixel, const Dash& dash) {
   DrawingItem line;
   line.kind = ItemKind::Line;
   line.mode = mode;
   line.endPixel = endPixel;
   line.width = width;
+  line.dash = dash.Solid() ? Dash{} : dash;
   line.colour = colour;
   line.from = from;
   line.to = to;

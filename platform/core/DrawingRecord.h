@@ -24,6 +24,7 @@
 
 #include "Bitmap.h"
 #include "Canvas.h"
+#include "Dash.h"
 
 namespace platform {
 
@@ -40,6 +41,7 @@ struct DrawingItem {
   bool endPixel = false;  // a line that sets its end pixel too (the raster line)
   bool erased = false;    // cancelled by its not-xor twin, waiting for compaction
   int width = 1;
+  Dash dash;       // a line's dashes (its pattern and phase at `from`), solid by default
   Rgb colour;      // pen, brush or font colour
   Rgb background;  // behind a text
   // A line from `from` to `to`; a fill over from..to (right and bottom edges
@@ -56,9 +58,9 @@ class DrawingRecord {
   // Fills the rectangle (x1, y1)..(x2, y2), right and bottom edges excluded.
   void Fill(int x1, int y1, int x2, int y2, Rgb colour);
   // A line drawn from the pixel `a` to the pixel `b`, which are the exact
-  // points `from` and `to` rounded.
+  // points `from` and `to` rounded; dashed as `dash` says from `from` on.
   void Line(PointF from, PointF to, const std::int32_t (&a)[2], const std::int32_t (&b)[2],
-            Rgb colour, int width, PenMode mode, bool endPixel);
+            Rgb colour, int width, PenMode mode, bool endPixel, const Dash& dash = {});
   void Text(int x, int y, std::string_view text, Rgb font, Rgb background);
 
   int Width() const { return width_; }
@@ -71,14 +73,17 @@ class DrawingRecord {
   std::uint64_t Epoch() const { return epoch_; }
 
  private:
+  // Lines with the same key set the same pixels (a dashed line only those
+  // of its own dashes, so its pattern and phase belong to the key).
   struct Key {
     std::int32_t pixels[4];
     int width;
     bool endPixel;
+    Dash dash;
     friend bool operator==(const Key& a, const Key& b) {
       return a.pixels[0] == b.pixels[0] && a.pixels[1] == b.pixels[1] &&
              a.pixels[2] == b.pixels[2] && a.pixels[3] == b.pixels[3] && a.width == b.width &&
-             a.endPixel == b.endPixel;
+             a.endPixel == b.endPixel && a.dash == b.dash;
     }
   };
   struct KeyHash {
