@@ -12,8 +12,8 @@
 #include <tuple>
 #include <vector>
 
+#include "tests/support/PaintedPixels.h"
 #include "view3d/core/PixelLine.h"
-#include "view3d/core/TestPixels.h"
 
 namespace view3d {
 namespace {
