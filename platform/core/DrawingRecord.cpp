@@ -120,4 +120,55 @@ void DrawingRecord::Compact(bool always) {
   ++epoch_;
 }
 
+PixelBox DrawingRecord::BoxOf(const DrawingItem& item) const {
+  PixelBox box{0, 0, width_, height_};
+  switch (item.kind) {
+    case ItemKind::Fill:
+      box = {static_cast<int>(item.from.x), static_cast<int>(item.from.y),
+             static_cast<int>(item.to.x), static_cast<int>(item.to.y)};
+      break;
+    case ItemKind::Line: {
+      // The pen covers (width - 1) / 2 pixels before each pixel of the line
+      // and width / 2 after it; the ends may lie far outside the image.
+      const long long before = (item.width - 1) / 2, after = item.width / 2;
+      auto within = [](long long value, int size) {
+        return static_cast<int>(std::clamp<long long>(value, 0, size));
+      };
+      box.left = within(std::min(item.pixels[0], item.pixels[2]) - before, width_);
+      box.right = within(std::max(item.pixels[0], item.pixels[2]) + after + 1, width_);
+      box.top = within(std::min(item.pixels[1], item.pixels[3]) - before, height_);
+      box.bottom = within(std::max(item.pixels[1], item.pixels[3]) + after + 1, height_);
+      break;
+    }
+    case ItemKind::Text:
+      break;
+  }
+  return box;
+}
+
+std::vector<PixelBox> DrawingRecord::BoundsSince(std::size_t n, long long slack) const {
+  std::vector<PixelBox> boxes;
+  for (std::size_t k = n; k < items_.size(); ++k) {
+    const PixelBox box = BoxOf(items_[k]);
+    if (box.Empty()) continue;
+    if (!boxes.empty()) {
+      PixelBox& last = boxes.back();
+      const PixelBox joined{std::min(last.left, box.left), std::min(last.top, box.top),
+                            std::max(last.right, box.right), std::max(last.bottom, box.bottom)};
+      if (joined.Area() <= last.Area() + box.Area() + slack) {
+        last = joined;
+        continue;
+      }
+    }
+    boxes.push_back(box);
+  }
+  return boxes;
+}
+
+std::optional<std::vector<PixelBox>> DrawingRecord::ChangedSince(const RecordMark& mark,
+                                                                 long long slack) const {
+  if (mark.epoch != epoch_ || mark.items > items_.size()) return std::nullopt;
+  return BoundsSince(mark.items, slack);
+}
+
 }  // namespace platform

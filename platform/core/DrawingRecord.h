@@ -10,9 +10,13 @@
 // width cancels both (the animations erase a box by drawing it again), and a
 // copy line over a live line with the same pixels and width hides it, so the
 // hidden one goes (the step motions erase a box by drawing it in white).
+//
+// A reader that shows the bitmap repaints only what changed: the boxes of
+// the items drawn since it last looked, unless items went meanwhile.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,6 +33,23 @@ struct PointF {
 };
 
 enum class ItemKind : std::uint8_t { Fill, Line, Text };
+
+// A box of pixels, the right and bottom edges excluded.
+struct PixelBox {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool Empty() const { return left >= right || top >= bottom; }
+  long long Area() const {
+    return Empty() ? 0 : static_cast<long long>(right - left) * (bottom - top);
+  }
+  friend bool operator==(const PixelBox&, const PixelBox&) = default;
+};
+
+// How far a reader has followed a record: its epoch and number of items then.
+struct RecordMark {
+  std::uint64_t epoch = 0;
+  std::size_t items = 0;
+  friend bool operator==(const RecordMark&, const RecordMark&) = default;
+};
 
 struct DrawingItem {
   ItemKind kind = ItemKind::Line;
@@ -66,6 +87,18 @@ class DrawingRecord {
   // that has drawn the first n items draws again from the start.
   std::uint64_t Epoch() const { return epoch_; }
 
+  // The pixels that the items from item n on may have set, as boxes within
+  // the image, in drawing order: the box of each item (a line's rounded ends
+  // and its pen width, a fill's rectangle, the whole image for a text, whose
+  // extent only the platform knows), consecutive boxes joined into one while
+  // their join covers at most `slack` pixels more than the two of them.
+  std::vector<PixelBox> BoundsSince(std::size_t n, long long slack = 0) const;
+  RecordMark Mark() const { return {epoch_, items_.size()}; }
+  // What was drawn since the mark (BoundsSince its items), or nothing when
+  // items went or moved since: then any pixel may have changed.
+  std::optional<std::vector<PixelBox>> ChangedSince(const RecordMark& mark,
+                                                    long long slack = 0) const;
+
  private:
   struct Key {
     std::int32_t pixels[4];
@@ -81,6 +114,7 @@ class DrawingRecord {
     std::size_t operator()(const Key& k) const;
   };
   static Key KeyOf(const DrawingItem& item);
+  PixelBox BoxOf(const DrawingItem& item) const;
   // Adds the lines recorded since the last call to the index of live lines.
   void IndexNewLines();
   // Drops the erased items (unless `always`, only once they are half the record).
