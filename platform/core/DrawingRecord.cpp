@@ -27,6 +27,7 @@ void DrawingRecord::Clear(int w, int h, Rgb colour) {
   indexed_ = 0;
   erased_ = 0;
   ++epoch_;
+  ++rewrites_;
   DrawingItem fill;
   fill.kind = ItemKind::Fill;
   fill.colour = colour;
@@ -82,6 +83,7 @@ void DrawingRecord::Line(PointF from, PointF to, const std::int32_t (&a)[2],
         twins.erase(std::next(twin).base());
         ++erased_;
         ++epoch_;
+        ++rewrites_;
         if (twins.empty()) index_.erase(found);
         Compact(false);
         return;
@@ -118,6 +120,7 @@ void DrawingRecord::Compact(bool always) {
   index_.clear();
   indexed_ = 0;
   ++epoch_;
+  ++rewrites_;
 }
 
 PixelBox DrawingRecord::BoxOf(const DrawingItem& item) const {
@@ -167,7 +170,7 @@ std::vector<PixelBox> DrawingRecord::BoundsSince(std::size_t n, long long slack)
 
 std::optional<std::vector<PixelBox>> DrawingRecord::ChangedSince(const RecordMark& mark,
                                                                  long long slack) const {
-  if (mark.epoch != epoch_ || mark.items > items_.size()) return std::nullopt;
+  if (mark.rewrites != rewrites_ || mark.items > items_.size()) return std::nullopt;
   return BoundsSince(mark.items, slack);
 }
 

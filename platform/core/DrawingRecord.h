@@ -24,6 +24,7 @@
 
 #include "Bitmap.h"
 #include "Canvas.h"
+#include "PixelBox.h"
 
 namespace platform {
 
@@ -34,19 +35,10 @@ struct PointF {
 
 enum class ItemKind : std::uint8_t { Fill, Line, Text };
 
-// A box of pixels, the right and bottom edges excluded.
-struct PixelBox {
-  int left = 0, top = 0, right = 0, bottom = 0;
-  bool Empty() const { return left >= right || top >= bottom; }
-  long long Area() const {
-    return Empty() ? 0 : static_cast<long long>(right - left) * (bottom - top);
-  }
-  friend bool operator==(const PixelBox&, const PixelBox&) = default;
-};
-
-// How far a reader has followed a record: its epoch and number of items then.
+// How far a reader has followed a record: its rewrites and number of items
+// then.
 struct RecordMark {
-  std::uint64_t epoch = 0;
+  std::uint64_t rewrites = 0;
   std::size_t items = 0;
   friend bool operator==(const RecordMark&, const RecordMark&) = default;
 };
@@ -93,9 +85,12 @@ class DrawingRecord {
   // extent only the platform knows), consecutive boxes joined into one while
   // their join covers at most `slack` pixels more than the two of them.
   std::vector<PixelBox> BoundsSince(std::size_t n, long long slack = 0) const;
-  RecordMark Mark() const { return {epoch_, items_.size()}; }
+  RecordMark Mark() const { return {rewrites_, items_.size()}; }
   // What was drawn since the mark (BoundsSince its items), or nothing when
-  // items went or moved since: then any pixel may have changed.
+  // items went or moved since, or a not-xor line cancelled its twin (its
+  // pixels changed without an item of its own): then any pixel may have
+  // changed. A copy line that hid an earlier one set the same pixels, so its
+  // own box holds the change.
   std::optional<std::vector<PixelBox>> ChangedSince(const RecordMark& mark,
                                                     long long slack = 0) const;
 
@@ -124,6 +119,7 @@ class DrawingRecord {
   std::vector<DrawingItem> items_;
   std::size_t erased_ = 0;
   std::uint64_t epoch_ = 0;
+  std::uint64_t rewrites_ = 0;  // changes that the items since a mark do not show
   // Live lines by their pixels and width, most recent last.
   std::unordered_map<Key, std::vector<std::uint32_t>, KeyHash> index_;
   std::size_t indexed_ = 0;

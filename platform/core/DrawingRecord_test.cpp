@@ -248,18 +248,31 @@ TEST_F(Recorded, WhatChangedSinceAMark) {
   EXPECT_EQ(record.ChangedSince(mark), std::vector<PixelBox>{});
   canvas.LineTo(20, 30);
   EXPECT_EQ(record.ChangedSince(mark), (std::vector<PixelBox>{{20, 10, 21, 31}}));
+  canvas.SetPenColor(kRed);
+  canvas.MoveTo(10, 10);
+  canvas.LineTo(20, 10);  // hides the first line: the change lies within its own box
+  EXPECT_EQ(record.ChangedSince(mark),
+            (std::vector<PixelBox>{{20, 10, 21, 31}, {10, 10, 21, 11}}));
   mark = record.Mark();
   canvas.SetPenMode(PenMode::NotXor);
+  canvas.SetPenColor(kRed);
   canvas.MoveTo(10, 10);
-  canvas.LineTo(20, 10);  // cancels the first line: its pixels change, and no item is added
+  canvas.LineTo(20, 10);  // cancels the red line: its pixels change, and no item is added
   EXPECT_EQ(record.ChangedSince(mark), std::nullopt);
   mark = record.Mark();
   canvas.SetPenMode(PenMode::Copy);
   canvas.SetBrushColor(kWhite);
   canvas.Rectangle(0, 0, 100, 80);  // a new image
   EXPECT_EQ(record.ChangedSince(mark), std::nullopt);
-  EXPECT_EQ(record.ChangedSince(RecordMark{record.Epoch(), record.Items().size() + 1}),
-            std::nullopt);
+  mark = record.Mark();
+  for (int k = 0; k < 70; ++k) {  // each hides the one before; the hidden ones go at last
+    canvas.MoveTo(10, 10);
+    canvas.LineTo(20, 10);
+  }
+  EXPECT_EQ(record.ChangedSince(mark), std::nullopt);
+  mark = record.Mark();
+  ++mark.items;  // a mark of another record
+  EXPECT_EQ(record.ChangedSince(mark), std::nullopt);
 }
 
 }  // namespace
