@@ -1,12 +1,10 @@
 #include "DrawingRecord.h"
 
 #include <algorithm>
-#include <functional>
-#include <iterator>
 
 namespace platform {
 
-std::size_t DrawingRecord::KeyHash::operator()(const Key& k) const {
+std::size_t DrawingRecord::HashOf(const Key& k) {
   std::uint64_t h = 1469598103934665603ull;
   auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
   for (std::int32_t p : k.pixels) mix(static_cast<std::uint32_t>(p));
@@ -23,8 +21,7 @@ void DrawingRecord::Clear(int w, int h, Rgb colour) {
   width_ = w;
   height_ = h;
   items_.clear();
-  index_.clear();
-  indexed_ = 0;
+  ClearIndex();
   erased_ = 0;
   ++epoch_;
   ++rewrites_;
@@ -67,24 +64,26 @@ void DrawingRecord::Line(PointF from, PointF to, const std::int32_t (&a)[2],
   line.pixels[2] = b[0];
   line.pixels[3] = b[1];
   IndexNewLines();
-  const auto found = index_.find(KeyOf(line));
-  if (found != index_.end()) {
-    std::vector<std::uint32_t>& twins = found->second;
+  ReserveSlot();
+  Slot& slot = SlotOf(KeyOf(line));
+  if (slot.used && slot.last != kNone) {
     if (mode == PenMode::Copy) {
       // The new line sets every pixel of the earlier ones.
-      for (std::uint32_t twin : twins) items_[twin].erased = true;
-      if (!twins.empty()) ++epoch_;
-      erased_ += twins.size();
-      twins.clear();
+      for (std::uint32_t twin = slot.last; twin != kNone; twin = earlier_[twin]) {
+        items_[twin].erased = true;
+        ++erased_;
+      }
+      slot.last = kNone;
+      ++epoch_;
     } else {
-      for (auto twin = twins.rbegin(); twin != twins.rend(); ++twin) {
-        if (!(items_[*twin].colour == colour)) continue;
-        items_[*twin].erased = true;
-        twins.erase(std::next(twin).base());
+      for (std::uint32_t* link = &slot.last; *link != kNone; link = &earlier_[*link]) {
+        const std::uint32_t twin = *link;
+        if (!(items_[twin].colour == colour)) continue;
+        items_[twin].erased = true;
+        *link = earlier_[twin];
         ++erased_;
         ++epoch_;
         ++rewrites_;
-        if (twins.empty()) index_.erase(found);
         Compact(false);
         return;
       }
@@ -105,11 +104,45 @@ void DrawingRecord::Text(int x, int y, std::string_view text, Rgb font, Rgb back
   items_.push_back(std::move(item));
 }
 
+DrawingRecord::Slot& DrawingRecord::SlotOf(const Key& key) {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t k = HashOf(key) & mask;; k = (k + 1) & mask)
+    if (!slots_[k].used || slots_[k].key == key) return slots_[k];
+}
+
+void DrawingRecord::ReserveSlot() {
+  if (2 * (usedSlots_ + 1) <= slots_.size()) return;
+  std::vector<Slot> old(std::max<std::size_t>(2 * slots_.size(), 256));
+  old.swap(slots_);
+  usedSlots_ = 0;
+  for (const Slot& slot : old)
+    if (slot.used && slot.last != kNone) {  // keys without a live line go
+      SlotOf(slot.key) = slot;
+      ++usedSlots_;
+    }
+}
+
+void DrawingRecord::ClearIndex() {
+  if (usedSlots_ > 0) std::fill(slots_.begin(), slots_.end(), Slot{});
+  usedSlots_ = 0;
+  earlier_.clear();
+  indexed_ = 0;
+}
+
 void DrawingRecord::IndexNewLines() {
+  earlier_.resize(items_.size(), kNone);
   for (; indexed_ < items_.size(); ++indexed_) {
     const DrawingItem& item = items_[indexed_];
-    if (item.kind == ItemKind::Line && !item.erased)
-      index_[KeyOf(item)].push_back(static_cast<std::uint32_t>(indexed_));
+    if (item.kind != ItemKind::Line || item.erased) continue;
+    ReserveSlot();
+    Slot& slot = SlotOf(KeyOf(item));
+    if (!slot.used) {
+      slot.used = true;
+      slot.key = KeyOf(item);
+      ++usedSlots_;
+    }
+    earlier_[indexed_] = slot.last;
+    slot.last = static_cast<std::uint32_t>(indexed_);
   }
 }
 
@@ -117,8 +150,7 @@ void DrawingRecord::Compact(bool always) {
   if (!always && !(erased_ > 64 && erased_ > items_.size() / 2)) return;
   std::erase_if(items_, [](const DrawingItem& item) { return item.erased; });
   erased_ = 0;
-  index_.clear();
-  indexed_ = 0;
+  ClearIndex();
   ++epoch_;
   ++rewrites_;
 }

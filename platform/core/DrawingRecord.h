@@ -19,7 +19,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "Bitmap.h"
@@ -105,11 +104,25 @@ class DrawingRecord {
              a.endPixel == b.endPixel;
     }
   };
-  struct KeyHash {
-    std::size_t operator()(const Key& k) const;
-  };
+  static std::size_t HashOf(const Key& k);
   static Key KeyOf(const DrawingItem& item);
   PixelBox BoxOf(const DrawingItem& item) const;
+
+  // The index of live lines: an open-addressed table that holds for each key
+  // the most recent live line, and for each item the live line with the same
+  // key before it. A drawing indexes every line it draws, so this stays a
+  // few array accesses.
+  static constexpr std::uint32_t kNone = 0xffffffffu;
+  struct Slot {
+    Key key{};
+    std::uint32_t last = kNone;
+    bool used = false;
+  };
+  // The slot of key: its own, or the free one where it would go.
+  Slot& SlotOf(const Key& key);
+  // Room for one more key (the table at most half full).
+  void ReserveSlot();
+  void ClearIndex();
   // Adds the lines recorded since the last call to the index of live lines.
   void IndexNewLines();
   // Drops the erased items (unless `always`, only once they are half the record).
@@ -120,9 +133,10 @@ class DrawingRecord {
   std::size_t erased_ = 0;
   std::uint64_t epoch_ = 0;
   std::uint64_t rewrites_ = 0;  // changes that the items since a mark do not show
-  // Live lines by their pixels and width, most recent last.
-  std::unordered_map<Key, std::vector<std::uint32_t>, KeyHash> index_;
-  std::size_t indexed_ = 0;
+  std::vector<Slot> slots_;             // a power of two of them
+  std::size_t usedSlots_ = 0;
+  std::vector<std::uint32_t> earlier_;  // per item: the live line with its key before it
+  std::size_t indexed_ = 0;             // items indexed so far
 };
 
 }  // namespace platform
