@@ -47,15 +47,21 @@ class ImageView : public QWidget {
   void UpdateZoomed() const;
   // What was drawn since the last look, marked as looked at; none: everything.
   std::optional<QRegion> TakeDrawn();
+  // Paints a new picture: its background, then the boxes drawn on it.
+  void PaintNewPicture();
+  // Paints the region's rectangles from the bitmap.
+  void PaintParts(const QRegion& region);
 
   const Bitmap* bitmap_;
   QImage screen_;  // the painted parts of the bitmap in the screen's 32-bit format
   const DrawingRecord* record_ = nullptr;
   double zoom_ = 1;
   RecordMark shown_;  // how far the bitmap was shown (or asked to be)
-  // The boxes of what was drawn, last asked for, and their region.
-  std::vector<QRect> drawnBoxes_;
-  QRegion drawnRegion_;
+  struct NewPicture {
+    Rgb background;
+    std::vector<PixelBox> boxes;
+  };
+  std::optional<NewPicture> newPicture_;  // while RepaintDrawn paints one
   // The zoomed picture, a cache brought up to the record when it is shown.
   mutable QImage zoomed_;
   mutable std::uint64_t zoomedEpoch_ = 0;

@@ -24,7 +24,7 @@ void DrawingRecord::Clear(int w, int h, Rgb colour) {
   ClearIndex();
   erased_ = 0;
   ++epoch_;
-  ++rewrites_;
+  clearedAt_ = ++rewrites_;
   DrawingItem fill;
   fill.kind = ItemKind::Fill;
   fill.colour = colour;
@@ -64,9 +64,8 @@ void DrawingRecord::Line(PointF from, PointF to, const std::int32_t (&a)[2],
   line.pixels[2] = b[0];
   line.pixels[3] = b[1];
   IndexNewLines();
-  ReserveSlot();
-  Slot& slot = SlotOf(KeyOf(line));
-  if (slot.used && slot.last != kNone) {
+  if (Slot* const found = Find(KeyOf(line))) {
+    Slot& slot = *found;
     if (mode == PenMode::Copy) {
       // The new line sets every pixel of the earlier ones.
       for (std::uint32_t twin = slot.last; twin != kNone; twin = earlier_[twin]) {
@@ -104,22 +103,47 @@ void DrawingRecord::Text(int x, int y, std::string_view text, Rgb font, Rgb back
   items_.push_back(std::move(item));
 }
 
-DrawingRecord::Slot& DrawingRecord::SlotOf(const Key& key) {
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t k = HashOf(key) & mask;; k = (k + 1) & mask)
-    if (!slots_[k].used || slots_[k].key == key) return slots_[k];
+namespace {
+std::uint32_t TagOf(std::size_t hash) {
+  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32) | 1u;
+}
+}  // namespace
+
+DrawingRecord::Slot* DrawingRecord::Find(const Key& key) {
+  if (slots_.empty()) return nullptr;
+  const std::size_t hash = HashOf(key), mask = slots_.size() - 1;
+  const std::uint32_t tag = TagOf(hash);
+  for (std::size_t k = hash & mask; slots_[k].tag != 0; k = (k + 1) & mask) {
+    Slot& slot = slots_[k];
+    if (slot.tag == tag && slot.last != kNone && KeyOf(items_[slot.last]) == key) return &slot;
+  }
+  return nullptr;
+}
+
+DrawingRecord::Slot& DrawingRecord::Take(const Key& key) {
+  if (Slot* own = Find(key)) return *own;
+  ReserveSlot();
+  const std::size_t hash = HashOf(key), mask = slots_.size() - 1;
+  std::size_t k = hash & mask;
+  while (slots_[k].tag != 0) k = (k + 1) & mask;
+  slots_[k].tag = TagOf(hash);
+  ++usedSlots_;
+  return slots_[k];
 }
 
 void DrawingRecord::ReserveSlot() {
   if (2 * (usedSlots_ + 1) <= slots_.size()) return;
-  std::vector<Slot> old(std::max<std::size_t>(2 * slots_.size(), 256));
+  std::vector<Slot> old(std::max<std::size_t>(2 * slots_.size(), 1024));
   old.swap(slots_);
   usedSlots_ = 0;
-  for (const Slot& slot : old)
-    if (slot.used && slot.last != kNone) {  // keys without a live line go
-      SlotOf(slot.key) = slot;
-      ++usedSlots_;
-    }
+  const std::size_t mask = slots_.size() - 1;
+  for (const Slot& slot : old) {
+    if (slot.last == kNone) continue;  // keys without a live line go
+    std::size_t k = HashOf(KeyOf(items_[slot.last])) & mask;
+    while (slots_[k].tag != 0) k = (k + 1) & mask;
+    slots_[k] = slot;
+    ++usedSlots_;
+  }
 }
 
 void DrawingRecord::ClearIndex() {
@@ -134,13 +158,7 @@ void DrawingRecord::IndexNewLines() {
   for (; indexed_ < items_.size(); ++indexed_) {
     const DrawingItem& item = items_[indexed_];
     if (item.kind != ItemKind::Line || item.erased) continue;
-    ReserveSlot();
-    Slot& slot = SlotOf(KeyOf(item));
-    if (!slot.used) {
-      slot.used = true;
-      slot.key = KeyOf(item);
-      ++usedSlots_;
-    }
+    Slot& slot = Take(KeyOf(item));
     earlier_[indexed_] = slot.last;
     slot.last = static_cast<std::uint32_t>(indexed_);
   }
@@ -198,6 +216,11 @@ std::vector<PixelBox> DrawingRecord::BoundsSince(std::size_t n, long long slack)
     boxes.push_back(box);
   }
   return boxes;
+}
+
+std::optional<Rgb> DrawingRecord::Background() const {
+  if (items_.empty() || rewrites_ != clearedAt_) return std::nullopt;
+  return items_.front().colour;
 }
 
 std::optional<std::vector<PixelBox>> DrawingRecord::ChangedSince(const RecordMark& mark,

@@ -85,6 +85,10 @@ class DrawingRecord {
   // their join covers at most `slack` pixels more than the two of them.
   std::vector<PixelBox> BoundsSince(std::size_t n, long long slack = 0) const;
   RecordMark Mark() const { return {rewrites_, items_.size()}; }
+  // The colour of the fill of the whole image that the record begins with,
+  // while nothing went or moved since: the picture is then that fill and the
+  // items after it (BoundsSince(1)).
+  std::optional<Rgb> Background() const;
   // What was drawn since the mark (BoundsSince its items), or nothing when
   // items went or moved since, or a not-xor line cancelled its twin (its
   // pixels changed without an item of its own): then any pixel may have
@@ -110,16 +114,17 @@ class DrawingRecord {
 
   // The index of live lines: an open-addressed table that holds for each key
   // the most recent live line, and for each item the live line with the same
-  // key before it. A drawing indexes every line it draws, so this stays a
-  // few array accesses.
+  // key before it. A drawing indexes every line it draws, so a slot is small
+  // (the key is the line's own) and the table stays in the cache.
   static constexpr std::uint32_t kNone = 0xffffffffu;
   struct Slot {
-    Key key{};
-    std::uint32_t last = kNone;
-    bool used = false;
+    std::uint32_t last = kNone;  // kNone: no live line of the key is left
+    std::uint32_t tag = 0;       // bits of the key's hash, never 0 in a used slot
   };
-  // The slot of key: its own, or the free one where it would go.
-  Slot& SlotOf(const Key& key);
+  // The slot of the key's live lines, or null.
+  Slot* Find(const Key& key);
+  // The slot of the key's live lines, taken when there is none.
+  Slot& Take(const Key& key);
   // Room for one more key (the table at most half full).
   void ReserveSlot();
   void ClearIndex();
@@ -133,6 +138,7 @@ class DrawingRecord {
   std::size_t erased_ = 0;
   std::uint64_t epoch_ = 0;
   std::uint64_t rewrites_ = 0;  // changes that the items since a mark do not show
+  std::uint64_t clearedAt_ = 0;  // rewrites_ at the last Clear
   std::vector<Slot> slots_;             // a power of two of them
   std::size_t usedSlots_ = 0;
   std::vector<std::uint32_t> earlier_;  // per item: the live line with its key before it

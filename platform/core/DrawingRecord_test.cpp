@@ -8,11 +8,17 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <vector>
 
 #include "platform/core/Canvas.h"
 
 namespace platform {
+
+inline void PrintTo(const PixelBox& box, std::ostream* out) {
+  *out << "{" << box.left << ", " << box.top << ", " << box.right << ", " << box.bottom << "}";
+}
+
 namespace {
 
 constexpr Rgb kBlue{0, 0, 200};
@@ -259,17 +265,22 @@ TEST_F(Recorded, WhatChangedSinceAMark) {
   canvas.MoveTo(10, 10);
   canvas.LineTo(20, 10);  // cancels the red line: its pixels change, and no item is added
   EXPECT_EQ(record.ChangedSince(mark), std::nullopt);
+  EXPECT_EQ(record.Background(), std::nullopt);  // the record no longer holds every change
   mark = record.Mark();
   canvas.SetPenMode(PenMode::Copy);
-  canvas.SetBrushColor(kWhite);
+  canvas.SetBrushColor(kBlue);
   canvas.Rectangle(0, 0, 100, 80);  // a new image
   EXPECT_EQ(record.ChangedSince(mark), std::nullopt);
+  EXPECT_EQ(record.Background(), kBlue);  // then its outline
+  EXPECT_EQ(record.BoundsSince(1), (std::vector<PixelBox>{{0, 0, 100, 1}, {99, 0, 100, 80},
+                                                          {0, 79, 100, 80}, {0, 0, 1, 80}}));
   mark = record.Mark();
   for (int k = 0; k < 70; ++k) {  // each hides the one before; the hidden ones go at last
     canvas.MoveTo(10, 10);
     canvas.LineTo(20, 10);
   }
   EXPECT_EQ(record.ChangedSince(mark), std::nullopt);
+  EXPECT_EQ(record.Background(), std::nullopt);
   mark = record.Mark();
   ++mark.items;  // a mark of another record
   EXPECT_EQ(record.ChangedSince(mark), std::nullopt);

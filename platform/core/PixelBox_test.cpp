@@ -5,10 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <vector>
 
 namespace platform {
+
+inline void PrintTo(const PixelBox& box, std::ostream* out) {
+  *out << "{" << box.left << ", " << box.top << ", " << box.right << ", " << box.bottom << "}";
+}
+
 namespace {
 
 constexpr int kSize = 40;
