@@ -41,8 +41,7 @@ void CopyPart(const Bitmap& bitmap, const QRect& part, QImage& shown) {
       out[column + 3] = kOpaque | (c >> 8);
     }
     for (; column < width; ++column, in += 3)
-      out[column] =
-          kOpaque | (std::uint32_t{in[2]} << 16) | (std::uint32_t{in[1]} << 8) | in[0];
+      out[column] = kOpaque | (std::uint32_t{in[2]} << 16) | (std::uint32_t{in[1]} << 8) | in[0];
   }
 }
 

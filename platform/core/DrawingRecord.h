@@ -137,9 +137,9 @@ class DrawingRecord {
   std::vector<DrawingItem> items_;
   std::size_t erased_ = 0;
   std::uint64_t epoch_ = 0;
-  std::uint64_t rewrites_ = 0;  // changes that the items since a mark do not show
+  std::uint64_t rewrites_ = 0;   // changes that the items since a mark do not show
   std::uint64_t clearedAt_ = 0;  // rewrites_ at the last Clear
-  std::vector<Slot> slots_;             // a power of two of them
+  std::vector<Slot> slots_;      // a power of two of them
   std::size_t usedSlots_ = 0;
   std::vector<std::uint32_t> earlier_;  // per item: the live line with its key before it
   std::size_t indexed_ = 0;             // items indexed so far

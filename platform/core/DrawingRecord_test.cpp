@@ -178,7 +178,7 @@ TEST(DrawingRecordBounds, TheBoxOfALineHoldsThePixelsItSet) {
   struct Case {
     int x1, y1, x2, y2;
   };
-  const Case lines[] = {{10, 20, 30, 25}, {30, 25, 10, 20}, {15, 5, 16, 40}, {40, 30, 5, 30},
+  const Case lines[] = {{10, 20, 30, 25},  {30, 25, 10, 20},  {15, 5, 16, 40}, {40, 30, 5, 30},
                         {-20, 10, 20, 50}, {50, 70, 130, 95}, {3, 3, 4, 4}};
   for (int width = 1; width <= 4; ++width)
     for (const Case& c : lines) {
@@ -216,8 +216,7 @@ TEST(DrawingRecordBounds, FillsRasterLinesAndTexts) {
   const std::int32_t a[2] = {10, 20}, b[2] = {30, 25};
   record.Line({}, {}, a, b, kRed, 1, PenMode::Copy, true);  // the raster line sets both ends
   record.Fill(-5, 70, 20, 90, kBlue);
-  EXPECT_EQ(record.BoundsSince(1),
-            (std::vector<PixelBox>{{10, 20, 31, 26}, {0, 70, 20, 80}}));
+  EXPECT_EQ(record.BoundsSince(1), (std::vector<PixelBox>{{10, 20, 31, 26}, {0, 70, 20, 80}}));
   record.Text(40, 40, "*10", kRed, kWhite);  // its size is the platform's: the whole image
   EXPECT_EQ(record.BoundsSince(3), (std::vector<PixelBox>{{0, 0, 100, 80}}));
   EXPECT_TRUE(record.BoundsSince(4).empty());
@@ -232,8 +231,8 @@ TEST(DrawingRecordBounds, NeighbouringBoxesAreJoinedWithinTheSlack) {
     const std::int32_t a[2] = {x1, y1}, b[2] = {x2, y2};
     record.Line({}, {}, a, b, kRed, 1, PenMode::Copy, true);
   };
-  line(10, 10, 20, 10);    // 11 x 1
-  line(20, 10, 20, 20);    // 1 x 11, sharing a pixel: the join 11 x 11 covers 99 more
+  line(10, 10, 20, 10);  // 11 x 1
+  line(20, 10, 20, 20);  // 1 x 11, sharing a pixel: the join 11 x 11 covers 99 more
   line(150, 150, 160, 160);
   EXPECT_EQ(record.BoundsSince(1),
             (std::vector<PixelBox>{{10, 10, 21, 11}, {20, 10, 21, 21}, {150, 150, 161, 161}}));
@@ -257,8 +256,7 @@ TEST_F(Recorded, WhatChangedSinceAMark) {
   canvas.SetPenColor(kRed);
   canvas.MoveTo(10, 10);
   canvas.LineTo(20, 10);  // hides the first line: the change lies within its own box
-  EXPECT_EQ(record.ChangedSince(mark),
-            (std::vector<PixelBox>{{20, 10, 21, 31}, {10, 10, 21, 11}}));
+  EXPECT_EQ(record.ChangedSince(mark), (std::vector<PixelBox>{{20, 10, 21, 31}, {10, 10, 21, 11}}));
   mark = record.Mark();
   canvas.SetPenMode(PenMode::NotXor);
   canvas.SetPenColor(kRed);
@@ -272,8 +270,9 @@ TEST_F(Recorded, WhatChangedSinceAMark) {
   canvas.Rectangle(0, 0, 100, 80);  // a new image
   EXPECT_EQ(record.ChangedSince(mark), std::nullopt);
   EXPECT_EQ(record.Background(), kBlue);  // then its outline
-  EXPECT_EQ(record.BoundsSince(1), (std::vector<PixelBox>{{0, 0, 100, 1}, {99, 0, 100, 80},
-                                                          {0, 79, 100, 80}, {0, 0, 1, 80}}));
+  EXPECT_EQ(
+      record.BoundsSince(1),
+      (std::vector<PixelBox>{{0, 0, 100, 1}, {99, 0, 100, 80}, {0, 79, 100, 80}, {0, 0, 1, 80}}));
   mark = record.Mark();
   for (int k = 0; k < 70; ++k) {  // each hides the one before; the hidden ones go at last
     canvas.MoveTo(10, 10);

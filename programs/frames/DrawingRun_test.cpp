@@ -40,8 +40,8 @@ TEST(DrawingRun, APacedDrawingShowsEachCurveThenRunsThePendingMessages) {
     EXPECT_TRUE(run.Pause([&] { host.calls.push_back("curve 1"); }));
     EXPECT_TRUE(run.Pause());
     run.Report("Děleni nulou");
-    EXPECT_EQ(host.calls, (Calls{"show", "curve 1", "messages", "show", "messages",
-                                 "error Děleni nulou"}));
+    EXPECT_EQ(host.calls,
+              (Calls{"show", "curve 1", "messages", "show", "messages", "error Děleni nulou"}));
     host.calls.clear();
   }
   EXPECT_EQ(host.calls, Calls{"show later"});
@@ -79,8 +79,8 @@ TEST(DrawingRun, ANewerDrawingEndsTheOneItInterrupted) {
   host.calls.clear();
   EXPECT_FALSE(outer.Pause());
   EXPECT_EQ(inner, (std::vector<bool>{true, true}));
-  EXPECT_EQ(host.calls, (Calls{"show", "messages", "show", "messages", "show", "messages",
-                               "show later"}));
+  EXPECT_EQ(host.calls,
+            (Calls{"show", "messages", "show", "messages", "show", "messages", "show later"}));
   EXPECT_FALSE(outer.Pause());
   // A frame of turning during the drawing ends it too.
   host.pending = [&] { DrawingRun frame(host, Pacing::Whole); };

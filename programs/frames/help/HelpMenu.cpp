@@ -50,9 +50,8 @@ QString ProgramNameOf(const QWidget& panel) {
 }
 
 evaluator::Wording FormulaErrorWording() {
-  return [](std::string_view english) {
-    return Text::tr(std::string(english).c_str()).toStdString();
-  };
+  return
+      [](std::string_view english) { return Text::tr(std::string(english).c_str()).toStdString(); };
 }
 
 QString AboutText(const QString& name, const QLocale& interfaceLocale) {

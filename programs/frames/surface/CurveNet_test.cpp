@@ -155,7 +155,10 @@ TEST_F(Net, ANewerDrawingDuringAPauseEndsTheNet) {
     host.pending = nullptr;
     DrawingRun run(host, Pacing::PerCurve);
     net.Draw(
-        run, buffer, [&](const SurfaceCurve& curve) { drawn.push_back({curve, {}}); },
+        run, buffer,
+        [&](const SurfaceCurve& curve) {
+          drawn.push_back({curve, {}});
+        },
         [&](const SurfaceCurve&) {
           if (drawn.size() != pressedAfter) return;
           host.pending = [&] {
@@ -194,7 +197,7 @@ TEST(SampleRange, WhichRangesEnd) {
   const Case cases[] = {
       {{0, 6.28, SamplingStep(0, 6.28, 0.02L)}, true},
       {{2, -2, SamplingStep(2, -2, 0.025L)}, true},  // reversed: one sample
-      {{0, 800, 1}, true},                            // 801 samples
+      {{0, 800, 1}, true},                           // 801 samples
       {{0, 801, 1}, false},
       {{1, 1, 0}, false},
       {{1e17, 1e17 + 320, SamplingStep(1e17, 1e17 + 320, 0.02L)}, false},

@@ -19,7 +19,6 @@ enum class SurfaceKind { Parametric, Graph };
 // them. A failing formula gives the evaluator's message with the line about
 // a name read by position, in the interface's wording.
 PointFunction FormulaPoints(SurfaceKind kind, evaluator::TCalculForm& store,
-                            const std::array<std::string, 3>& formulas,
-                            evaluator::Wording wording);
+                            const std::array<std::string, 3>& formulas, evaluator::Wording wording);
 
 }  // namespace frames

@@ -40,7 +40,10 @@ TEST(FormulaPoints, AFailingFormulaGivesItsMessage) {
   const Case cases[] = {
       {SurfaceKind::Graph, {"ln(x)", "", ""}, -2, 0, "Záporný argument logaritmu"},
       {SurfaceKind::Parametric, {"r", "1/(s-1)", "ln(r)"}, -1, 1, "Děleni nulou"},
-      {SurfaceKind::Parametric, {"r", "s", "2*s*r"}, 1, 1,
+      {SurfaceKind::Parametric,
+       {"r", "s", "2*s*r"},
+       1,
+       1,
        "Funkci chybí argument\nNames are read by position: \"s*r\" was read as the function "
        "SQR, which then has no argument. Write the product as \"r*s\"."},
       // The graph's letters are x and y: s*r is no reading of theirs.
