@@ -4,12 +4,15 @@
 
 // The window layer on Qt's offscreen platform: main-window rule, handlers
 // inside the default error box, OnExit before a click, Enter, settings applied
-// to a form, the tab order, the timer's period.
+// to a form, the tab order, the image and what it repaints, the timer's period.
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPixmap>
+#include <QScreen>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +23,8 @@
 #include "platform/ImageView.h"
 #include "platform/PanelSettings.h"
 #include "platform/core/Bitmap.h"
+#include "platform/core/Canvas.h"
+#include "platform/core/DrawingRecord.h"
 #include "platform/core/Fault.h"
 
 namespace platform {
@@ -200,6 +205,85 @@ TEST_F(PlatformTest, TheImageShowsTheBitmapsPixelsWholeAndInParts) {
   EXPECT_EQ(part.pixel(0, 0), qRgb(1, 2, 3));
   EXPECT_EQ(part.pixel(3, 2), qRgb(4, 5, 6));
   EXPECT_EQ(part.pixel(1, 1), qRgb(255, 255, 255));
+}
+
+// Pixels that the image, as last painted on the screen, shows otherwise than
+// the bitmap holds them.
+int Unshown(const ImageView& image, const Bitmap& bitmap) {
+  const QImage shown = image.screen()
+                           ->grabWindow(image.winId(), 0, 0, bitmap.Width(), bitmap.Height())
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB888);
+  int differing = 0;
+  for (int row = 0; row < bitmap.Height(); ++row)
+    for (int column = 0; column < bitmap.Width(); ++column) {
+      const QRgb pixel = shown.pixel(column, row);
+      const Rgb drawn = bitmap.Pixel(column, row);
+      differing += qRed(pixel) != drawn.r || qGreen(pixel) != drawn.g || qBlue(pixel) != drawn.b;
+    }
+  return differing;
+}
+
+// Repainting what was drawn shows the bitmap, whatever the record says was
+// drawn since the last repaint: a new picture, lines of several widths, also
+// leaving the image, a line hiding its twin, a not-xor line cancelling one;
+// and it paints no more than that.
+TEST_F(PlatformTest, RepaintingWhatWasDrawnShowsTheBitmap) {
+  Bitmap bitmap(123, 91);  // a stride with padding, a width not of four pixels
+  DrawingRecord record;
+  record.Clear(bitmap.Width(), bitmap.Height(), kWhite);
+  Canvas canvas(bitmap);
+  canvas.SetRecord(&record);
+  ImageView image(nullptr, bitmap);
+  image.SetRecord(&record);
+  image.show();
+  QCoreApplication::processEvents();  // exposed
+  image.Repaint();
+  ASSERT_EQ(Unshown(image, bitmap), 0);
+
+  canvas.SetBrushColor({200, 220, 240});
+  canvas.SetPenColor({0, 0, 255});
+  canvas.Rectangle(0, 0, bitmap.Width(), bitmap.Height());  // a new picture
+  canvas.SetPenColor({255, 0, 0});
+  canvas.MoveTo(5, 5);
+  canvas.LineTo(60, 30);
+  image.RepaintDrawn();
+  EXPECT_EQ(Unshown(image, bitmap), 0);
+
+  for (int width = 1; width <= 3; ++width) {
+    canvas.SetPenWidth(width);
+    canvas.MoveTo(10 * width, 80);
+    canvas.LineTo(40 * width, 50);
+    canvas.LineTo(-30, 200);  // leaves the image
+    image.RepaintDrawn();
+    EXPECT_EQ(Unshown(image, bitmap), 0) << width;
+  }
+  canvas.SetPenWidth(1);
+  canvas.SetPenColor({0, 150, 0});
+  canvas.MoveTo(5, 5);
+  canvas.LineTo(60, 30);  // hides the red one
+  image.RepaintDrawn();
+  EXPECT_EQ(Unshown(image, bitmap), 0);
+  canvas.SetPenMode(PenMode::NotXor);
+  canvas.MoveTo(100, 10);
+  canvas.LineTo(110, 80);
+  image.UpdateDrawn();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Unshown(image, bitmap), 0);
+  canvas.MoveTo(100, 10);
+  canvas.LineTo(110, 80);  // cancels the one before
+  image.RepaintDrawn();
+  EXPECT_EQ(Unshown(image, bitmap), 0);
+
+  // A pixel set behind the record's back waits for a repaint of the whole.
+  bitmap.SetPixel(120, 2, {1, 2, 3});
+  canvas.SetPenMode(PenMode::Copy);
+  canvas.MoveTo(2, 88);
+  canvas.LineTo(30, 88);
+  image.RepaintDrawn();
+  EXPECT_EQ(Unshown(image, bitmap), 1);
+  image.Repaint();
+  EXPECT_EQ(Unshown(image, bitmap), 0);
 }
 
 TEST_F(PlatformTest, TheTimerRestartsItsPeriodOnlyWhenItChanges) {

@@ -20,9 +20,4 @@ void TSphereView::DrawPolyline3D(const view3d::PointArray& points, int count, st
   Graph3d::DrawPolyline3D(points, static_cast<std::uint16_t>(count), r, g, b);
 }
 
-view3d::TPoint3D& TSphereView::PointAt(int n) {
-  if (n < 0 || n >= view3d::kBufferSize) throw std::out_of_range(kLongCurveText);
-  return PointBuffer[static_cast<std::size_t>(n)];
-}
-
 }  // namespace NormalSphere

@@ -62,7 +62,7 @@ void StepMotionPanel::SetDrawCaption() {
 }
 
 void StepMotionPanel::SettingCP() {
-  const ShowWhenDone show{*this};
+  const ShowWhenDone show{Host()};
   if (HasAngles()) {
     const double alfa = Number(*EditAlfa);
     const double beta = Number(*EditBeta);
@@ -85,7 +85,7 @@ void StepMotionPanel::Movies() {
 }
 
 void StepMotionPanel::MoveOneStep() {
-  const ShowWhenDone show{*this};
+  const ShowWhenDone show{Host()};
   const view3d::TMatrix4 t = view3d::TranslationMatrix(table_.stepShift);
   const view3d::TMatrix4 rx = view3d::RotationMatrixX(kStepAngle);
   const view3d::TMatrix4 ry = view3d::RotationMatrixY(kStepAngle);
@@ -105,7 +105,7 @@ void StepMotionPanel::MoveOneStep() {
 }
 
 void StepMotionPanel::Init() {
-  const ShowWhenDone show{*this};
+  const ShowWhenDone show{Host()};
   Draw3D->DrawBox(InitialBox, kStart.r, kStart.g, kStart.b);
 }
 
