@@ -34,6 +34,6 @@ echo "built $out/formula_fuzz"
   "$root/settings/core/Settings.cpp" "$root/settings/core/SettingsFile.cpp" \
   "$root/settings/core/PanelCheck.cpp" "$root/settings/core/JsonDialect.cpp" \
   "$root/settings/core/JsonObject.cpp" "$root/settings/core/Message.cpp" \
-  "$root/settings/core/Utf8.cpp" \
+  "$root/settings/core/Utf8.cpp" "$root/settings/core/CNumbers.cpp" \
   -o "$out/settings_fuzz"
 echo "built $out/settings_fuzz"

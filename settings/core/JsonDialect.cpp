@@ -1,9 +1,9 @@
 #include "settings/core/JsonDialect.h"
 
 #include <algorithm>
-#include <charconv>
-#include <system_error>
+#include <cmath>
 
+#include "settings/core/CNumbers.h"
 #include "settings/core/Utf8.h"
 
 namespace settings {
@@ -231,13 +231,24 @@ class Reader {
     if (!more()) return Fail(kTerminationByNumber);
     // The nearest double; none for a malformed number, an overflow, or a
     // number that is not zero but would read as zero.
-    double value = 0;
-    const char* const first = text_.data() + start;
-    const char* const last = text_.data() + at_;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last) return Fail(kIllegalNumber);
-    char shortest[32];
-    out_.append(shortest, std::to_chars(shortest, shortest + sizeof shortest, value).ptr);
+    const std::string_view number = text_.substr(start, at_ - start);
+    std::size_t used = 0;
+    const double value = ReadDecimal(number, used);
+    const bool underflow =
+        value == 0 && number.find_first_of("123456789") < number.find_first_of("eE");
+    if (number.empty() || used != number.size() || !std::isfinite(value) || underflow)
+      return Fail(kIllegalNumber);
+    // As standard JSON: a digit on either side of the point.
+    const std::size_t point = number.find('.');
+    if (point == std::string_view::npos) {
+      out_ += number;
+    } else {
+      out_ += number.substr(0, point);
+      if (point == 0 || !IsDigit(number[point - 1])) out_ += '0';
+      out_ += '.';
+      if (point + 1 == number.size() || !IsDigit(number[point + 1])) out_ += '0';
+      out_ += number.substr(point + 1);
+    }
     return true;
   }
 

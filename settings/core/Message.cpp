@@ -1,14 +1,8 @@
 #include "settings/core/Message.h"
 
-#include <cstring>
+#include <utility>
 
 namespace settings {
-
-bool Message::operator==(const Message& other) const {
-  const bool sameContext = (context == nullptr) == (other.context == nullptr) &&
-                           (context == nullptr || std::strcmp(context, other.context) == 0);
-  return text == other.text && sameContext && arguments == other.arguments;
-}
 
 Message Say(const char* text, std::vector<Message> arguments) {
   return {text, "settings", std::move(arguments)};

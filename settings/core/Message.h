@@ -21,7 +21,6 @@ struct Message {
   std::vector<Message> arguments;
 
   bool Empty() const { return text.empty(); }
-  bool operator==(const Message& other) const;
 };
 
 // A text of the settings files, translated in the context "settings"; mark it

@@ -1,9 +1,9 @@
 #include "settings/core/Settings.h"
 
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "settings/core/CNumbers.h"
 #include "settings/core/JsonDialect.h"
 #include "settings/core/JsonObject.h"
 #include "settings/core/Utf8.h"
@@ -105,13 +105,6 @@ bool ReadChoices(const Json& value, const std::vector<JsonName>& names, Settings
     }
   }
   return true;
-}
-
-// A number as the format "%.15g" of the C locale writes it.
-std::string Significant15(double number) {
-  char text[32];
-  return {text,
-          std::to_chars(text, text + sizeof text, number, std::chars_format::general, 15).ptr};
 }
 
 Message NotJson(const JsonFault& fault) {
