@@ -117,17 +117,17 @@ TEST_F(PlatformTest, SettingsShowADerivedFieldAsSavedOrDeriveItWhenLeftOut) {
   left->SetOnExit(derive);
   right->SetOnExit(derive);
   const settings::Settings saved = CaptureSettings(form, "Test");
-  EXPECT_EQ(saved.fields,
-            (std::map<std::string, QString>{{"EditX1", "-3"}, {"EditX2", "3"}, {"EditY2", "1.42"}}));
+  EXPECT_EQ(saved.fields, (std::map<std::string, std::string>{
+                              {"EditX1", "-3"}, {"EditX2", "3"}, {"EditY2", "1.42"}}));
 
   const struct {
-    std::map<std::string, QString> fields;
+    std::map<std::string, std::string> fields;
     const char* top;  // EditY2 afterwards
     int leaves;
   } cases[] = {
-      {saved.fields, "1.42", 2},                 // saved and opened: as it was
-      {{{"EditX2", "5"}}, "5.00", 1},            // a typed field only: derived afresh
-      {{{"EditY2", "7.5"}}, "7.5", 0},           // a derived field only: as written
+      {saved.fields, "1.42", 2},        // saved and opened: as it was
+      {{{"EditX2", "5"}}, "5.00", 1},   // a typed field only: derived afresh
+      {{{"EditY2", "7.5"}}, "7.5", 0},  // a derived field only: as written
       {{{"EditX1", "0"}, {"EditY2", "2"}}, "2", 1},
   };
   for (const auto& c : cases) {

@@ -53,7 +53,7 @@ class SettingsMenu : public QObject {
   std::string program_;
   PanelDefaults defaults_;
   QMenu* recent_ = nullptr;
-  QString title_, description_;  // of the file opened last, kept when saving
+  std::string title_, description_;  // of the file opened last, kept when saving
 };
 
 }  // namespace platform

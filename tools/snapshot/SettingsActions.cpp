@@ -8,8 +8,8 @@
 
 #include "platform/Form.h"
 #include "platform/PanelSettings.h"
+#include "platform/SettingsFiles.h"
 #include "platform/SettingsMenu.h"
-#include "settings/core/Settings.h"
 
 namespace snapshot {
 namespace {
@@ -29,7 +29,7 @@ void Save(platform::Application& app, std::string_view file) {
   platform::Form* panel = app.Panel();
   if (panel == nullptr) return app.ShowError("no panel");
   const QString error =
-      settings::WriteSettingsFile(Path(file), platform::CaptureSettings(*panel, app.ProgramName()));
+      platform::WriteSettingsFile(Path(file), platform::CaptureSettings(*panel, app.ProgramName()));
   if (!error.isEmpty()) app.ShowError(error.toStdString());
 }
 
