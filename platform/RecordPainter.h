@@ -8,6 +8,8 @@
 // square from (i, j) to (i + 1, j + 1) of the picture at scale 1, so an exact
 // point p is painted at (p + 0.5) * scale. Not-xor lines that stay after the
 // record's cancellations are painted in their colour, as they show on white.
+// A dashed line keeps its pattern and phase, scaled: on a device of pixels
+// its dashes are cut out and painted solid, vector devices get a dashed pen.
 
 #include <QImage>
 #include <QPainter>
