@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Evaluations per second of the two surface formulas, side by side in one
 // run: our evaluator (which reads the text afresh at every call), muparser
 // parsed once and evaluated many times, muparser parsed again at every call

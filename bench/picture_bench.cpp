@@ -1,13 +1,19 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures leaving the window, for the default pictures of
 // PerspectiveSheet, NormalSphere, CuboidSpin and TriangleTurn: the time of
 // "Start" (computing and drawing the picture; CuboidSpin's includes its
-// frame clock), the drawing record painted at 1x, 2x and 4x, and the SVG
-// and PDF written. The counters give the record's live items and the SVG's
-// size in bytes.
+// frame clock), the drawing record painted at 1x, 2x and 4x (also with
+// every line dashed, the pattern running on along each polyline), and the
+// SVG and PDF written. The counters give the record's live items and the
+// SVG's size in bytes.
 
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -85,6 +91,44 @@ void Render(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(platform::RenderRecord(record, scale));
 }
 
+// The record with every line dashed as hidden lines are, the phase running
+// on where a line begins at the end of the one before.
+platform::DrawingRecord AllDashed(const platform::DrawingRecord& record) {
+  platform::DrawingRecord dashed;
+  dashed.Clear(record.Width(), record.Height(), platform::kWhite);
+  platform::Dash dash{platform::kHiddenLineDashes, 0};
+  platform::PointF last{-1e9, -1e9};
+  for (const platform::DrawingItem& item : record.Items()) {
+    if (item.erased) continue;
+    switch (item.kind) {
+      case platform::ItemKind::Fill:
+        dashed.Fill(static_cast<int>(item.from.x), static_cast<int>(item.from.y),
+                    static_cast<int>(item.to.x), static_cast<int>(item.to.y), item.colour);
+        break;
+      case platform::ItemKind::Text:
+        dashed.Text(static_cast<int>(item.from.x), static_cast<int>(item.from.y), item.text,
+                    item.colour, item.background);
+        break;
+      case platform::ItemKind::Line:
+        if (!(item.from == last)) dash.phase = 0;
+        dashed.Line(item.from, item.to, {item.pixels[0], item.pixels[1]},
+                    {item.pixels[2], item.pixels[3]}, item.colour, item.width, item.mode,
+                    item.endPixel, dash);
+        dash.Advance(std::hypot(item.to.x - item.from.x, item.to.y - item.from.y));
+        last = item.to;
+        break;
+    }
+  }
+  return dashed;
+}
+
+void RenderDashed(benchmark::State& state) {
+  const platform::DrawingRecord record =
+      AllDashed(*Drawn(static_cast<int>(state.range(0))).view->ShownRecord());
+  const double scale = static_cast<double>(state.range(1));
+  for (auto _ : state) benchmark::DoNotOptimize(platform::RenderRecord(record, scale));
+}
+
 void Write(benchmark::State& state, platform::PictureFormat format) {
   const Program& program = Drawn(static_cast<int>(state.range(0)));
   std::size_t size = 0;
@@ -105,6 +149,7 @@ void Pdf(benchmark::State& state) {
 // 0 PerspectiveSheet, 1 NormalSphere, 2 CuboidSpin, 3 TriangleTurn.
 BENCHMARK(Start)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(Render)->ArgsProduct({{0, 1, 2, 3}, {1, 2, 4}})->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderDashed)->ArgsProduct({{0, 1}, {1, 2, 4}})->Unit(benchmark::kMillisecond);
 BENCHMARK(Svg)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(Pdf)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 

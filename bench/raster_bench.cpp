@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Raster core figures: DrawPixelLine pixels per second for each slope class
 // of the line, and one whole box drawing with the PerspectiveCuboid defaults.
 

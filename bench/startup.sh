@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Time from process start to both windows shown, under a private Xvfb:
 # PerspectiveCuboid next to a bare Qt program with two windows.
 # Usage: bench/startup.sh BIN_DIR [RUNS]
@@ -10,34 +15,18 @@
 set -u
 bin="$1"
 runs="${2:-10}"
-# Xvfb picks a free display itself and writes its number to fd 3.
-displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
-xvfb=$!
-i=0
-while [ ! -s "$displayfile" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
-display=":$(cat "$displayfile")"
-rm -f "$displayfile"
-trap 'kill $xvfb 2>/dev/null' EXIT
-export DISPLAY="$display" QT_QPA_PLATFORM=xcb
-# The server answers before the programs start.
-i=0
-until xdpyinfo >/dev/null 2>&1 || [ $i -ge 100 ]; do sleep 0.1; i=$((i + 1)); done
+. "$(dirname "$0")/../tests/support/xvfb.sh"
+xvfb_start || exit 1
+trap xvfb_stop EXIT
 
 now_ms() { date +%s%3N; }
-
-# shown PATTERN: how many visible windows have a title matching PATTERN. One
-# search for both titles: one process per look, not two.
-shown() {
-  xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l
-}
 
 # measure PROGRAM VIEW PANEL: milliseconds until both titles are visible
 # windows, or "fail: REASON".
 measure() {
   pattern="^($2|$3)\$"
   tries=0
-  while [ "$(shown "$pattern")" -gt 0 ] && [ $tries -lt 500 ]; do
+  while [ "$(count_windows "$pattern")" -gt 0 ] && [ $tries -lt 500 ]; do
     sleep 0.01
     tries=$((tries + 1))
   done
@@ -46,7 +35,7 @@ measure() {
   pid=$!
   result=""
   while [ -z "$result" ]; do
-    if [ "$(shown "$pattern")" -ge 2 ]; then
+    if [ "$(count_windows "$pattern")" -ge 2 ]; then
       result=$(($(now_ms) - start))
     elif ! kill -0 $pid 2>/dev/null; then
       result="fail: the program ended"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick of program start-up: a bare Qt program that shows two windows
 // (a panel with one button and a 500 x 500 window), nothing else.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One whole default drawing of PerspectiveSheet (100 curves of 50 points,
 // 15,000 formula evaluations, 100 repaints on the offscreen platform) and its
 // parts measured alone: the evaluations, the projection of the segment ends,

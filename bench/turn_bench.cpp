@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One frame of turning each turnable program's default picture by hand (an
 // arrow key in the view: the fields change, the whole figure is drawn at
 // once and the image repainted) against the evaluations of its points alone.

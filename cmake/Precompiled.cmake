@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Precompiled headers. Most of a translation unit's compile time is spent in
 # the headers of Qt, GoogleTest and the standard library, the same in nearly
 # every file. Each family of targets with the same compile flags shares one

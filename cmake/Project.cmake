@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Helpers shared by every folder: tests, programs.
 
 # dg_add_test(NAME SOURCES... LIBS ...): one GoogleTest binary run by CTest on

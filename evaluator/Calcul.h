@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The formula evaluator: a formula text in the variables below evaluates to
 // one double, or to one of the evaluator's Czech messages.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Sine and cosine of a double in extended precision. The library's extended
 // functions reduce every argument beyond pi/4 with a long multi-precision

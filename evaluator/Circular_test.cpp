@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sine and cosine through the quick reduction and through the library: at
 // quadrant edges, near multiples of pi/2, at both ends of the reduction's
 // range and beyond it, the stored result is the double nearest to the true

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preprocessing: upper-casing, coding of function names and the unary minus,
 // and replacement of numbers, variables and constants by markers.
 

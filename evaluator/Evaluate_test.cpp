@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Evaluation: precedence, functions and their checks, powers, factorials and
 // the faults no check covers. Expected values are the exact doubles of the
 // extended-precision computation rounded to double.

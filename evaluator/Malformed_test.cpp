@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Formulas outside the language are rejected with a message of their own
 // before anything is computed, and no text makes the evaluator leave its
 // working text and slots.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The evaluator's messages (UTF-8). The first eight are the checks of the
 // functions, of division and of powers; the others reject a malformed formula

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Names are recognised by position: in "s*r" the S starts the square SQR,
 // whose name the "*" and the R complete, and the square is then left

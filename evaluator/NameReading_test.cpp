@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The second line of the error box: which function a variable's positional
 // reading made and how to write the operation instead; nothing for every
 // other formula.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reduction of one parenthesised group in place, operator class by operator
 // class, and the arithmetic it needs. Intermediates are extended; every
 // value is rounded to double when it is stored in a slot.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The syntax check between preprocessing and reduction. The reduction
 // assumes that every operator has a marker on each side, that a function is
 // followed by its argument and that the parentheses balance; this check

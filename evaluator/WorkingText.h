@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The state of one evaluation: the working text, rewritten in place into
 // one-character tokens, and the value slots parallel to it. Positions count

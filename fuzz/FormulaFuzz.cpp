@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: any byte string as a formula. Besides crashes and the
 // sanitizers' findings it stops on a result that breaks the evaluator's
 // contract and on the reduction's guard, which no formula passing the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: any byte string as a settings file. Besides crashes and
 // the sanitizers' findings it stops when a file is neither read nor refused
 // with a message, or when a read file does not come back the same after
@@ -6,13 +10,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
 #include "settings/core/Settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const settings::ReadResult read = settings::ParseSettings(bytes, "PerspectiveSheet");
-  if (read.settings.has_value() == !read.error.isEmpty()) std::abort();
+  if (read.settings.has_value() == !read.error.Empty()) std::abort();
   if (!read.settings) return 0;
   const settings::ReadResult again =
       settings::ParseSettings(settings::ToJson(*read.settings), "PerspectiveSheet");

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package, built by CPack's DEB generator from the install rules:
 # whatever the project installs lands in the package, under /usr.
 set(CPACK_GENERATOR DEB)

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a temporary prefix and checks each program there:
 # the executable in bin/, its menu entry (desktop-file-validate where it is
 # installed), its 128 x 128 PNG icon and its manual page; then the Czech translation.

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks the Debian package as Debian's tools and an administrator see it:
 # lintian (errors fail; a warning fails unless packaging/README.md accepts it
 # with its reason), desktop-file-validate on every menu entry, appstreamcli on
@@ -23,9 +28,9 @@ checked_programs="PerspectiveSheet NormalCuboid TriangleMirror"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 work=$(mktemp -d)
-xvfb=""
+. "$here/../tests/support/xvfb.sh"
 cleanup() {
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null
+  xvfb_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -49,26 +54,9 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb" >"$work/apt.log" 2>&1 |
   { cat "$work/apt.log"; fail "apt-get install"; exit 1; }
 dpkg -L "$package" >"$work/files"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -fbdir "$work" -nolisten tcp 3>"$work/display" \
-  >/dev/null 2>&1 &
-xvfb=$!
-i=0
-while [ ! -s "$work/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
-export DISPLAY=":$(cat "$work/display")"
-export QT_QPA_PLATFORM=xcb
+# Xvfb keeps its screen in the file $screen.
+xvfb_start "$work" || fail "Xvfb did not start"
 screen="$work/Xvfb_screen0"
-
-# wait_window TITLE: the id of a visible window with exactly that title, within 15 s.
-wait_window() {
-  i=0
-  while [ $i -lt 150 ]; do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-    i=$((i + 1))
-  done
-  return 1
-}
 
 # drawn WINDOW: how many pixels of the window are not white on the screen
 # (the XWD file Xvfb keeps of its framebuffer, 32 bits a pixel).

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the package a second time from the same sources in another build
 # directory (only what the package holds, Release, the same flags) and
 # compares it with the first: the same files with the same modes and sizes.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main program of every deliverable, with its command line.
 
 #include <QCommandLineParser>
@@ -10,6 +14,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/PanelSettings.h"
+#include "platform/SettingsFiles.h"
 #include "settings/core/Settings.h"
 
 namespace platform {
@@ -56,7 +61,7 @@ int RunProgram(int argc, char** argv, CreateProgramFunction createProgram,
   if (files.size() > 1) return Fail(programName, Text::tr("Give at most one settings file."));
   std::optional<settings::Settings> opened;
   if (!files.isEmpty()) {
-    settings::ReadResult read = settings::ReadSettingsFile(files.front(), programName);
+    SettingsRead read = ReadSettingsFile(files.front(), programName);
     if (!read.settings) return Fail(programName, read.error);
     opened = std::move(read.settings);
   }
@@ -67,7 +72,7 @@ int RunProgram(int argc, char** argv, CreateProgramFunction createProgram,
   createProgram(application);
   Form* panel = application.Panel();
   if (opened && panel != nullptr) {
-    const QString error = settings::CheckAgainstPanel(*opened, ControlsOf(*panel));
+    const QString error = Translate(settings::CheckAgainstPanel(*opened, ControlsOf(*panel)));
     if (!error.isEmpty()) return Fail(programName, error);
   }
   application.ShowHeldForms();

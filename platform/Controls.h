@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The controls of the panels: edit fields, buttons, static texts, radio
 // buttons, a track bar and a timer. Each is created on its form under its

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A form: a top-level window with caption, position, client size and
 // visibility, and a creation handler. Its controls are found by name.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/ImageView.h"
 
 #include <QFont>
@@ -5,6 +9,9 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "platform/RecordPainter.h"
 
@@ -12,17 +19,38 @@ namespace platform {
 namespace {
 
 // Copies a part of the bitmap into the screen-format image: blue, green, red
-// bytes into 0xffRRGGBB words. Qt's own conversion of a 24-bit image goes
-// pixel by pixel through a generic path that costs several times this loop.
+// bytes into 0xffRRGGBB words, which hold them in the same order. Four
+// pixels are three words of the bitmap. Qt's own conversion of a 24-bit
+// image goes pixel by pixel through a generic path that costs several times
+// this loop.
 void CopyPart(const Bitmap& bitmap, const QRect& part, QImage& shown) {
+  std::uint8_t* const first = shown.bits();  // one detach check, not one per row
+  const auto stride = static_cast<std::size_t>(shown.bytesPerLine());
+  const auto left = static_cast<std::size_t>(part.left());
+  const int width = part.width();
+  constexpr std::uint32_t kOpaque = 0xff000000u;
   for (int row = part.top(); row <= part.bottom(); ++row) {
-    const std::uint8_t* in = bitmap.ScanLine(row) + 3 * static_cast<std::size_t>(part.left());
-    auto* out = reinterpret_cast<QRgb*>(shown.scanLine(row)) + part.left();
-    for (int column = 0; column < part.width(); ++column, in += 3)
-      out[column] =
-          0xff000000u | (std::uint32_t{in[2]} << 16) | (std::uint32_t{in[1]} << 8) | in[0];
+    const std::uint8_t* in = bitmap.ScanLine(row) + 3 * left;
+    auto* out = reinterpret_cast<QRgb*>(first + stride * static_cast<std::size_t>(row)) + left;
+    int column = 0;
+    for (; column + 4 <= width; column += 4, in += 12) {
+      // The opaque byte covers what the shifts leave above each pixel.
+      std::uint32_t a = 0, b = 0, c = 0;
+      std::memcpy(&a, in, 4);
+      std::memcpy(&b, in + 4, 4);
+      std::memcpy(&c, in + 8, 4);
+      out[column] = kOpaque | a;
+      out[column + 1] = kOpaque | (a >> 24) | (b << 8);
+      out[column + 2] = kOpaque | (b >> 16) | (c << 16);
+      out[column + 3] = kOpaque | (c >> 8);
+    }
+    for (; column < width; ++column, in += 3)
+      out[column] = kOpaque | (std::uint32_t{in[2]} << 16) | (std::uint32_t{in[1]} << 8) | in[0];
   }
 }
+
+// A box more costs about as much as painting this many pixels.
+constexpr long long kSlack = 256;
 
 }  // namespace
 
@@ -72,14 +100,45 @@ QImage ImageView::ShownImage() const {
 }
 
 void ImageView::Repaint() {
+  if (record_ != nullptr) shown_ = record_->Mark();
   repaint();
 }
 
-void ImageView::RepaintPart(const QRegion& part) {
-  if (zoom_ == 1)
-    repaint(part);
-  else
-    repaint();
+std::optional<QRegion> ImageView::TakeDrawn() {
+  if (record_ == nullptr) return std::nullopt;
+  const auto drawn = record_->ChangedSince(shown_, kSlack);
+  shown_ = record_->Mark();
+  if (!drawn || zoom_ != 1) return std::nullopt;
+  // Disjoint bands, as a region holds them: uniting the boxes one by one
+  // would cost more than painting them.
+  std::vector<QRect> rects;
+  for (const PixelBox& band : Bands(*drawn))
+    rects.emplace_back(band.left, band.top, band.right - band.left, band.bottom - band.top);
+  QRegion region;
+  region.setRects(rects.data(), static_cast<int>(rects.size()));
+  return region;
+}
+
+void ImageView::RepaintDrawn() {
+  if (const std::optional<QRegion> part = TakeDrawn()) {
+    if (!part->isEmpty()) repaint(*part);
+    return;
+  }
+  // A new picture: its background is filled, and only what was drawn on it
+  // comes from the bitmap.
+  if (record_ != nullptr && zoom_ == 1)
+    if (const std::optional<Rgb> background = record_->Background())
+      newPicture_ = NewPicture{*background, record_->BoundsSince(1, kSlack)};
+  repaint();
+  newPicture_.reset();
+}
+
+void ImageView::UpdateDrawn() {
+  const std::optional<QRegion> part = TakeDrawn();  // a new picture: painted from the bitmap
+  if (!part)
+    update();
+  else if (!part->isEmpty())
+    update(*part);
 }
 
 void ImageView::paintEvent(QPaintEvent* event) {
@@ -90,18 +149,74 @@ void ImageView::paintEvent(QPaintEvent* event) {
     for (const QRect& part : event->region()) painter.drawImage(part.topLeft(), zoomed_, part);
     return;
   }
-  if (shown_.width() != bitmap_->Width() || shown_.height() != bitmap_->Height())
-    shown_ = QImage(bitmap_->Width(), bitmap_->Height(), QImage::Format_RGB32);
+  if (screen_.width() != bitmap_->Width() || screen_.height() != bitmap_->Height())
+    screen_ = QImage(bitmap_->Width(), bitmap_->Height(), QImage::Format_RGB32);
+  const QRect whole(0, 0, bitmap_->Width(), bitmap_->Height());
+  if (newPicture_ && event->region().boundingRect().contains(whole))
+    PaintNewPicture();
+  else
+    PaintParts(event->region());
+}
+
+// Only the parts asked for: a drawing repaints small boxes around each new
+// curve. The region's rectangles are disjoint and come in bands from the
+// top, each band's rectangles of one height.
+void ImageView::PaintParts(const QRegion& region) {
+  const QRect whole(0, 0, bitmap_->Width(), bitmap_->Height());
+  for (const QRect& asked : region) {
+    const QRect part = asked.intersected(whole);
+    if (!part.isEmpty()) CopyPart(*bitmap_, part, screen_);
+  }
   QPainter painter(this);
   // On a screen of more than one device pixel per pixel: whole pixels, no blur.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  if (region.rectCount() == 1) {  // the plain copy of the image
+    const QRect part = region.boundingRect().intersected(whole);
+    painter.drawImage(part.topLeft(), screen_, part);
+    return;
+  }
+  // Clipped to several rectangles, the painter blends the image row by row
+  // and rectangle by rectangle, from about a hundred of these runs on in
+  // helper threads, whose hand-over costs more than the blending. So the
+  // image goes in strips of bands with fewer runs, each strip at once.
+  constexpr int kRuns = 80;
+  QRect strip;
+  int runs = 0;
+  auto draw = [&] {
+    const QRect part = strip.intersected(whole);
+    if (!part.isEmpty()) painter.drawImage(part.topLeft(), screen_, part);
+    strip = QRect();
+    runs = 0;
+  };
+  for (auto band = region.begin(); band != region.end();) {
+    auto end = band;
+    QRect bounds;
+    while (end != region.end() && end->top() == band->top()) bounds |= *end++;
+    const int count = static_cast<int>(end - band);
+    if (runs > 0 && runs + count * bounds.height() > kRuns) draw();
+    // A band of more runs than a strip holds goes in parts of its rows.
+    const int rows = std::max(1, kRuns / count);
+    for (int top = bounds.top(); top <= bounds.bottom(); top += rows) {
+      const int height = std::min(rows, bounds.bottom() + 1 - top);
+      strip |= QRect(bounds.left(), top, bounds.width(), height);
+      runs += count * height;
+      if (runs >= kRuns) draw();
+    }
+    band = end;
+  }
+  if (runs > 0) draw();
+}
+
+void ImageView::PaintNewPicture() {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QRect whole(0, 0, bitmap_->Width(), bitmap_->Height());
-  // Only the parts asked for: a drawing repaints small boxes around each new curve.
-  for (const QRect& asked : event->region()) {
-    const QRect part = asked.intersected(whole);
-    if (part.isEmpty()) continue;
-    CopyPart(*bitmap_, part, shown_);
-    painter.drawImage(part.topLeft(), shown_, part);
+  const Rgb background = newPicture_->background;
+  painter.fillRect(whole, QColor(background.r, background.g, background.b));
+  for (const PixelBox& box : newPicture_->boxes) {
+    const QRect part(box.left, box.top, box.right - box.left, box.bottom - box.top);
+    CopyPart(*bitmap_, part, screen_);
+    painter.drawImage(part.topLeft(), screen_, part);
   }
 }
 

@@ -1,7 +1,12 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/PanelSettings.h"
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/SettingsFiles.h"
 
 namespace platform {
 namespace {
@@ -46,7 +51,7 @@ settings::Settings CaptureSettings(const Form& form, std::string_view program) {
   settings::Settings state;
   state.program = std::string(program);
   for (const EditField* field : Controls<EditField>(form))
-    if (field->Enabled()) state.fields[NameOf(field)] = field->text();
+    state.fields[NameOf(field)] = field->text().toStdString();
   for (const RadioButton* radio : Controls<RadioButton>(form))
     state.choices[NameOf(radio)] = radio->Checked();
   for (const TrackBar* bar : Controls<TrackBar>(form)) state.choices[NameOf(bar)] = bar->Position();
@@ -54,27 +59,29 @@ settings::Settings CaptureSettings(const Form& form, std::string_view program) {
 }
 
 QString ApplySettings(Form& form, const settings::Settings& settings) {
-  if (QString error = settings::CheckAgainstPanel(settings, ControlsOf(form)); !error.isEmpty())
-    return error;
-  for (EditField* field : Controls<EditField>(form)) {
-    const auto text = settings.fields.find(NameOf(field));
-    if (text == settings.fields.end()) continue;
-    field->setText(text->second);
-    field->Leave();
-  }
+  if (const settings::Message error = settings::CheckAgainstPanel(settings, ControlsOf(form));
+      !error.Empty())
+    return Translate(error);
+  const QList<EditField*> fields = Controls<EditField>(form);
+  // Typed fields first, each left as a user leaves it; a derived field the
+  // file holds then shows its saved text over what leaving derived.
+  for (const bool typed : {true, false})
+    for (EditField* field : fields) {
+      const auto text = settings.fields.find(NameOf(field));
+      if (field->Enabled() != typed || text == settings.fields.end()) continue;
+      field->setText(FromUtf8(text->second));
+      if (typed) field->Leave();
+    }
   ApplyChoices(form, settings);
   return {};
 }
 
-PanelDefaults::PanelDefaults(const Form& form) : state_(CaptureSettings(form, "")) {
-  for (const EditField* field : Controls<EditField>(form))
-    state_.fields[NameOf(field)] = field->text();
-}
+PanelDefaults::PanelDefaults(const Form& form) : state_(CaptureSettings(form, "")) {}
 
 void PanelDefaults::Restore(Form& form) const {
   for (EditField* field : Controls<EditField>(form)) {
     const auto text = state_.fields.find(NameOf(field));
-    if (text != state_.fields.end()) field->setText(text->second);
+    if (text != state_.fields.end()) field->setText(FromUtf8(text->second));
   }
   ApplyChoices(form, state_);
 }

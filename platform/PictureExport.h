@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The picture of a view window leaving the window: PNG (the bitmap, lossless),
 // SVG and PDF (the drawing record as vector lines), the printer and the

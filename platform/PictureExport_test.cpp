@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saving, zoom limits and names of the view window's picture: a failed save
 // shows the error box naming the file, leaves the old file and no temporary
 // file; the PDF is one A4 page; the zoom is held within 1x..4x.

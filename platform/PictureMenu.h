@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The picture commands of a view window: a right-click menu and shortcuts
 // for "Save picture...", "Copy picture", "Print...", "Zoom in", "Zoom out"

@@ -1,11 +1,19 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window layer on Qt's offscreen platform: main-window rule, handlers
-// inside the default error box, OnExit before a click, Enter, the tab order,
-// the timer's period.
+// inside the default error box, OnExit before a click, Enter, settings applied
+// to a form, the tab order, the image and what it repaints, the timer's period.
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,7 +21,10 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/ImageView.h"
+#include "platform/PanelSettings.h"
 #include "platform/core/Bitmap.h"
+#include "platform/core/Canvas.h"
+#include "platform/core/DrawingRecord.h"
 #include "platform/core/Fault.h"
 
 namespace platform {
@@ -89,6 +100,48 @@ TEST_F(PlatformTest, EnterLeavesTheFieldAndThenPressesTheEnterButton) {
   EXPECT_EQ(order, "exit start");
 }
 
+// Settings keep every field's text. Typed fields are set and left in the
+// panel's order, so a derived field follows them; one that the settings hold
+// then shows its saved text, even when it comes first in the panel.
+TEST_F(PlatformTest, SettingsShowADerivedFieldAsSavedOrDeriveItWhenLeftOut) {
+  Window& form = app.CreateForm<Window>();
+  auto* top = new EditField(form, "EditY2", "1.42");
+  top->SetEnabled(false);
+  auto* left = new EditField(form, "EditX1", "-3");
+  auto* right = new EditField(form, "EditX2", "3");
+  int leaves = 0;
+  const auto derive = [&] {
+    ++leaves;
+    top->SetText(right->Text() + ".00");
+  };
+  left->SetOnExit(derive);
+  right->SetOnExit(derive);
+  const settings::Settings saved = CaptureSettings(form, "Test");
+  EXPECT_EQ(saved.fields, (std::map<std::string, std::string>{
+                              {"EditX1", "-3"}, {"EditX2", "3"}, {"EditY2", "1.42"}}));
+
+  const struct {
+    std::map<std::string, std::string> fields;
+    const char* top;  // EditY2 afterwards
+    int leaves;
+  } cases[] = {
+      {saved.fields, "1.42", 2},        // saved and opened: as it was
+      {{{"EditX2", "5"}}, "5.00", 1},   // a typed field only: derived afresh
+      {{{"EditY2", "7.5"}}, "7.5", 0},  // a derived field only: as written
+      {{{"EditX1", "0"}, {"EditY2", "2"}}, "2", 1},
+  };
+  for (const auto& c : cases) {
+    top->SetText("1.42");
+    right->SetText("3");
+    leaves = 0;
+    settings::Settings settings;
+    settings.fields = c.fields;
+    EXPECT_EQ(ApplySettings(form, settings), "");
+    EXPECT_EQ(top->Text(), c.top);
+    EXPECT_EQ(leaves, c.leaves);
+  }
+}
+
 // A panel whose controls are created out of their reading order: the second
 // row first, a button column on the right, a field two pixels below its row,
 // a label that takes no focus.
@@ -152,6 +205,85 @@ TEST_F(PlatformTest, TheImageShowsTheBitmapsPixelsWholeAndInParts) {
   EXPECT_EQ(part.pixel(0, 0), qRgb(1, 2, 3));
   EXPECT_EQ(part.pixel(3, 2), qRgb(4, 5, 6));
   EXPECT_EQ(part.pixel(1, 1), qRgb(255, 255, 255));
+}
+
+// Pixels that the image, as last painted on the screen, shows otherwise than
+// the bitmap holds them.
+int Unshown(const ImageView& image, const Bitmap& bitmap) {
+  const QImage shown = image.screen()
+                           ->grabWindow(image.winId(), 0, 0, bitmap.Width(), bitmap.Height())
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB888);
+  int differing = 0;
+  for (int row = 0; row < bitmap.Height(); ++row)
+    for (int column = 0; column < bitmap.Width(); ++column) {
+      const QRgb pixel = shown.pixel(column, row);
+      const Rgb drawn = bitmap.Pixel(column, row);
+      differing += qRed(pixel) != drawn.r || qGreen(pixel) != drawn.g || qBlue(pixel) != drawn.b;
+    }
+  return differing;
+}
+
+// Repainting what was drawn shows the bitmap, whatever the record says was
+// drawn since the last repaint: a new picture, lines of several widths, also
+// leaving the image, a line hiding its twin, a not-xor line cancelling one;
+// and it paints no more than that.
+TEST_F(PlatformTest, RepaintingWhatWasDrawnShowsTheBitmap) {
+  Bitmap bitmap(123, 91);  // a stride with padding, a width not of four pixels
+  DrawingRecord record;
+  record.Clear(bitmap.Width(), bitmap.Height(), kWhite);
+  Canvas canvas(bitmap);
+  canvas.SetRecord(&record);
+  ImageView image(nullptr, bitmap);
+  image.SetRecord(&record);
+  image.show();
+  QCoreApplication::processEvents();  // exposed
+  image.Repaint();
+  ASSERT_EQ(Unshown(image, bitmap), 0);
+
+  canvas.SetBrushColor({200, 220, 240});
+  canvas.SetPenColor({0, 0, 255});
+  canvas.Rectangle(0, 0, bitmap.Width(), bitmap.Height());  // a new picture
+  canvas.SetPenColor({255, 0, 0});
+  canvas.MoveTo(5, 5);
+  canvas.LineTo(60, 30);
+  image.RepaintDrawn();
+  EXPECT_EQ(Unshown(image, bitmap), 0);
+
+  for (int width = 1; width <= 3; ++width) {
+    canvas.SetPenWidth(width);
+    canvas.MoveTo(10 * width, 80);
+    canvas.LineTo(40 * width, 50);
+    canvas.LineTo(-30, 200);  // leaves the image
+    image.RepaintDrawn();
+    EXPECT_EQ(Unshown(image, bitmap), 0) << width;
+  }
+  canvas.SetPenWidth(1);
+  canvas.SetPenColor({0, 150, 0});
+  canvas.MoveTo(5, 5);
+  canvas.LineTo(60, 30);  // hides the red one
+  image.RepaintDrawn();
+  EXPECT_EQ(Unshown(image, bitmap), 0);
+  canvas.SetPenMode(PenMode::NotXor);
+  canvas.MoveTo(100, 10);
+  canvas.LineTo(110, 80);
+  image.UpdateDrawn();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Unshown(image, bitmap), 0);
+  canvas.MoveTo(100, 10);
+  canvas.LineTo(110, 80);  // cancels the one before
+  image.RepaintDrawn();
+  EXPECT_EQ(Unshown(image, bitmap), 0);
+
+  // A pixel set behind the record's back waits for a repaint of the whole.
+  bitmap.SetPixel(120, 2, {1, 2, 3});
+  canvas.SetPenMode(PenMode::Copy);
+  canvas.MoveTo(2, 88);
+  canvas.LineTo(30, 88);
+  image.RepaintDrawn();
+  EXPECT_EQ(Unshown(image, bitmap), 1);
+  image.Repaint();
+  EXPECT_EQ(Unshown(image, bitmap), 0);
 }
 
 TEST_F(PlatformTest, TheTimerRestartsItsPeriodOnlyWhenItChanges) {

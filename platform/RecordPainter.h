@@ -1,9 +1,15 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Paints a drawing record with QPainter onto any paint device at a scale:
 // the zoomed view, SVG, PDF, the printer. Pixel (i, j) of the bitmap is the
 // square from (i, j) to (i + 1, j + 1) of the picture at scale 1, so an exact
 // point p is painted at (p + 0.5) * scale. Not-xor lines that stay after the
 // record's cancellations are painted in their colour, as they show on white.
+// A dashed line keeps its pattern and phase, scaled: on a device of pixels
+// its dashes are cut out and painted solid, vector devices get a dashed pen.
 
 #include <QImage>
 #include <QPainter>

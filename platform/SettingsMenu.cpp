@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/SettingsMenu.h"
 
 #include <QCoreApplication>
@@ -15,6 +19,7 @@
 
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/SettingsFiles.h"
 
 namespace platform {
 namespace {
@@ -49,7 +54,7 @@ QString ExamplesFolder(const std::string& program) {
 }
 
 QString OpenSettingsFile(Form& panel, const std::string& program, const QString& path) {
-  const settings::ReadResult read = settings::ReadSettingsFile(path, program);
+  const SettingsRead read = ReadSettingsFile(path, program);
   if (!read.settings) return read.error;
   return ApplySettings(panel, *read.settings);
 }
@@ -73,7 +78,7 @@ SettingsMenu::SettingsMenu(Form& panel, std::string program)
 }
 
 bool SettingsMenu::Open(const QString& path) {
-  const settings::ReadResult read = settings::ReadSettingsFile(path, program_);
+  const SettingsRead read = ReadSettingsFile(path, program_);
   QString error = read.error;
   if (read.settings) error = ApplySettings(*panel_, *read.settings);
   if (!error.isEmpty()) {
@@ -90,7 +95,7 @@ bool SettingsMenu::Save(const QString& path) {
   settings::Settings state = CaptureSettings(*panel_, program_);
   state.title = title_;
   state.description = description_;
-  if (const QString error = settings::WriteSettingsFile(path, state); !error.isEmpty()) {
+  if (const QString error = WriteSettingsFile(path, state); !error.isEmpty()) {
     panel_->App().ShowError(error.toStdString());
     return false;
   }
@@ -123,13 +128,14 @@ void SettingsMenu::FillExamples(QMenu& menu) {
           ? QFileInfoList()
           : QDir(folder).entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
   for (const QFileInfo& file : files) {
-    const settings::ReadResult read = settings::ReadSettingsFile(file.filePath(), program_);
+    const SettingsRead read = ReadSettingsFile(file.filePath(), program_);
     if (!read.settings) continue;
     const QString title =
-        read.settings->title.isEmpty() ? file.completeBaseName() : read.settings->title;
+        read.settings->title.empty() ? file.completeBaseName() : FromUtf8(read.settings->title);
     QAction* action = menu.addAction(title, this, [this, path = file.filePath()] { Open(path); });
-    action->setStatusTip(read.settings->description);
-    action->setToolTip(read.settings->description);
+    const QString description = FromUtf8(read.settings->description);
+    action->setStatusTip(description);
+    action->setToolTip(description);
   }
   menu.setToolTipsVisible(true);
   menu.setEnabled(!files.isEmpty());

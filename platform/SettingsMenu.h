@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The File menu of a panel: open and save settings files, the examples
 // shipped with the programs, the recent files, reset to defaults, quit; and a
@@ -49,7 +53,7 @@ class SettingsMenu : public QObject {
   std::string program_;
   PanelDefaults defaults_;
   QMenu* recent_ = nullptr;
-  QString title_, description_;  // of the file opened last, kept when saving
+  std::string title_, description_;  // of the file opened last, kept when saving
 };
 
 }  // namespace platform

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A view window: a white form whose panel holds the image that shows a
 // bitmap. The panel fills the client area until it is given a size of its

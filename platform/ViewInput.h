@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Turning a view window by hand. A panel that can turn its view implements
 // ViewInput and installs it on the view form; TurnInput turns the mouse, wheel

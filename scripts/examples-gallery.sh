@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Draws one picture per shipped example into docs/examples/ and writes the
 # examples gallery between the markers of README.md. Needs build/bin/snapshot.
 set -eu

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders every program's default picture with the snapshot harness into
 # docs/gallery/<Program>.png and rewrites the README's gallery table. The
 # presses that draw each picture and the line on what it shows come from

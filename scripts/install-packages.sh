@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs those of the named Debian packages that are missing (as root).
 # Usage: scripts/install-packages.sh PACKAGE...
 set -eu

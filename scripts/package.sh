@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package dist/descriptive-geometry_<version>_<arch>.deb from
 # a Release build: sets up and builds build/ as setup.sh does, installs the
 # packaging tools that are missing, then lets CPack package the build.

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up and builds everything, then starts one program (default: PerspectiveCuboid).
 set -eu
 cd "$(dirname "$0")/.."

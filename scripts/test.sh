@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up and builds everything, then runs the whole test suite; then builds
 # the Debian package and checks it (packaging/package_check.sh,
 # packaging/reproducible_check.sh); then builds

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Brings the translation sources up to date with the texts in the code.
 # Usage: scripts/update-translations.sh [LUPDATE-OPTION...] [FILE.ts...]
 #   with no file: every translations/*.ts; -no-obsolete drops the messages

@@ -102,8 +102,12 @@
         <translation>Verze %1</translation>
     </message>
     <message>
-        <source>Licence: not stated (the sources carry no licence file)</source>
-        <translation>Licence: neuvedena (zdrojové kódy nemají soubor s licencí)</translation>
+        <source>Licence: GNU GPL version 3 or later</source>
+        <translation>Licence: GNU GPL verze 3 nebo pozdější</translation>
+    </message>
+    <message>
+        <source>This program comes with absolutely no warranty.</source>
+        <translation>Na tento program se nevztahuje žádná záruka.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -699,10 +703,6 @@
     <message>
         <source>The file names fields that this panel does not have: %1.</source>
         <translation>Soubor uvádí pole, která tento panel nemá: %1.</translation>
-    </message>
-    <message>
-        <source>The file sets fields that the panel computes itself: %1.</source>
-        <translation>Soubor nastavuje pole, která panel počítá sám: %1.</translation>
     </message>
     <message>
         <source>The choice &quot;%1&quot; has to be true or false.</source>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The 2-D view window: a view form showing the Graph2d bitmap in its image.
 // A panel creates it in its own creation handler, so it is the main window:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The 2-D view window form on Qt's offscreen platform: its stored look,
 // SetImageSize showing it, and axis labels drawn by the Qt text renderer.
 

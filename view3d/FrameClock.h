@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The frame clock of the timed animations: the panel's Timer1, whose period
 // follows the speed track bar, the flag that every tick sets, and the wait

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The 24-bit bitmap of an image: rows top-down, each pixel three bytes in the
 // order blue, green, red. Rows are written directly through ScanLine.

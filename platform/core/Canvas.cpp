@@ -1,6 +1,11 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "DrawingRecord.h"
@@ -29,8 +34,12 @@ void Canvas::LineTo(int x, int y, double exactX, double exactY) {
   const long long x0 = penX_, y0 = penY_;
   if (record_ != nullptr && (x != x0 || y != y0))
     record_->Line({exactX_, exactY_}, {exactX, exactY}, {penX_, penY_}, {x, y}, penColor_,
-                  penWidth_, mode_, false);
+                  penWidth_, mode_, false, dash_);
+  const Dash dash = dash_;
+  const double length = dash.Solid() ? 0 : std::hypot(exactX - exactX_, exactY - exactY_);
   MoveTo(x, y, exactX, exactY);
+  dash_ = dash;
+  dash_.Advance(length);
   const long long dx = static_cast<long long>(x) - x0;
   const long long dy = static_cast<long long>(y) - y0;
   const bool xMajor = std::llabs(dx) >= std::llabs(dy);
@@ -53,6 +62,8 @@ void Canvas::LineTo(int x, int y, double exactX, double exactY) {
     hi = std::min(hi, majorStart + half + 1);
   }
   for (long long i = lo; i <= hi; ++i) {
+    if (!dash.Solid() && !dash.SetAt(length * static_cast<double>(i) / static_cast<double>(n)))
+      continue;
     const __int128 num = static_cast<__int128>(2) * i * m + n;
     const long long step = static_cast<long long>(num / (2 * static_cast<__int128>(n)));
     const long long major = majorStart + majorSign * i;
@@ -74,6 +85,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     for (int column = left; column < right; ++column) bitmap_->SetPixel(column, row, brushColor_);
   const int savedX = penX_, savedY = penY_;
   const double savedExactX = exactX_, savedExactY = exactY_;
+  const double savedPhase = dash_.phase;
   const int ax = std::min(x1, x2), bx = std::max(x1, x2) - 1;
   const int ay = std::min(y1, y2), by = std::max(y1, y2) - 1;
   if (bx >= ax && by >= ay) {
@@ -84,6 +96,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     LineTo(ax, ay);
   }
   MoveTo(savedX, savedY, savedExactX, savedExactY);
+  dash_.phase = savedPhase;
 }
 
 void Canvas::TextOut(int x, int y, std::string_view text) {

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The image's canvas: pen (colour, width, mode copy or not-xor), brush and
 // font colour, MoveTo/LineTo with the end pixel left out and clipped to the
@@ -12,6 +16,7 @@
 #include <string_view>
 
 #include "Bitmap.h"
+#include "Dash.h"
 
 namespace platform {
 
@@ -38,6 +43,17 @@ class Canvas {
   Rgb FontColor() const { return fontColor_; }
   void SetFontColor(Rgb c) { fontColor_ = c; }
   void SetTextRenderer(TextRenderer renderer) { textRenderer_ = std::move(renderer); }
+  // Lines drawn from now on follow the pattern (kSolidLine: solid, as at the
+  // start). Each MoveTo starts the pattern afresh; the lines that follow it
+  // continue the phase, so a polyline is dashed evenly along its length.
+  void SetDashPattern(DashPattern pattern) { dash_ = {pattern, 0}; }
+  DashPattern GetDashPattern() const { return dash_.pattern; }
+  // Where in the pattern the next line begins, in pixels.
+  double DashPhase() const { return dash_.phase; }
+  void SetDashPhase(double phase) {
+    dash_.phase = 0;
+    dash_.Advance(phase);
+  }
 
   // The record that gets what is drawn from now on (none: nothing is recorded).
   void SetRecord(DrawingRecord* record) { record_ = record; }
@@ -49,8 +65,11 @@ class Canvas {
     penY_ = y;
     exactX_ = exactX;
     exactY_ = exactY;
+    dash_.phase = 0;
   }
-  // Line from the pen position to (x, y) without its end pixel; the pen moves there.
+  // Line from the pen position to (x, y) without its end pixel; the pen moves
+  // there. A dashed line sets the pixels whose place along the exact line
+  // (the i-th of n steps lies at i/n of its length) falls on a dash.
   void LineTo(int x, int y) { LineTo(x, y, x, y); }
   void LineTo(int x, int y, double exactX, double exactY);
   // Fills (x1, y1)..(x2 - 1, y2 - 1) with the brush and outlines it with the pen.
@@ -69,6 +88,7 @@ class Canvas {
   int penX_ = 0;
   int penY_ = 0;
   double exactX_ = 0, exactY_ = 0;
+  Dash dash_;
   DrawingRecord* record_ = nullptr;
   TextRenderer textRenderer_;
 };

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The programs' 8-bit code page (Windows-1250): field texts are handed to the
 // panels as these bytes, as the formula evaluator expects them.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Floating-point faults as errors. The drawing and evaluation code checks its
 // divisions, square roots and conversions at the points where a fault can

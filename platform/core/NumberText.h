@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one text-to-number rule of every panel field, and the two-decimal text
 // of the derived top edge. Both are locale-independent.

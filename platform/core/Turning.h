@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The arithmetic of turning a view by hand: degrees from a drag or a key, the
 // centre-distance factor of a wheel notch, the new angles, and the short

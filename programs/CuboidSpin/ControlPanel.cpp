@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "programs/CuboidSpin/ControlPanel.h"
 
 #include <string>
@@ -105,7 +109,7 @@ void TControl_Panel::ReadBoxVertices() {
 void TControl_Panel::Movies() {
   if (running_) return;
   const RunFlag run(running_);
-  const ShowWhenDone show{*this};
+  const frames::ShowWhenDone show{Host()};
   platform::Canvas& canvas = Draw3D->Canvas();
   Setting();
   canvas.SetPenMode(platform::PenMode::Copy);

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // CuboidSpin: the box turns once about the line PQ in 100 steps, one step per
 // tick of the frame clock, leaving a trace of its position every eighth step.

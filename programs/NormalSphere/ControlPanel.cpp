@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "programs/NormalSphere/ControlPanel.h"
 
 #include <cmath>
-#include <stdexcept>
+#include <optional>
 #include <string>
-#include <string_view>
 
 #include "platform/core/Fault.h"
 #include "platform/core/NumberText.h"
@@ -15,6 +18,8 @@ namespace NormalSphere {
 namespace {
 
 constexpr long double kStepFactor = 0.02L;  // one fiftieth of each range
+constexpr platform::Rgb kMeridians{200, 0, 0};
+constexpr platform::Rgb kParallels{0, 200, 0};
 
 }  // namespace
 
@@ -23,6 +28,13 @@ void SpherePoint(double fi, double psi, view3d::TPoint3D& point) {
   point.x = platform::Stored(kRadius * std::sin(static_cast<long double>(fi)) * cosPsi);
   point.y = platform::Stored(kRadius * std::cos(static_cast<long double>(fi)) * cosPsi);
   point.z = platform::Stored(kRadius * std::sin(static_cast<long double>(psi)));
+}
+
+frames::PointFunction SpherePoints() {
+  return [](double fi, double psi, view3d::TPoint3D& point) -> std::optional<std::string> {
+    SpherePoint(fi, psi, point);
+    return std::nullopt;
+  };
 }
 
 TControl_Panel::TControl_Panel(platform::Application& app) : platform::Form(app) {
@@ -86,6 +98,7 @@ void TControl_Panel::OnCreate() {
 
 void TControl_Panel::SetDraw3D() {
   Draw3D = &App().CreateForm<TSphereView>();
+  host_ = std::make_unique<frames::ViewDrawingHost>(App(), *Draw3D);
   Draw3D->SetCaption("NormalSphere");
   Draw3D->SetClientWidth(500);
   Draw3D->SetClientHeight(500);
@@ -120,31 +133,18 @@ TControl_Panel::Angles TControl_Panel::ReadSpherePanel() {
 }
 
 void TControl_Panel::Plocha() {
-  Draw(Pacing::PerCurve);
+  Draw(frames::Pacing::PerCurve);
 }
 
 bool TControl_Panel::TurnFrame() {
-  return Draw(Pacing::Whole);
+  return Draw(frames::Pacing::Whole);
 }
 
-void TControl_Panel::Report(const std::string& text) {
-  if (pacing_ == Pacing::Whole) throw std::runtime_error(text);
-  App().ShowError(text);
-}
-
-bool TControl_Panel::Draw(Pacing pacing) {
-  // However the drawing ends (a fault, a message, a newer drawing), the image
-  // shows the bitmap afterwards.
-  struct ShowWhenDone {
-    platform::ImageView& image;
-    ~ShowWhenDone() { image.update(); }
-  } show{Draw3D->Image()};
-
-  const std::uint64_t generation = ++drawingGeneration_;  // a "Start" during this drawing ends it
-  pacing_ = pacing;
+bool TControl_Panel::Draw(frames::Pacing pacing) {
+  frames::DrawingRun run(*host_, pacing);  // a "Start" during this drawing ends it
   const Angles angles = ReadSpherePanel();
   TSphereView& view = *Draw3D;
-  if (pacing == Pacing::Whole) {
+  if (pacing == frames::Pacing::Whole) {
     try {
       view.SetupOrthographicProjection(angles.alfa, angles.beta);
     } catch (const platform::Fault&) {
@@ -155,68 +155,39 @@ bool TControl_Panel::Draw(Pacing pacing) {
   view.FillBackground(255, 255, 255);
   view.SetWorldWindow(view.WorldX1, view.WorldX2, view.WorldY1, view.WorldY2);
   view.SetupOrthographicProjection(angles.alfa, angles.beta);
-  view.PenColor = {200, 0, 0};
+  view.PenColor = kMeridians;
   view.Param1Step = frames::SamplingStep(view.Param1From, view.Param1To, kStepFactor);
   view.Param2Step = frames::SamplingStep(view.Param2From, view.Param2To, kStepFactor);
-  if (!RangesEnd()) return true;
+  if (!RangesEnd(run)) return true;
 
-  if (!DrawFamily(1, generation)) return true;
-  view.PenColor = {0, 200, 0};
-  DrawFamily(2, generation);
+  // The meridians (family 1) hold fi constant and run psi, in dark red; the
+  // parallels (family 2) the other way round, in green.
+  const frames::CurveNet net(SpherePoints(), {view.Param1From, view.Param1To, view.Param1Step},
+                             {view.Param2From, view.Param2To, view.Param2Step});
+  net.Draw(
+      run, view.PointBuffer,
+      [&view](const SphereCurve& curve) {
+        view.PenColor = curve.family == 1 ? kMeridians : kParallels;
+        const platform::Rgb pen = view.PenColor;
+        view.DrawPolyline3D(view.PointBuffer, curve.points, pen.r, pen.g, pen.b);
+      },
+      curveObserver_);
   return true;
 }
 
 // A range whose repeated addition never passes its end (a step of 0, or one
 // too small to change the running value) would never end a curve; it is
 // refused before anything is drawn.
-bool TControl_Panel::RangesEnd() {
+bool TControl_Panel::RangesEnd(const frames::DrawingRun& run) {
   const TSphereView& view = *Draw3D;
-  if (frames::SampleCount(view.Param1From, view.Param1To, view.Param1Step) > frames::kMaxSamples) {
-    Report(frames::EndlessRangeText("fi"));
+  if (!frames::SampleRange{view.Param1From, view.Param1To, view.Param1Step}.Ends()) {
+    run.Report(frames::EndlessRangeText("fi"));
     return false;
   }
-  if (frames::SampleCount(view.Param2From, view.Param2To, view.Param2Step) > frames::kMaxSamples) {
-    Report(frames::EndlessRangeText("psi"));
+  if (!frames::SampleRange{view.Param2From, view.Param2To, view.Param2Step}.Ends()) {
+    run.Report(frames::EndlessRangeText("psi"));
     return false;
   }
-  return true;
-}
-
-// The meridians (family 1) hold fi = Param1 constant and run psi = Param2;
-// the parallels (family 2) the other way round. Each curve starts afresh at
-// the lower limit of its running parameter, advanced by repeated addition
-// and tested after each sample.
-bool TControl_Panel::DrawFamily(int family, std::uint64_t generation) {
-  TSphereView& view = *Draw3D;
-  const bool meridians = family == 1;
-  double& outer = meridians ? view.Param1 : view.Param2;
-  double& inner = meridians ? view.Param2 : view.Param1;
-  const double outerFrom = meridians ? view.Param1From : view.Param2From;
-  const double outerTo = meridians ? view.Param1To : view.Param2To;
-  const double outerStep = meridians ? view.Param1Step : view.Param2Step;
-  const double innerFrom = meridians ? view.Param2From : view.Param1From;
-  const double innerTo = meridians ? view.Param2To : view.Param1To;
-  const double innerStep = meridians ? view.Param2Step : view.Param1Step;
-
-  outer = outerFrom;
-  do {
-    inner = innerFrom;
-    int n = 0;
-    do {
-      SpherePoint(view.Param1, view.Param2, view.PointAt(n));  // PointAt checks n
-      inner = frames::NextSample(inner, innerStep);
-      ++n;
-    } while (!(inner > innerTo));
-    const double value = outer;
-    const platform::Rgb pen = view.PenColor;
-    view.DrawPolyline3D(view.PointBuffer, n, pen.r, pen.g, pen.b);
-    outer = frames::NextSample(outer, outerStep);
-    if (pacing_ == Pacing::Whole) continue;
-    view.Image().Repaint();
-    if (curveObserver_) curveObserver_({family, value, n});
-    App().ProcessMessages();
-    if (drawingGeneration_ != generation) return false;  // a newer drawing ran
-  } while (!(outer > outerTo));
   return true;
 }
 

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // NormalSphere: the sphere of radius 3 about the origin as a net of curves in
 // orthographic axonometry, first the meridians (fi fixed) in dark red, then
 // the parallels (psi fixed) in green, growing curve by curve.
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,7 +16,10 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "programs/NormalSphere/SphereView.h"
+#include "programs/frames/DrawingRun.h"
+#include "programs/frames/ViewDrawingHost.h"
 #include "programs/frames/ViewTurning.h"
+#include "programs/frames/surface/CurveNet.h"
 
 namespace NormalSphere {
 
@@ -22,14 +28,12 @@ inline constexpr double kRadius = 3;
 // The point of longitude fi and latitude psi (radians) into x, y and z of
 // point: (3 sin fi cos psi, 3 cos fi cos psi, 3 sin psi). w is kept.
 void SpherePoint(double fi, double psi, view3d::TPoint3D& point);
+// The sphere as the point function of its net: (fi, psi) -> SpherePoint.
+frames::PointFunction SpherePoints();
 
 // One curve as drawn: family 1 is a meridian (fi constant), family 2 a
 // parallel (psi constant); value is that constant, points its sample count.
-struct SphereCurve {
-  int family;
-  double value;
-  int points;
-};
+using SphereCurve = frames::SurfaceCurve;
 
 class TControl_Panel : public platform::Form {
  public:
@@ -70,26 +74,17 @@ class TControl_Panel : public platform::Form {
     double alfa = 0, beta = 0;
   };
 
-  // Per curve: repaint and process messages after each; whole: draw every
-  // curve at once and throw an error instead of showing it.
-  enum class Pacing { PerCurve, Whole };
-
   void CreateControls();
   // Plocha at the given pacing; false when a whole drawing's projection
   // set-up fails (nothing is drawn then).
-  bool Draw(Pacing pacing);
-  // The error box, or in a whole drawing an exception.
-  void Report(const std::string& text);
+  bool Draw(frames::Pacing pacing);
   // The world window and the ranges into the view window; the two angles of
   // the axonometry are returned.
   Angles ReadSpherePanel();
-  // False when a range would never end; its message has been shown.
-  bool RangesEnd();
-  // One family of curves; false when the drawing has to end.
-  bool DrawFamily(int family, std::uint64_t generation);
+  // False when a range would never end; its message has gone to the run.
+  bool RangesEnd(const frames::DrawingRun& run);
 
-  std::uint64_t drawingGeneration_ = 0;
-  Pacing pacing_ = Pacing::PerCurve;
+  std::unique_ptr<frames::ViewDrawingHost> host_;  // of Draw3D
   std::function<void(const SphereCurve&)> curveObserver_;
   std::unique_ptr<frames::ViewTurning> turning_;
 };

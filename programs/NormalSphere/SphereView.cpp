@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "programs/NormalSphere/SphereView.h"
 
 #include <stdexcept>
@@ -14,11 +18,6 @@ void TSphereView::DrawPolyline3D(const view3d::PointArray& points, int count, st
   if (count < 2) throw std::out_of_range(kShortCurveText);
   if (count > view3d::kBufferSize) throw std::out_of_range(kLongCurveText);
   Graph3d::DrawPolyline3D(points, static_cast<std::uint16_t>(count), r, g, b);
-}
-
-view3d::TPoint3D& TSphereView::PointAt(int n) {
-  if (n < 0 || n >= view3d::kBufferSize) throw std::out_of_range(kLongCurveText);
-  return PointBuffer[static_cast<std::size_t>(n)];
 }
 
 }  // namespace NormalSphere

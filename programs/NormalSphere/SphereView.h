@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The view window of NormalSphere: the 3-D view window whose image keeps a
 // fixed size of its own, and which checks its array indexes as it draws. A
@@ -29,8 +33,6 @@ class TSphereView : public view3d::TDraw3D {
   // the buffer holds is refused with a range error.
   void DrawPolyline3D(const view3d::PointArray& points, int count, std::uint8_t r, std::uint8_t g,
                       std::uint8_t b);
-  // PointBuffer[n]; an index outside 0 to 800 is a range error.
-  view3d::TPoint3D& PointAt(int n);
 };
 
 }  // namespace NormalSphere

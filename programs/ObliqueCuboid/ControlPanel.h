@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // ObliqueCuboid: the box in general axonometry from the typed images i', j',
 // k' of the unit vectors, in a reduced view window that the main program

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // ObliqueCuboid's own reduced view window: one image filling the client area,
 // the world window, the six general-axonometry coefficients and a colour.

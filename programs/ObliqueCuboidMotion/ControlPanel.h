@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // ObliqueCuboidMotion: the box moved step by step in general axonometry, with
 // "Init" drawing the start position again.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // ObliqueSheet: the parametric surface x(r,s), y(r,s), z(r,s) in general axonometry;
 // its panel numbers are kept as 6-byte reals.

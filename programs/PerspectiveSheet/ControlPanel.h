@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // PerspectiveSheet: the parametric surface x(r,s), y(r,s), z(r,s) in central projection.
 

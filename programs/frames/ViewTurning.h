@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Turning a panel's view by hand: the mouse, wheel and keys of the view window
 // change the angle and distance fields, and each frame the panel draws the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // hyperboloid: a segment AB turning about a coordinate axis in 80 steps, one
 // per tick of the frame clock; every position stays, so the rulings of the

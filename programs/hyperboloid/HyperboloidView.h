@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The view window of hyperboloid: the shared 3-D view window with the
 // segment's two end points and the working points of the axes and the steps.

@@ -1,20 +1,29 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "settings/core/Settings.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace settings {
 namespace {
 
 constexpr std::string_view kProgram = "PerspectiveSheet";
 
-QByteArray Doc(const QByteArray& rest) {
+std::string Doc(const std::string& rest) {
   return R"({"program": "PerspectiveSheet", "format": 1)" + rest + "}";
+}
+
+bool Says(const Message& error, const std::string& words) {
+  return English(error).find(words) != std::string::npos;
 }
 
 TEST(SettingsParse, KeepsTextsAsTypedAndChoicesByKind) {
@@ -22,7 +31,7 @@ TEST(SettingsParse, KeepsTextsAsTypedAndChoicesByKind) {
       ParseSettings(Doc(R"(, "title": "Torus", "fields": {"EditR1": "2,5", "EditRovX": " sin(r) "},
              "choices": {"RotX": true, "TrackBar1": 3})"),
                     kProgram);
-  ASSERT_TRUE(read.settings) << read.error.toStdString();
+  ASSERT_TRUE(read.settings) << English(read.error);
   EXPECT_EQ(read.settings->title, "Torus");
   EXPECT_EQ(read.settings->fields.at("EditR1"), "2,5");
   EXPECT_EQ(read.settings->fields.at("EditRovX"), " sin(r) ");
@@ -33,20 +42,49 @@ TEST(SettingsParse, KeepsTextsAsTypedAndChoicesByKind) {
 TEST(SettingsParse, WritingAndReadingGiveTheSameSettings) {
   Settings settings;
   settings.program = std::string(kProgram);
-  settings.title = QString::fromUtf8("Möbiův pás");
+  settings.title = "Möbiův pás";
   settings.description = "a strip \"with\" one side\n";
-  settings.fields = {{"EditRovX", "(4+s*cos(r/2))*cos(r)"}, {"EditX1", ""}, {"EditD", "\t1e3"}};
+  // A leading U+FEFF, which the reader drops from a text written without
+  // escapes, comes back too.
+  settings.fields = {{"EditRovX", "(4+s*cos(r/2))*cos(r)"},
+                     {"EditX1", ""},
+                     {"EditD", "\t1e3"},
+                     {"\xEF\xBB\xBF"
+                      "EditQ",
+                      "\xEF\xBB\xBF"
+                      "x"}};
   settings.choices = {{"Trans", false}, {"RotZ", true}, {"TrackBar1", 10}};
   const ReadResult read = ParseSettings(ToJson(settings), kProgram);
-  ASSERT_TRUE(read.settings) << read.error.toStdString();
+  ASSERT_TRUE(read.settings) << English(read.error);
   EXPECT_EQ(*read.settings, settings);
+}
+
+// The layout that files have always been saved in: four blanks a level, the
+// names in order, an empty object on two lines, a line break at the end.
+TEST(SettingsParse, WritesTheLayoutFilesHaveAlwaysHad) {
+  Settings settings;
+  settings.program = std::string(kProgram);
+  settings.title = "T\x01\x7f";
+  settings.choices = {{"TrackBar1", -5}, {"RotX", true}};
+  EXPECT_EQ(ToJson(settings),
+            "{\n"
+            "    \"choices\": {\n"
+            "        \"RotX\": true,\n"
+            "        \"TrackBar1\": -5\n"
+            "    },\n"
+            "    \"fields\": {\n"
+            "    },\n"
+            "    \"format\": 1,\n"
+            "    \"program\": \"PerspectiveSheet\",\n"
+            "    \"title\": \"T\\u0001\x7f\"\n"
+            "}\n");
 }
 
 // Each bad document is refused with a message holding the given words.
 TEST(SettingsParse, RefusesBadDocumentsInPlainWords) {
   const struct {
     const char* what;
-    QByteArray bytes;
+    std::string bytes;
     const char* says;
   } cases[] = {
       {"empty", "", "empty"},
@@ -74,81 +112,147 @@ TEST(SettingsParse, RefusesBadDocumentsInPlainWords) {
       {"choice a fraction", Doc(R"(, "choices": {"TrackBar1": 2.5})"), "\"TrackBar1\""},
       {"title a number", Doc(R"(, "title": 3)"), "\"title\" has to be a text"},
       {"unknown entry", Doc(R"(, "feilds": {})"), "\"feilds\""},
-      {"long field", Doc(", \"fields\": {\"EditR1\": \"" + QByteArray(10001, '1') + "\"}"),
+      {"long field", Doc(", \"fields\": {\"EditR1\": \"" + std::string(10001, '1') + "\"}"),
        "longer than 10,000"},
-      {"long title", Doc(", \"title\": \"" + QByteArray(10001, 'a') + "\""), "longer than 10,000"},
+      {"long title", Doc(", \"title\": \"" + std::string(10001, 'a') + "\""), "longer than 10,000"},
   };
   for (const auto& c : cases) {
     const ReadResult read = ParseSettings(c.bytes, kProgram);
     EXPECT_FALSE(read.settings) << c.what;
-    EXPECT_TRUE(read.error.contains(QString::fromUtf8(c.says)))
-        << c.what << ": " << read.error.toStdString();
+    EXPECT_TRUE(Says(read.error, c.says)) << c.what << ": " << English(read.error);
   }
   // The longest text allowed still reads.
-  EXPECT_TRUE(
-      ParseSettings(Doc(", \"fields\": {\"EditR1\": \"" + QByteArray(10000, '1') + "\"}"), kProgram)
-          .settings);
+  EXPECT_TRUE(ParseSettings(Doc(", \"fields\": {\"EditR1\": \"" + std::string(10000, '1') + "\"}"),
+                            kProgram)
+                  .settings);
+}
+
+// The JSON that settings files have always been read in, and refused in:
+// each message whole, as the reader has always given it.
+TEST(SettingsParse, ReadsAndRefusesTheJsonAsItAlwaysHas) {
+  const std::string notJson = "The file is not a settings file: it is not valid JSON (";
+  const std::string nested = std::string(1023, '[') + std::string(1023, ']');
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* says;  // the whole message
+  } refused[] = {
+      {"an object left open", "{\"program\": 1", "invalid termination by number at character 13"},
+      {"a text left open", "{\"program\": \"Per", "unterminated string at character 17"},
+      {"an escape at the end", "{\"prog\\", "unterminated string at character 7"},
+      {"a short unicode escape", Doc(R"(, "title": "\u12")"),
+       "invalid escape sequence at character 59"},
+      {"a byte escaped out of a character", Doc(", \"title\": \"\\\xC3\xA9\""),
+       "invalid UTF8 string at character 57"},
+      {"a comma before the end", Doc(R"(, "choices": {"RotX": true,})"),
+       "object is missing after a comma at character 71"},
+      {"no colon", R"({"program" "PerspectiveSheet"})", "missing name separator at character 12"},
+      {"no comma in a list", Doc(R"(, "x": [1 2])"), "missing value separator at character 54"},
+      {"a word misspelt", Doc(R"(, "choices": {"RotX": ture})"), "illegal value at character 67"},
+      {"an overflow", Doc(R"(, "format": 1e400)"), "illegal number at character 60"},
+      {"a number read as zero", Doc(R"(, "format": 1e-400)"), "illegal number at character 61"},
+      {"a plus sign", Doc(R"(, "format": +1)"), "illegal number at character 55"},
+      {"text after the object", Doc("") + " x",
+       "garbage at the end of the document at character 45"},
+      {"a byte order mark only", "\xEF\xBB\xBF", "illegal value at character 1"},
+      {"1025 levels", Doc(", \"x\": [" + nested + "]"),
+       "too deeply nested document at character 1074"},
+  };
+  for (const auto& c : refused) {
+    const ReadResult read = ParseSettings(c.bytes, kProgram);
+    EXPECT_FALSE(read.settings) << c.what;
+    EXPECT_EQ(English(read.error), notJson + c.says + ").") << c.what;
+  }
+
+  // 1024 levels in all still read (and "x" is no entry of a settings file).
+  EXPECT_EQ(English(ParseSettings(Doc(", \"x\": " + nested), kProgram).error),
+            "The file holds the entry \"x\", which settings files do not have.");
+  const ReadResult read = ParseSettings(
+      "\xEF\xBB\xBF" +
+          Doc(", \"title\": \"\xEF\xBB\xBFtab\ttab\", \"description\": \"\\ufeffkept\\q\\ud800\", "
+              R"("fields": {"EditR1": 5, "EditR1": "last", "EditR2": "\u00e9\ud83d\ude00"},)"
+              R"( "choices": {"TrackBar1": .5e1, "RotX": 1., "RotY": false})"),
+      kProgram);
+  ASSERT_TRUE(read.settings) << English(read.error);
+  // A leading U+FEFF goes from a text written without escapes; an unknown
+  // escape is its character, a lone surrogate reads "?".
+  EXPECT_EQ(read.settings->title, "tab\ttab");
+  EXPECT_EQ(read.settings->description, "\xEF\xBB\xBFkeptq?");
+  // Of equal names the last one counts, even after a value of the wrong kind.
+  EXPECT_EQ(read.settings->fields.at("EditR1"), "last");
+  EXPECT_EQ(read.settings->fields.at("EditR2"), "é😀");
+  // Numbers are whole or not by value; true and 1 stay apart.
+  EXPECT_EQ(read.settings->choices.at("TrackBar1"), Choice(5));
+  EXPECT_EQ(read.settings->choices.at("RotX"), Choice(1));
+  EXPECT_EQ(read.settings->choices.at("RotY"), Choice(false));
+}
+
+// Lengths count as the interface counts characters: one beyond U+FFFF is two;
+// names in messages are cut to 100 of them.
+TEST(SettingsParse, CountsCharactersAsTheInterfaceDoes) {
+  std::string emoji;
+  for (int i = 0; i < 5000; ++i) emoji += "\xF0\x9F\x98\x80";
+  EXPECT_TRUE(ParseSettings(Doc(", \"title\": \"" + emoji + "\""), kProgram).settings);
+  EXPECT_TRUE(Says(ParseSettings(Doc(", \"title\": \"" + emoji + "x\""), kProgram).error,
+                   "longer than 10,000"));
+  const std::string name = std::string(99, 'K') + "\xF0\x9F\x98\x80" + "tail";
+  EXPECT_EQ(English(ParseSettings(Doc(", \"" + name + "\": 1"), kProgram).error),
+            "The file holds the entry \"" + std::string(99, 'K') +
+                "?\", which settings files do not have.");
+  EXPECT_EQ(
+      English(ParseSettings(R"({"program": "PerspectiveSheet", "format": 123456789012345678})",
+                            kProgram)
+                  .error),
+      "The file was written by a newer version of the programs (format 1.23456789012346e+17); "
+      "this version reads format 1.");
 }
 
 class SettingsFileTest : public ::testing::Test {
  protected:
-  QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
-  QString Write(const char* name, const QByteArray& bytes) const {
-    QFile file(Path(name));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return file.fileName();
+  SettingsFileTest() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "settings-XXXXXX").string();
+    dir = ::mkdtemp(pattern.data());
   }
-  QTemporaryDir dir;
+  ~SettingsFileTest() override { std::filesystem::remove_all(dir); }
+  std::string Path(const char* name) const { return dir + '/' + name; }
+  std::string Write(const char* name, const std::string& bytes) const {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+    return Path(name);
+  }
+  std::string dir;
 };
 
 TEST_F(SettingsFileTest, RefusesWhatIsNoReadableFileWithoutReadingItWhole) {
-  const QString fifo = Path("fifo.json");
-  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-  const QString big =
-      Write("big.json", Doc(", \"title\": \"" + QByteArray(kMaxFileBytes, 'a') + "\""));
+  const std::string fifo = Path("fifo.json");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string big =
+      Write("big.json", Doc(", \"title\": \"" + std::string(kMaxFileBytes, 'a') + "\""));
   const struct {
-    QString path;
+    std::string path;
     const char* says;
   } cases[] = {
-      {Path("missing.json"), "does not exist"}, {dir.path(), "is a folder"},
+      {Path("missing.json"), "does not exist"}, {dir, "is a folder"},
       {fifo, "not an ordinary file"},  // must not wait for a writer
       {"/dev/zero", "not an ordinary file"},    {big, "too large"},
       {Write("empty.json", ""), "empty"},
   };
   for (const auto& c : cases) {
     const ReadResult read = ReadSettingsFile(c.path, kProgram);
-    EXPECT_FALSE(read.settings) << c.path.toStdString();
-    EXPECT_TRUE(read.error.contains(QString::fromUtf8(c.says))) << read.error.toStdString();
+    EXPECT_FALSE(read.settings) << c.path;
+    EXPECT_TRUE(Says(read.error, c.says)) << English(read.error);
   }
+  // The file's name without its folder.
+  EXPECT_EQ(English(ReadSettingsFile(Path("missing.json"), kProgram).error),
+            "The file missing.json does not exist.");
+  const ReadResult read = ReadSettingsFile(Write("case.json", Doc("")), kProgram);
+  EXPECT_TRUE(read.settings) << English(read.error);
 }
 
 TEST_F(SettingsFileTest, RefusesAFileWithoutReadPermission) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
-  const QString path = Write("secret.json", Doc(""));
-  ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
-  EXPECT_TRUE(ReadSettingsFile(path, kProgram).error.contains("no permission"));
-}
-
-TEST_F(SettingsFileTest, SavingReplacesTheFileWholeOrLeavesItAsItWas) {
-  Settings settings;
-  settings.program = std::string(kProgram);
-  settings.fields = {{"EditR1", "1"}};
-  const QString path = Path("case.json");
-  ASSERT_EQ(WriteSettingsFile(path, settings), "");
-  const ReadResult read = ReadSettingsFile(path, kProgram);
-  ASSERT_TRUE(read.settings) << read.error.toStdString();
-  EXPECT_EQ(*read.settings, settings);
-
-  // A folder in the way of the file: the save fails and says so.
-  ASSERT_TRUE(QDir(dir.path()).mkdir("taken"));
-  EXPECT_TRUE(WriteSettingsFile(Path("taken"), settings).contains("cannot be saved"));
-  // A file whose folder is a file: nothing written.
-  const QString old = Write("old.json", "old");
-  EXPECT_NE(WriteSettingsFile(old + "/x.json", settings), "");
-  QFile file(old);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.readAll(), "old");
+  const std::string path = Write("secret.json", Doc(""));
+  ASSERT_EQ(::chmod(path.c_str(), S_IWUSR), 0);
+  EXPECT_TRUE(Says(ReadSettingsFile(path, kProgram).error, "no permission"));
 }
 
 TEST(SettingsPanelCheck, NamesWhatThePanelDoesNotHave) {
@@ -157,7 +261,7 @@ TEST(SettingsPanelCheck, NamesWhatThePanelDoesNotHave) {
                             .radios = {"RotX", "RotY"},
                             .tracks = {{"TrackBar1", {1, 10}}}};
   const struct {
-    std::map<std::string, QString> fields;
+    std::map<std::string, std::string> fields;
     std::map<std::string, Choice> choices;
     const char* says;  // empty: the settings fit
   } cases[] = {
@@ -166,7 +270,13 @@ TEST(SettingsPanelCheck, NamesWhatThePanelDoesNotHave) {
       {{{"EditR1", "1"}, {"EditQ", "2"}, {"EditZ", "3"}},
        {},
        "does not have: \"EditQ\", \"EditZ\""},
-      {{{"EditY2", "1"}}, {}, "computes itself: \"EditY2\""},
+      // A derived field may be set (its text is shown as saved); an unknown
+      // name beside it is still refused, and only the unknown is named.
+      {{{"EditY2", "1"}}, {}, ""},
+      {{{"EditY2", "1"}, {"EditQ", "2"}}, {}, "does not have: \"EditQ\"."},
+      {{{"E1", ""}, {"E2", ""}, {"E3", ""}, {"E4", ""}, {"E5", ""}, {"E6", ""}, {"E7", "%1"}},
+       {},
+       "does not have: \"E1\", \"E2\", \"E3\", \"E4\", \"E5\" and 2 more."},
       {{}, {{"RotW", true}}, "choices that this panel does not have: \"RotW\""},
       {{}, {{"RotX", 1}}, "\"RotX\" has to be true or false"},
       {{}, {{"TrackBar1", 0}}, "from 1 to 10"},
@@ -177,11 +287,11 @@ TEST(SettingsPanelCheck, NamesWhatThePanelDoesNotHave) {
     Settings settings;
     settings.fields = c.fields;
     settings.choices = c.choices;
-    const QString error = CheckAgainstPanel(settings, panel);
+    const Message error = CheckAgainstPanel(settings, panel);
     if (*c.says == '\0')
-      EXPECT_EQ(error, "");
+      EXPECT_TRUE(error.Empty()) << English(error);
     else
-      EXPECT_TRUE(error.contains(QString::fromUtf8(c.says))) << error.toStdString();
+      EXPECT_TRUE(Says(error, c.says)) << English(error);
   }
 }
 

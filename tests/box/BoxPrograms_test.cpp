@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Each box program's default picture, made by the real program through the
 // snapshot harness, against the picture the view core draws for the same
 // defaults; plus the panel behaviours a student meets: SetY2, faults, bad text.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows of the box, box-motion and hyperboloid programs as they open:
 // captions, places and client sizes of panel and view window, and a panel
 // layout a student can use: every control inside the panel with a margin,

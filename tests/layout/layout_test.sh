@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every program's panel as it opens: each control inside the client area,
 # no two controls on top of each other, no caption cut short.
 # Usage: layout_test.sh SNAPSHOT PROGRAM...

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # bad_files.sh SNAPSHOT PROGRAM-EXECUTABLE: files that cannot be used, through
 # the panel (an error box, the panel unchanged) and through the command line
 # (one line on standard error, status 2, no window).

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # examples.sh SNAPSHOT PROGRAM DRAW-ACTIONS FOLDER: every example of the
 # program opens and draws without an error box, and its picture is not blank
 # (a window that misses the figure leaves the image white).

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # roundtrip.sh SNAPSHOT PROGRAM DRAW-ACTIONS: changes every field a user can
 # type into (numbers by a tenth, formulas by a term), the last radio button
 # and the track bar; draws, saves the settings, resets the panel, opens the

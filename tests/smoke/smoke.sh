@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Real windows under a private Xvfb with a window manager: every program
 # starts, shows its two windows (seen from outside the process), ends when
 # "Exit" is clicked and ends when its view window is closed.
@@ -6,36 +11,16 @@
 set -u
 bin="$1"
 table="$2"
-# Xvfb picks a free display itself and writes its number to fd 3.
-displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
-xvfb=$!
-i=0
-while [ ! -s "$displayfile" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
-display=":$(cat "$displayfile")"
-rm -f "$displayfile"
-export DISPLAY="$display"
-export QT_QPA_PLATFORM=xcb
-trap 'kill $wm $xvfb 2>/dev/null' EXIT
-sleep 1
+. "$(dirname "$0")/../support/xvfb.sh"
+xvfb_start || exit 1
+trap xvfb_stop EXIT
 openbox >/dev/null 2>&1 &
 wm=$!
+trap 'kill $wm 2>/dev/null; xvfb_stop' EXIT
 sleep 1
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-# wait_window TITLE: the id of a visible window with exactly that title, within 15 s.
-wait_window() {
-  i=0
-  while [ $i -lt 150 ]; do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-    i=$((i + 1))
-  done
-  return 1
-}
 
 # wait_exit PID: 0 when the process ended with status 0 within 10 s.
 wait_exit() {

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // NormalSphere through its real panel and view window on the offscreen
 // platform: the default net, the derived top edge, reversed and endless
 // ranges, a "Start" or a turn of the view during a drawing, Enter, and "Exit"
@@ -7,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QMetaObject>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -18,6 +21,8 @@
 
 #include "platform/Application.h"
 #include "programs/NormalSphere/ControlPanel.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/Programs.h"
 
 namespace NormalSphere {
 namespace {
@@ -33,28 +38,12 @@ const std::string kEndlessFi =
 const std::string kEndlessPsi =
     "Cannot sample the range of psi: the step is zero or too small to reach the upper limit.";
 
-int CountPixels(const platform::Bitmap& bitmap, platform::Rgb colour) {
-  int count = 0;
-  for (int row = 0; row < bitmap.Height(); ++row)
-    for (int column = 0; column < bitmap.Width(); ++column)
-      count += bitmap.Pixel(column, row) == colour ? 1 : 0;
-  return count;
-}
-
-int NonWhitePixels(const platform::Bitmap& bitmap) {
-  return bitmap.Width() * bitmap.Height() - CountPixels(bitmap, platform::kWhite);
-}
+using test_support::CountPixels;
+using test_support::NonWhitePixels;
+using test_support::Post;
 
 TControl_Panel* FindPanel(const platform::Application& app) {
-  for (const auto& form : app.Forms())
-    if (auto* panel = dynamic_cast<TControl_Panel*>(form.get())) return panel;
-  return nullptr;
-}
-
-// Runs a handler from the message queue, as a click of the user does while a
-// drawing lets pending messages run.
-void Post(QObject* target, std::function<void()> action) {
-  QMetaObject::invokeMethod(target, std::move(action), Qt::QueuedConnection);
+  return test_support::FindPanel<TControl_Panel>(app);
 }
 
 // One curve as the observer saw it, with the points it was drawn from.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The bad-input cases of one program, built from the controls its panel
 // lists (snapshot PROGRAM list:): a fixed table of hostile field texts and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // bad_input_sweep SNAPSHOT [--seed N] [--random N] [--random-timed N]
 //                 [--jobs N] [--timed-jobs N] [--timeout SECONDS] PROGRAM...
 // Runs every program through the snapshot harness with hostile field texts

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Enter in a field presses "Start" after the field's OnExit: for every
 # program, the panel names Start_Button as its Enter button, and Enter typed
 # into the first field draws the same picture as leaving the field and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The platform under the Czech interface (the test runs with LANGUAGE=cs):
 // captions, window captions, error texts and the number fields' hint are
 // Czech, texts without a translation stay as written, Qt's own texts are
@@ -17,6 +21,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/PictureExport.h"
+#include "platform/SettingsFiles.h"
 #include "platform/SettingsMenu.h"
 #include "platform/core/Fault.h"
 #include "settings/core/Settings.h"
@@ -97,11 +102,16 @@ TEST_F(CzechTest, FileMenuAndSettingsMessagesAreCzech) {
   EXPECT_TRUE(items.contains(QStringLiteral("&Otevřít nastavení...")))
       << items.join('|').toStdString();
   EXPECT_TRUE(items.contains(QStringLiteral("&Konec"))) << items.join('|').toStdString();
-  EXPECT_EQ(settings::ParseSettings("  ", "NormalSheet").error,
+  EXPECT_EQ(Translate(settings::ParseSettings("  ", "NormalSheet").error),
             QStringLiteral("Soubor je prázdný."));
-  EXPECT_EQ(
-      settings::ParseSettings(R"({"program": "NormalRelief", "format": 1})", "NormalSheet").error,
-      QStringLiteral("Soubor patří k programu NormalRelief, ne k NormalSheet."));
+  EXPECT_EQ(Translate(settings::ParseSettings(R"({"program": "NormalRelief", "format": 1})",
+                                              "NormalSheet")
+                          .error),
+            QStringLiteral("Soubor patří k programu NormalRelief, ne k NormalSheet."));
+  // The words of a JSON fault come from Qt's own catalogue.
+  EXPECT_EQ(Translate(settings::ParseSettings("{", "NormalSheet").error),
+            QStringLiteral("Soubor není souborem nastavení: není to platný JSON (Neukončený objekt "
+                           "na znaku 1)."));
 }
 
 // The save dialog's filters are Czech, keep their patterns and still name

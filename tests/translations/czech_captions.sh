@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Under the Czech locale each program lists its controls with Czech captions:
 # every program has a Czech Exit button and rows in the table "PROGRAM LINE",
 # and each row's line appears in `snapshot PROGRAM list:`.

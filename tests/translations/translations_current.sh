@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Running lupdate over the code changes no translation source: every text in
 # the code has its message, none is unfinished, none has left the code.
 # Usage: translations_current.sh UPDATE_SCRIPT LUPDATE TRANSLATIONS_DIR

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two triangle programs as a student meets them: the default pictures,
 // the derived top edge, the error boxes of a vertical or degenerate axis and
 // of zero-width or backwards windows, and repeated presses of "Start".
@@ -15,7 +19,7 @@
 #include "platform/Application.h"
 #include "programs/TriangleMirror/ControlPanel.h"
 #include "programs/TriangleTurn/ControlPanel.h"
-#include "view2d/core/TextRecorder.h"
+#include "tests/support/TextRecorder.h"
 
 namespace {
 

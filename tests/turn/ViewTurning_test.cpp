@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Turning a view with the mouse, the wheel and the keys, through the real
 // programs in the snapshot harness: the fields follow, and the picture left
 // at the end is the one "Start" draws from the fields then shown.

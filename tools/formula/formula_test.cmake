@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # cmake -DFORMULA=path/to/formula -P formula_test.cmake
 if(NOT FORMULA)
   message(FATAL_ERROR "FORMULA is not set")

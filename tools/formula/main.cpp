@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // formula 'TEXT' [NAME=VALUE ...]: evaluates a formula as the surface
 // programs' panels do, for trying it before typing it into a panel.
 // NAME is one of x y t j r s c n (any case); values are read with the

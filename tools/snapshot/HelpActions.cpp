@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tools/snapshot/HelpActions.h"
 
 #include <QAction>
 #include <QPushButton>
-#include <charconv>
 #include <iostream>
 
 #include "platform/Controls.h"
@@ -13,9 +16,29 @@
 namespace snapshot {
 namespace {
 
+// The formula language window opened from the Help menu, or nullptr with
+// error set.
+help::FormulaHelpWindow* OpenHelp(platform::Application& app, std::string& error) {
+  help::FormulaHelpWindow* window = nullptr;
+  for (const auto& form : app.Forms())
+    if (auto* action = form->findChild<QAction*>("FormulaLanguageAction")) {
+      action->trigger();
+      window = form->findChild<help::FormulaHelpWindow*>("FormulaHelp");
+      break;
+    }
+  if (window == nullptr) {
+    error = "no formula language help in this program";
+    return nullptr;
+  }
+  app.ProcessMessages();
+  return window;
+}
+
+}  // namespace
+
 // One line per field, button, radio button and track bar: "tip NAME TEXT"
 // (the tooltip's lines joined by " / ") or "untipped NAME".
-void ListTooltips(const platform::Application& app) {
+bool ListTooltips(platform::Application& app, const Action&, std::string&) {
   for (const auto& form : app.Forms())
     for (const QWidget* widget : form->findChildren<QWidget*>()) {
       if (dynamic_cast<const platform::EditField*>(widget) == nullptr &&
@@ -31,63 +54,44 @@ void ListTooltips(const platform::Application& app) {
                   << '\n';
     }
   std::cout << std::flush;
+  return true;
 }
 
-help::FormulaHelpWindow* OpenHelp(const platform::Application& app) {
-  for (const auto& form : app.Forms())
-    if (auto* action = form->findChild<QAction*>("FormulaLanguageAction")) {
-      action->trigger();
-      return form->findChild<help::FormulaHelpWindow*>("FormulaHelp");
-    }
-  return nullptr;
+bool ShowHelp(platform::Application& app, const Action&, std::string& error) {
+  const help::FormulaHelpWindow* window = OpenHelp(app, error);
+  if (window == nullptr) return false;
+  std::cout << "help " << window->windowTitle().toStdString() << ", "
+            << (window->isVisible() ? "shown" : "hidden") << ", " << window->Examples().size()
+            << " examples";
+  const char* separator = ": ";
+  for (const help::WorkedExample& example : window->Examples()) {
+    std::cout << separator << example.name;
+    separator = ", ";
+  }
+  std::cout << std::endl;
+  return true;
 }
 
-}  // namespace
+bool ClickExample(platform::Application& app, const Action& action, std::string& error) {
+  const help::FormulaHelpWindow* window = OpenHelp(app, error);
+  if (window == nullptr) return false;
+  const std::string_view arg = action.arg;
+  auto* button = window->findChild<QPushButton*>(
+      QStringLiteral("Example") +
+      QString::fromUtf8(arg.data(), static_cast<qsizetype>(arg.size())));
+  if (button == nullptr) {
+    error = "no worked example " + std::string(arg);
+    return false;
+  }
+  button->click();
+  return true;
+}
 
-bool ApplyHelpAction(platform::Application& app, std::string_view verb, std::string_view arg,
-                     std::string& error, bool& handled) {
-  handled = true;
-  if (verb == "tips") {
-    ListTooltips(app);
-    return true;
-  }
-  if (verb == "about") {
-    std::cout << help::AboutText(QString::fromStdString(app.ProgramName()), app.InterfaceLocale())
-                     .toStdString()
-              << std::endl;
-    return true;
-  }
-  if (verb == "help" || verb == "example") {
-    help::FormulaHelpWindow* window = OpenHelp(app);
-    if (window == nullptr) {
-      error = "no formula language help in this program";
-      return false;
-    }
-    app.ProcessMessages();
-    if (verb == "help") {
-      std::cout << "help " << window->windowTitle().toStdString() << ", "
-                << (window->isVisible() ? "shown" : "hidden") << ", " << window->Examples().size()
-                << " examples";
-      const char* separator = ": ";
-      for (const help::WorkedExample& example : window->Examples()) {
-        std::cout << separator << example.name;
-        separator = ", ";
-      }
-      std::cout << std::endl;
-      return true;
-    }
-    auto* button = window->findChild<QPushButton*>(
-        QStringLiteral("Example") +
-        QString::fromUtf8(arg.data(), static_cast<qsizetype>(arg.size())));
-    if (button == nullptr) {
-      error = "no worked example " + std::string(arg);
-      return false;
-    }
-    button->click();
-    return true;
-  }
-  handled = false;
-  return false;
+bool PrintAbout(platform::Application& app, const Action&, std::string&) {
+  std::cout << help::AboutText(QString::fromStdString(app.ProgramName()), app.InterfaceLocale())
+                   .toStdString()
+            << std::endl;
+  return true;
 }
 
 }  // namespace snapshot

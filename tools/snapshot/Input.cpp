@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tools/snapshot/Input.h"
 
 #include <QCoreApplication>
@@ -83,14 +87,12 @@ bool Key(QWidget& target, std::string_view arg, Qt::KeyboardModifiers modifiers)
   return false;
 }
 
-}  // namespace
+using Gesture = bool (*)(QWidget& target, std::string_view arg, Qt::KeyboardModifiers modifiers);
 
-bool IsInputAction(std::string_view verb) {
-  return verb == "drag" || verb == "wheel" || verb == "key";
-}
-
-bool ApplyInputAction(platform::Application& app, std::string_view verb, std::string_view arg,
-                      std::string& error) {
+// The mouse acts on the image, as a user points at the picture (onImage);
+// the keys go to the view window.
+bool ApplyGesture(platform::Application& app, std::string_view verb, std::string_view arg,
+                  std::string& error, Gesture gesture, bool onImage) {
   platform::Form* form = app.MainForm();
   if (form == nullptr) {
     error = "no view window for " + std::string(verb);
@@ -102,14 +104,24 @@ bool ApplyInputAction(platform::Application& app, std::string_view verb, std::st
     modifiers = Qt::ShiftModifier;
     arg.remove_prefix(6);
   }
-  // The mouse acts on the image, as a user points at the picture; the keys
-  // go to the view window.
   QWidget& image = view != nullptr ? static_cast<QWidget&>(view->Image()) : *form;
-  const bool done = verb == "drag"    ? Drag(image, arg, modifiers)
-                    : verb == "wheel" ? Wheel(image, arg, modifiers)
-                                      : Key(*form, arg, modifiers);
+  const bool done = gesture(onImage ? image : *form, arg, modifiers);
   if (!done) error = "unknown " + std::string(verb) + " argument: " + std::string(arg);
   return done;
+}
+
+}  // namespace
+
+bool DragView(platform::Application& app, const Action& action, std::string& error) {
+  return ApplyGesture(app, "drag", action.arg, error, Drag, true);
+}
+
+bool TurnWheel(platform::Application& app, const Action& action, std::string& error) {
+  return ApplyGesture(app, "wheel", action.arg, error, Wheel, true);
+}
+
+bool PressKey(platform::Application& app, const Action& action, std::string& error) {
+  return ApplyGesture(app, "key", action.arg, error, Key, false);
 }
 
 }  // namespace snapshot

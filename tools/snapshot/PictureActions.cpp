@@ -1,11 +1,19 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tools/snapshot/PictureActions.h"
 
+#include <QImage>
+#include <QPainter>
 #include <charconv>
+#include <fstream>
 
 #include "platform/Form.h"
 #include "platform/ImageView.h"
 #include "platform/PictureExport.h"
 #include "platform/PictureMenu.h"
+#include "platform/core/Bitmap.h"
 
 namespace snapshot {
 namespace {
@@ -24,8 +32,7 @@ T* MainChild(platform::Application& app) {
   return nullptr;
 }
 
-}  // namespace
-
+// True for a file name that save: writes as a vector picture.
 bool IsVectorPictureName(std::string_view file) {
   const auto format = platform::FormatOfName(ToQString(file));
   return format && *format != platform::PictureFormat::Png;
@@ -47,7 +54,66 @@ bool SaveVectorPicture(platform::Application& app, std::string_view file, std::s
   return false;
 }
 
-bool ZoomView(platform::Application& app, std::string_view factor, std::string& error) {
+bool SaveBitmap(const platform::Bitmap& bitmap, const std::string& file) {
+  if (file.size() >= 4 && file.compare(file.size() - 4, 4, ".ppm") == 0) {
+    std::ofstream out(file, std::ios::binary);
+    out << "P6\n" << bitmap.Width() << ' ' << bitmap.Height() << "\n255\n";
+    for (int row = 0; row < bitmap.Height(); ++row)
+      for (int column = 0; column < bitmap.Width(); ++column) {
+        const platform::Rgb c = bitmap.Pixel(column, row);
+        out.put(static_cast<char>(c.r)).put(static_cast<char>(c.g)).put(static_cast<char>(c.b));
+      }
+    return static_cast<bool>(out);
+  }
+  const QImage image(bitmap.Data(), bitmap.Width(), bitmap.Height(),
+                     static_cast<qsizetype>(bitmap.Stride()), QImage::Format_BGR888);
+  return image.save(QString::fromStdString(file));
+}
+
+// The picture scaled smoothly into a white square of kIconSize pixels, as a
+// PNG: the program's icon.
+constexpr int kIconSize = 128;
+
+bool SaveIconFile(const platform::Bitmap& bitmap, const std::string& file) {
+  const QImage picture(bitmap.Data(), bitmap.Width(), bitmap.Height(),
+                       static_cast<qsizetype>(bitmap.Stride()), QImage::Format_BGR888);
+  const QImage scaled =
+      picture.scaled(kIconSize, kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  QImage icon(kIconSize, kIconSize, QImage::Format_RGB888);
+  icon.fill(Qt::white);
+  QPainter painter(&icon);
+  painter.drawImage((kIconSize - scaled.width()) / 2, (kIconSize - scaled.height()) / 2, scaled);
+  painter.end();
+  return icon.save(QString::fromStdString(file), "PNG");
+}
+
+// The bitmap of the main form's view written by save (a file of bitmap and
+// name).
+bool WriteShownBitmap(platform::Application& app, const Action& action, std::string& error,
+                      bool (*save)(const platform::Bitmap&, const std::string&)) {
+  const platform::Form* view = app.MainForm();
+  const platform::Bitmap* bitmap = view == nullptr ? nullptr : view->ShownBitmap();
+  if (bitmap == nullptr) return Unknown(action, "view window image for", error);
+  if (!save(*bitmap, std::string(action.arg))) {
+    error = "cannot write " + std::string(action.arg);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool SavePicture(platform::Application& app, const Action& action, std::string& error) {
+  if (IsVectorPictureName(action.arg)) return SaveVectorPicture(app, action.arg, error);
+  return WriteShownBitmap(app, action, error, SaveBitmap);
+}
+
+bool SaveIcon(platform::Application& app, const Action& action, std::string& error) {
+  return WriteShownBitmap(app, action, error, SaveIconFile);
+}
+
+bool ZoomView(platform::Application& app, const Action& action, std::string& error) {
+  const std::string_view factor = action.arg;
   double k = 0;
   const auto parsed = std::from_chars(factor.data(), factor.data() + factor.size(), k);
   auto* menu = MainChild<platform::PictureMenu>(app);
@@ -60,12 +126,12 @@ bool ZoomView(platform::Application& app, std::string_view factor, std::string& 
   return true;
 }
 
-bool SaveShownView(platform::Application& app, std::string_view file, std::string& error) {
+bool SaveShownView(platform::Application& app, const Action& action, std::string& error) {
   // The view as painted on the screen, in device pixels: twice the size on a
   // screen of two device pixels per pixel.
   auto* image = MainChild<platform::ImageView>(app);
-  if (image == nullptr || !image->grab().toImage().save(ToQString(file))) {
-    error = "cannot save the view to " + std::string(file);
+  if (image == nullptr || !image->grab().toImage().save(ToQString(action.arg))) {
+    error = "cannot save the view to " + std::string(action.arg);
     return false;
   }
   return true;

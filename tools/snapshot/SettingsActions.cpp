@@ -1,11 +1,15 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tools/snapshot/SettingsActions.h"
 
 #include <QString>
 
 #include "platform/Form.h"
 #include "platform/PanelSettings.h"
+#include "platform/SettingsFiles.h"
 #include "platform/SettingsMenu.h"
-#include "settings/core/Settings.h"
 
 namespace snapshot {
 namespace {
@@ -14,28 +18,43 @@ QString Path(std::string_view file) {
   return QString::fromLocal8Bit(file.data(), static_cast<qsizetype>(file.size()));
 }
 
-}  // namespace
-
-void OpenSettings(platform::Application& app, std::string_view file) {
+void Open(platform::Application& app, std::string_view file) {
   platform::Form* panel = app.Panel();
   if (panel == nullptr) return app.ShowError("no panel");
   const QString error = platform::OpenSettingsFile(*panel, app.ProgramName(), Path(file));
   if (!error.isEmpty()) app.ShowError(error.toStdString());
 }
 
-void SaveSettings(platform::Application& app, std::string_view file) {
+void Save(platform::Application& app, std::string_view file) {
   platform::Form* panel = app.Panel();
   if (panel == nullptr) return app.ShowError("no panel");
   const QString error =
-      settings::WriteSettingsFile(Path(file), platform::CaptureSettings(*panel, app.ProgramName()));
+      platform::WriteSettingsFile(Path(file), platform::CaptureSettings(*panel, app.ProgramName()));
   if (!error.isEmpty()) app.ShowError(error.toStdString());
 }
 
-void ResetSettings(platform::Application& app) {
+void Reset(platform::Application& app) {
   platform::Form* panel = app.Panel();
   for (QObject* child : panel == nullptr ? QObjectList() : panel->children())
     if (auto* menu = dynamic_cast<platform::SettingsMenu*>(child)) return menu->Reset();
   app.ShowError("no settings menu");
+}
+
+}  // namespace
+
+bool OpenSettings(platform::Application& app, const Action& action, std::string&) {
+  Open(app, action.arg);
+  return true;
+}
+
+bool SaveSettings(platform::Application& app, const Action& action, std::string&) {
+  Save(app, action.arg);
+  return true;
+}
+
+bool ResetSettings(platform::Application& app, const Action&, std::string&) {
+  Reset(app);
+  return true;
 }
 
 }  // namespace snapshot

@@ -1,6 +1,11 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // snapshot PROGRAM ACTION...: runs a deliverable's real panel and view-window
 // code on Qt's offscreen platform and applies the actions in order. Error
 // boxes print "error: TEXT" on standard output instead of waiting for OK.
+// The actions are the verbs of Verbs.cpp; without a program, the usage lists them.
 
 #include <QCoreApplication>
 #include <QtGlobal>
@@ -8,17 +13,12 @@
 #include <string>
 
 #include "platform/Application.h"
-#include "tools/snapshot/Actions.h"
 #include "tools/snapshot/Registry.h"
+#include "tools/snapshot/Verbs.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: snapshot PROGRAM [FIELD=TEXT | leave:FIELD | enter:FIELD | check:RADIO | "
-                 "track:N |"
-                 " press:BUTTON | drag:[shift:]DX,DY | wheel:[shift:]N | key:[shift:]KEY | "
-                 "print:FIELD | save:FILE[.png|.ppm|.svg|.pdf] | zoom:K | view:FILE.png | "
-                 "icon:FILE.png | list: | layout: | where:BUTTON | panel:FILE.png | open:FILE | "
-                 "saveset:FILE | reset: | tips: | help: | example:N | about:]...\n";
+    snapshot::PrintUsage(std::cerr);
     return 2;
   }
   const std::string name = argv[1];

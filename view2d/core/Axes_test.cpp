@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The coordinate axes: the unit h and exponent e, the first tick, the loop
 // that stops one tick early, the labels and their places, the factor "*10",
 // and windows that are backwards or extreme.
@@ -9,9 +13,10 @@
 #include <vector>
 
 #include "platform/core/Fault.h"
+#include "tests/support/Faults.h"
+#include "tests/support/TextRecorder.h"
 #include "view2d/core/AxisScale.h"
 #include "view2d/core/Graph2d.h"
-#include "view2d/core/TextRecorder.h"
 
 namespace view2d {
 namespace {
@@ -19,18 +24,9 @@ namespace {
 using platform::FaultKind;
 using platform::Rgb;
 using test::Text;
+using test_support::FaultOf;
 
 constexpr Rgb kRed{255, 0, 0};
-
-FaultKind FaultOf(const auto& action) {
-  try {
-    action();
-  } catch (const platform::Fault& fault) {
-    return fault.Kind();
-  }
-  ADD_FAILURE() << "no fault";
-  return FaultKind::RangeCheck;
-}
 
 TEST(AxisUnit, CountsDownFrom1e30ToThePowerOfTenTheRangeHoldsThreeTimes) {
   struct Case {

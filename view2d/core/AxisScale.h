@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The scale of a coordinate axis: the unit h (a power of ten counted down
 // from 1e30) and the tick indices k, the ticks lying at k h.

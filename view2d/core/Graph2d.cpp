@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pixel side of the 2-D view window: bitmap, world window, the shared
 // raster line, segments, triangles and the cross mark.
 

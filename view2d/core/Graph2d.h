@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The state and drawing of the 2-D view window, without any window: the
 // 24-bit bitmap and its canvas, the world window, the triangle fields, pixel

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The canvas side of the 2-D view window: background, world lines and the
 // coordinate axes with ticks, integer labels and the power-of-ten factor.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The 2-D view window's pixel and canvas drawing: world window, segments,
 // triangles, the cross mark, background and world lines.
 
@@ -8,8 +12,8 @@
 #include <vector>
 
 #include "platform/core/Fault.h"
-#include "view2d/core/TextRecorder.h"
-#include "view3d/core/TestPixels.h"
+#include "tests/support/PaintedPixels.h"
+#include "tests/support/TextRecorder.h"
 
 namespace view2d {
 namespace {

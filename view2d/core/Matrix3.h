@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Plane points in homogeneous coordinates and the 3 x 3 matrices of the plane
 // transformations. Points are row vectors multiplied on the left, so the last

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The plane transformations: rotation, reflection, products, the turn about
 // a point and the reflection in a line.
 
@@ -8,26 +12,18 @@
 #include <numbers>
 
 #include "platform/core/Fault.h"
+#include "tests/support/Faults.h"
 
 namespace view2d {
 namespace {
 
 using platform::FaultKind;
+using test_support::FaultOf;
 
 void ExpectNear(const TPoint2D& got, const TPoint2D& want, double tolerance = 1e-15) {
   EXPECT_NEAR(got.x, want.x, tolerance) << "x";
   EXPECT_NEAR(got.y, want.y, tolerance) << "y";
   EXPECT_NEAR(got.w, want.w, tolerance) << "w";
-}
-
-FaultKind FaultOf(const auto& action) {
-  try {
-    action();
-  } catch (const platform::Fault& fault) {
-    return fault.Kind();
-  }
-  ADD_FAILURE() << "no fault";
-  return FaultKind::RangeCheck;
 }
 
 constexpr double kQuarter = std::numbers::pi / 2;

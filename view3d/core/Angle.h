@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Degrees to radians as (pi * degrees) * (1/180), with pi and 1/180 held in
 // extended precision; the result stays extended until it is stored.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The raster side of the view window: bitmap, background, world window and
 // the raster line into the bitmap.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing of projected segments: into the bitmap by the raster line
 // (segments, polylines) and on the canvas with its pen (box edges).
 

@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing of projected segments, polylines, canvas segments and boxes.
 
 #include <gtest/gtest.h>
 
+#include "tests/support/PaintedPixels.h"
 #include "view3d/core/Graph3d.h"
-#include "view3d/core/TestPixels.h"
 
 namespace view3d {
 namespace {

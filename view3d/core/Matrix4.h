@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // 4 x 4 matrices of the motion programs. Points are row vectors multiplied
 // on the left, so the last row carries the translation and C = A B means

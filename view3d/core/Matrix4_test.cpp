@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The motion matrices: rotations, translation, products and the turn about a line.
 
 #include "view3d/core/Matrix4.h"
@@ -8,27 +12,19 @@
 #include <numbers>
 
 #include "platform/core/Fault.h"
+#include "tests/support/Faults.h"
 
 namespace view3d {
 namespace {
 
 using platform::FaultKind;
+using test_support::FaultOf;
 
 void ExpectNear(const TPoint3D& got, const TPoint3D& want, double tolerance) {
   EXPECT_NEAR(got.x, want.x, tolerance);
   EXPECT_NEAR(got.y, want.y, tolerance);
   EXPECT_NEAR(got.z, want.z, tolerance);
   EXPECT_NEAR(got.w, want.w, tolerance);
-}
-
-FaultKind FaultOf(const auto& action) {
-  try {
-    action();
-  } catch (const platform::Fault& fault) {
-    return fault.Kind();
-  }
-  ADD_FAILURE() << "no fault";
-  return FaultKind::RangeCheck;
 }
 
 constexpr double kQuarter = std::numbers::pi / 2;

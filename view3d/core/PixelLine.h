@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The raster line of both view windows: both end pixels set, the nine cases
 // of the integer rasteriser, nothing drawn when an end lies outside the image.
@@ -5,6 +9,7 @@
 #include <cstdint>
 
 #include "platform/core/Bitmap.h"
+#include "platform/core/Dash.h"
 #include "platform/core/DrawingRecord.h"
 
 namespace view3d {
@@ -21,5 +26,18 @@ void DrawPixelLine(platform::Bitmap& bitmap, PixelPoint p1, PixelPoint p2, platf
 void DrawPixelLine(platform::Bitmap& bitmap, platform::DrawingRecord& record, PixelPoint p1,
                    PixelPoint p2, platform::PointF exact1, platform::PointF exact2,
                    platform::Rgb colour);
+
+// The dashed raster line: the pixels of the line from p1 to p2 that lie on a
+// dash, the k-th of its n + 1 pixels from p1 (n the longer of |dx| and |dy|)
+// lying at k/n of its length. `dash` comes in with the phase at p1 and goes
+// out with the phase at p2, for the next segment of the polyline; it moves on
+// also when the line is not drawn. The length is that of the line between
+// the pixels, or in the variant with a record that of the exact line, so
+// that the pattern runs on along the exact polyline that the record keeps.
+void DrawDashedPixelLine(platform::Bitmap& bitmap, PixelPoint p1, PixelPoint p2,
+                         platform::Rgb colour, platform::Dash& dash);
+void DrawDashedPixelLine(platform::Bitmap& bitmap, platform::DrawingRecord& record, PixelPoint p1,
+                         PixelPoint p2, platform::PointF exact1, platform::PointF exact2,
+                         platform::Rgb colour, platform::Dash& dash);
 
 }  // namespace view3d

@@ -1,10 +1,14 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "view3d/core/PixelLine.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "view3d/core/TestPixels.h"
+#include "tests/support/PaintedPixels.h"
 
 namespace view3d {
 namespace {

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Value types of the 3-D view window: a point with its homogeneous w, an
 // image-plane point, and the vector helpers of the projection set-ups.

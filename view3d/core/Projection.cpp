@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Parallel, central and sphere projection of points, and the set-ups that
 // fill the projection state from a distance and two angles.
 

@@ -1,25 +1,21 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Projections of points and the central, sphere and orthographic set-ups.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "tests/support/Faults.h"
 #include "view3d/core/Graph3d.h"
 
 namespace view3d {
 namespace {
 
 using platform::FaultKind;
-
-FaultKind FaultOf(const auto& action) {
-  try {
-    action();
-  } catch (const platform::Fault& fault) {
-    return fault.Kind();
-  }
-  ADD_FAILURE() << "no fault";
-  return FaultKind::RangeCheck;
-}
+using test_support::FaultOf;
 
 constexpr double kDeg = 3.14159265358979323846 / 180;
 

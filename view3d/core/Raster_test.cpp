@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The view window's bitmap and world window: sizes, background, the
 // world-to-pixel conversion and its faults.
 
@@ -5,23 +9,15 @@
 
 #include <limits>
 
+#include "tests/support/Faults.h"
+#include "tests/support/PaintedPixels.h"
 #include "view3d/core/Graph3d.h"
-#include "view3d/core/TestPixels.h"
 
 namespace view3d {
 namespace {
 
 using platform::FaultKind;
-
-FaultKind FaultOf(const auto& action) {
-  try {
-    action();
-  } catch (const platform::Fault& fault) {
-    return fault.Kind();
-  }
-  ADD_FAILURE() << "no fault";
-  return FaultKind::RangeCheck;
-}
+using test_support::FaultOf;
 
 TEST(Raster, SetImageSizeSizesTheBitmap) {
   Graph3d g;

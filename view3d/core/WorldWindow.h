@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The mapping of a world rectangle onto an image of W x H pixels: world x grows
 // to the right, y upwards; columns grow to the right, rows downwards.

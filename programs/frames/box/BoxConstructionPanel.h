@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The box construction programs: "Start" reads the vertices, the projection
 // and the window, clears the image and draws the twelve edges in red.

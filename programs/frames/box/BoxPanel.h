@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The control panel that every box program shares: the 24 vertex fields, the
 // projection group, the "Scale" group, "Start" and "Exit". The box

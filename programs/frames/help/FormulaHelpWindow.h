@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // "Formula language": a small window beside the panel with the language on
 // one page and a button per worked example that fills the panel's fields.

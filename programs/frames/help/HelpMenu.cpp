@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "programs/frames/help/HelpMenu.h"
 
 #include <QAction>
@@ -5,7 +9,6 @@
 #include <QFile>
 #include <QMessageBox>
 
-#include "evaluator/NameReading.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "programs/frames/help/HelpText.h"
@@ -24,45 +27,24 @@ std::string ProgramList() {
   return file.readAll().toStdString();
 }
 
-// The second line of a formula's error box, by the operation read as a name.
-QString ReadingLine(const evaluator::PositionalReading& reading) {
-  const char* text = nullptr;
-  switch (reading.operation) {
-    case '*':
-      text = QT_TRANSLATE_NOOP("Help",
-                               "Names are read by position: \"%1\" was read as the "
-                               "function %2, which then has no argument. Write the "
-                               "product as \"%3\".");
-      break;
-    case '+':
-      text = QT_TRANSLATE_NOOP("Help",
-                               "Names are read by position: \"%1\" was read as the "
-                               "function %2, which then has no argument. Write the sum "
-                               "as \"%3\".");
-      break;
-    case '-':
-      text = QT_TRANSLATE_NOOP("Help",
-                               "Names are read by position: \"%1\" was read as the "
-                               "function %2, which then has no argument. Write the "
-                               "difference as \"%3\".");
-      break;
-    case '/':
-      text = QT_TRANSLATE_NOOP("Help",
-                               "Names are read by position: \"%1\" was read as the "
-                               "function %2, which then has no argument. Write the "
-                               "quotient as \"%3\".");
-      break;
-    default:
-      text = QT_TRANSLATE_NOOP("Help",
-                               "Names are read by position: \"%1\" was read as the "
-                               "function %2, which then has no argument. Write the "
-                               "power as \"%3\".");
-      break;
-  }
-  return Text::tr(text).arg(QString::fromStdString(reading.written),
-                            QString::fromStdString(reading.function),
-                            QString::fromStdString(reading.rewrite));
-}
+// The wordings of evaluator::ReadingLineWording, for the translation catalogue.
+[[maybe_unused]] constexpr const char* kReadingLines[] = {
+    QT_TRANSLATE_NOOP("Help",
+                      "Names are read by position: \"%1\" was read as the function %2, which then "
+                      "has no argument. Write the product as \"%3\"."),
+    QT_TRANSLATE_NOOP("Help",
+                      "Names are read by position: \"%1\" was read as the function %2, which then "
+                      "has no argument. Write the sum as \"%3\"."),
+    QT_TRANSLATE_NOOP("Help",
+                      "Names are read by position: \"%1\" was read as the function %2, which then "
+                      "has no argument. Write the difference as \"%3\"."),
+    QT_TRANSLATE_NOOP("Help",
+                      "Names are read by position: \"%1\" was read as the function %2, which then "
+                      "has no argument. Write the quotient as \"%3\"."),
+    QT_TRANSLATE_NOOP("Help",
+                      "Names are read by position: \"%1\" was read as the function %2, which then "
+                      "has no argument. Write the power as \"%3\"."),
+};
 
 }  // namespace
 
@@ -71,14 +53,9 @@ QString ProgramNameOf(const QWidget& panel) {
   return form != nullptr ? QString::fromStdString(form->App().ProgramName()) : QString();
 }
 
-std::string FormulaErrorText(std::string_view message, std::string_view formula,
-                             std::string_view variables) {
-  std::string text(message);
-  if (const auto reading = evaluator::FindPositionalReading(formula, variables)) {
-    text += '\n';
-    text += ReadingLine(*reading).toStdString();
-  }
-  return text;
+evaluator::Wording FormulaErrorWording() {
+  return
+      [](std::string_view english) { return Text::tr(std::string(english).c_str()).toStdString(); };
 }
 
 QString AboutText(const QString& name, const QLocale& interfaceLocale) {
@@ -91,7 +68,8 @@ QString AboutText(const QString& name, const QLocale& interfaceLocale) {
   lines << name;
   if (description) lines << QString::fromStdString(*description);
   lines << Text::tr("Version %1").arg(QStringLiteral(DG_VERSION));
-  lines << Text::tr("Licence: not stated (the sources carry no licence file)");
+  lines << Text::tr("Licence: GNU GPL version 3 or later");
+  lines << Text::tr("This program comes with absolutely no warranty.");
   return lines.join('\n');
 }
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Help at hand on a panel: the purpose tooltips, the Help menu ("Formula
 // language" on the surface panels, "About") and F1 for the formula language.
@@ -9,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "evaluator/FormulaError.h"
 #include "programs/frames/help/FormulaHelpWindow.h"
 #include "programs/frames/help/Tooltips.h"
 
@@ -33,11 +38,9 @@ inline QMenu& AttachHelp(QWidget& panel, PanelFamily family) {
   return AttachHelp(panel, std::move(setup));
 }
 
-// The evaluator's message for formula, followed, where a variable began a
-// function name by position (s*r read as SQR), by a line that names the
-// function and says how to write the operation instead. UTF-8.
-std::string FormulaErrorText(std::string_view message, std::string_view formula,
-                             std::string_view variables);
+// The evaluator's English wordings (the line of a formula's error box about
+// a name read by position) in the interface language.
+evaluator::Wording FormulaErrorWording();
 
 // The About text of the running program: its name, what it shows (in Czech
 // under a Czech interface, in English otherwise), the version and the licence.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The help texts as plain text: the formula language page for one kind of
 // surface program, its worked examples, and a program's one-line

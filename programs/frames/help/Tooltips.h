@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What each field and button of a panel is for, in the program's own terms:
 // one table per family of panels, set as the controls' tooltips. Other

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "programs/frames/motion/BoxMotionPanel.h"
 
 #include "platform/Application.h"
@@ -15,6 +19,7 @@ BoxMotionPanel::BoxMotionPanel(platform::Application& app, const BoxPanelTable& 
 
 void BoxMotionPanel::CreateView(std::string_view caption, int left, int top) {
   Draw3D = &App().CreateForm<view3d::TDraw3D>();
+  host_ = std::make_unique<ViewDrawingHost>(App(), *Draw3D);
   Draw3D->SetCaption(caption);
   Draw3D->SetTop(top);
   Draw3D->SetLeft(left);
@@ -36,7 +41,7 @@ void BoxMotionPanel::Exit() {
 }
 
 void BoxMotionPanel::ShowPicture() {
-  Draw3D->Image().update();
+  host_->ShowDrawnLater();
 }
 
 }  // namespace frames

@@ -1,10 +1,17 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the box animations share on top of the box panel: the view window,
 // the box as it is drawn now and its next position, the coordinate axes and
 // "Exit".
 
+#include <memory>
 #include <string_view>
 
+#include "programs/frames/DrawingRun.h"
+#include "programs/frames/ViewDrawingHost.h"
 #include "programs/frames/box/BoxPanel.h"
 #include "view3d/Draw3D.h"
 #include "view3d/core/Point3D.h"
@@ -30,19 +37,13 @@ class BoxMotionPanel : public BoxPanel {
   // Creates the view window, which thus becomes the main window, with its
   // caption, a 500 x 500 client area and image, at left, top.
   void CreateView(std::string_view caption, int left, int top);
-  // Lets the view window show the bitmap at its next repaint.
+  // Lets the view window show what was drawn at its next repaint.
   void ShowPicture();
-  // Shows what a handler drew when it ends, also when a fault ends it.
-  class ShowWhenDone {
-   public:
-    explicit ShowWhenDone(BoxMotionPanel& panel) : panel_(panel) {}
-    ShowWhenDone(const ShowWhenDone&) = delete;
-    ShowWhenDone& operator=(const ShowWhenDone&) = delete;
-    ~ShowWhenDone() { panel_.ShowPicture(); }
+  // The view window as the handlers' drawings see it (ShowWhenDone).
+  DrawingHost& Host() { return *host_; }
 
-   private:
-    BoxMotionPanel& panel_;
-  };
+ private:
+  std::unique_ptr<ViewDrawingHost> host_;  // of Draw3D
 };
 
 }  // namespace frames

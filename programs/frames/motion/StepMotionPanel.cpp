@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "programs/frames/motion/StepMotionPanel.h"
 
 #include "platform/Application.h"
@@ -58,7 +62,7 @@ void StepMotionPanel::SetDrawCaption() {
 }
 
 void StepMotionPanel::SettingCP() {
-  const ShowWhenDone show{*this};
+  const ShowWhenDone show{Host()};
   if (HasAngles()) {
     const double alfa = Number(*EditAlfa);
     const double beta = Number(*EditBeta);
@@ -81,7 +85,7 @@ void StepMotionPanel::Movies() {
 }
 
 void StepMotionPanel::MoveOneStep() {
-  const ShowWhenDone show{*this};
+  const ShowWhenDone show{Host()};
   const view3d::TMatrix4 t = view3d::TranslationMatrix(table_.stepShift);
   const view3d::TMatrix4 rx = view3d::RotationMatrixX(kStepAngle);
   const view3d::TMatrix4 ry = view3d::RotationMatrixY(kStepAngle);
@@ -101,7 +105,7 @@ void StepMotionPanel::MoveOneStep() {
 }
 
 void StepMotionPanel::Init() {
-  const ShowWhenDone show{*this};
+  const ShowWhenDone show{Host()};
   Draw3D->DrawBox(InitialBox, kStart.r, kStart.g, kStart.b);
 }
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The box moved one step per "Start": a shift, or a turn of 3.6 degrees about
 // the x, y or z axis, chosen by the radio buttons. "Setting" reads the fields

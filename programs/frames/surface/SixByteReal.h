@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // ObliqueSheet keeps its panel numbers as 6-byte reals: a 40-bit significand
 // (the leading one included) and a binary exponent from -128 to 126.

@@ -1,10 +1,10 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "programs/frames/surface/SurfacePanel.h"
 
-#include <algorithm>
-#include <cmath>
-#include <exception>
-#include <optional>
-#include <stdexcept>
+#include <cstdint>
 #include <string>
 
 #include "platform/Application.h"
@@ -45,18 +45,11 @@ const KindNames& NamesOf(SurfaceKind kind) {
   return kind == SurfaceKind::Parametric ? kParametricNames : kGraphNames;
 }
 
-// The letters of the formulas' variables ("rs" or "xy").
-std::string VariableLetters(SurfaceKind kind) {
-  const auto& variables = NamesOf(kind).variables;
-  return std::string(variables[0]) + std::string(variables[1]);
-}
-
 }  // namespace
 
 // What one "Start" works with: the formula texts, the angles, the ranges and
-// steps, and which drawing it is.
+// steps.
 struct SurfacePanel::Drawing {
-  std::uint64_t generation = 0;
   std::array<std::string, 3> formulas;
   double alfa = 0, beta = 0;
   double from1 = 0, to1 = 0, step1 = 0;
@@ -189,9 +182,15 @@ void SurfacePanel::OnCreate() {
   }
 }
 
+view3d::TDraw3D& SurfacePanel::CreateView() {
+  Draw3D = &App().CreateForm<view3d::TDraw3D>();
+  host_ = std::make_unique<ViewDrawingHost>(App(), *Draw3D);
+  return *Draw3D;
+}
+
 void SurfacePanel::SetDraw3D() {
   const SurfaceViewTable& v = table_.view;
-  Draw3D = &App().CreateForm<view3d::TDraw3D>();
+  CreateView();
   Draw3D->SetCaption(v.caption);
   Draw3D->SetTop(v.top);
   Draw3D->SetLeft(v.left);
@@ -204,7 +203,7 @@ void SurfacePanel::SetDraw3D() {
 
 void SurfacePanel::SetDrawCaption() {
   const SurfaceViewTable& v = table_.view;
-  Draw3D = &App().CreateForm<view3d::TDraw3D>();
+  CreateView();
   Draw3D->SetClientWidth(v.width);
   Draw3D->SetClientHeight(v.height);
   Draw3D->SetCaption(v.caption);
@@ -274,28 +273,9 @@ void SurfacePanel::SetUpProjection(const Drawing& drawing) {
   }
 }
 
-void SurfacePanel::Report(const std::string& text) {
-  if (pacing_ == Pacing::Whole) throw std::runtime_error(text);
-  App().ShowError(text);
-}
-
 bool SurfacePanel::Draw(Pacing pacing) {
-  // When a fault, a message or an empty figure ends the drawing before its
-  // curves have shown the image, it is shown at the next repaint.
-  struct ShowWhenDone {
-    SurfacePanel& panel;
-    int exceptions = std::uncaught_exceptions();
-    ~ShowWhenDone() {
-      if (panel.imageStale_ || std::uncaught_exceptions() > exceptions) {
-        panel.imageStale_ = false;
-        panel.Draw3D->Image().update();
-      }
-    }
-  } show{*this};
-
+  DrawingRun run(*host_, pacing);  // a "Start" during this drawing ends it
   Drawing drawing;
-  drawing.generation = ++drawingGeneration_;  // a "Start" during this drawing ends it
-  pacing_ = pacing;
   ReadSurfacePanel(drawing);
   if (pacing == Pacing::Whole) {
     try {
@@ -307,7 +287,6 @@ bool SurfacePanel::Draw(Pacing pacing) {
   view3d::TDraw3D& view = *Draw3D;
   view.Show();
   view.FillBackground(255, 255, 255);
-  imageStale_ = true;
   view.SetWorldWindow(view.WorldX1, view.WorldX2, view.WorldY1, view.WorldY2);
   SetUpProjection(drawing);
   view.PenColor = {255, 0, 0};
@@ -323,145 +302,30 @@ bool SurfacePanel::Draw(Pacing pacing) {
 
   // A range whose repeated addition never passes its upper limit would never
   // end a curve nor a family; it is refused before anything is drawn.
+  const SampleRange first{drawing.from1, drawing.to1, drawing.step1};
+  const SampleRange second{drawing.from2, drawing.to2, drawing.step2};
   const auto& variables = NamesOf(table_.kind).variables;
-  if (SampleCount(drawing.from1, drawing.to1, drawing.step1) > kMaxSamples) {
-    Report(EndlessRangeText(variables[0]));
+  if (!first.Ends()) {
+    run.Report(EndlessRangeText(variables[0]));
     return true;
   }
-  if (SampleCount(drawing.from2, drawing.to2, drawing.step2) > kMaxSamples) {
-    Report(EndlessRangeText(variables[1]));
+  if (!second.Ends()) {
+    run.Report(EndlessRangeText(variables[1]));
     return true;
   }
 
-  if (DrawFamily(drawing, 1)) DrawFamily(drawing, 2);
+  const CurveNet net(
+      FormulaPoints(table_.kind, CalculForm, drawing.formulas, help::FormulaErrorWording()), first,
+      second);
+  net.Draw(
+      run, view.PointBuffer,
+      [&view](const SurfaceCurve& curve) {
+        const platform::Rgb pen = view.PenColor;
+        view.DrawPolyline3D(view.PointBuffer, static_cast<std::uint16_t>(curve.points), pen.r,
+                            pen.g, pen.b);
+      },
+      curveObserver_);
   return true;
-}
-
-bool SurfacePanel::ComputePoint(const Drawing& drawing, double u, double w, int n,
-                                std::string& errorText) {
-  view3d::TPoint3D& point = Draw3D->PointBuffer[n];
-  if (table_.kind == SurfaceKind::Graph) {
-    point.x = u;
-    point.y = w;
-    evaluator::EvaluateFormula(CalculForm, drawing.formulas[0], point.z, errorText);
-    if (errorText.empty()) return true;
-    errorText =
-        help::FormulaErrorText(errorText, drawing.formulas[0], VariableLetters(table_.kind));
-    return false;
-  }
-  std::array<double, 3> xyz{};
-  for (int k = 0; k < 3; ++k) {
-    evaluator::EvaluateFormula(CalculForm, drawing.formulas[k], xyz[k], errorText);
-    if (!errorText.empty()) {
-      errorText =
-          help::FormulaErrorText(errorText, drawing.formulas[k], VariableLetters(table_.kind));
-      return false;
-    }
-  }
-  point.x = xyz[0];
-  point.y = xyz[1];
-  point.z = xyz[2];
-  return true;
-}
-
-// Family 1 holds u (the first variable) constant on each curve and runs w,
-// family 2 the other way round. Both running values live in the evaluator's
-// variables, where the formulas read them.
-bool SurfacePanel::DrawFamily(const Drawing& drawing, int family) {
-  const bool graph = table_.kind == SurfaceKind::Graph;
-  double& u = graph ? CalculForm.X : CalculForm.R;
-  double& w = graph ? CalculForm.Y : CalculForm.S;
-  double& outer = family == 1 ? u : w;
-  double& inner = family == 1 ? w : u;
-  const double outerFrom = family == 1 ? drawing.from1 : drawing.from2;
-  const double outerTo = family == 1 ? drawing.to1 : drawing.to2;
-  const double outerStep = family == 1 ? drawing.step1 : drawing.step2;
-  const double innerFrom = family == 1 ? drawing.from2 : drawing.from1;
-  const double innerTo = family == 1 ? drawing.to2 : drawing.to1;
-  const double innerStep = family == 1 ? drawing.step2 : drawing.step1;
-
-  view3d::TDraw3D& view = *Draw3D;
-  std::string errorText;
-  outer = outerFrom;
-  do {
-    inner = innerFrom;
-    int n = 0;
-    // The sample counts were checked before drawing, so n stays within
-    // PointBuffer; the bound only keeps that true whatever happens.
-    do {
-      if (!ComputePoint(drawing, u, w, n, errorText)) {
-        Report(errorText);
-        return false;
-      }
-      inner = NextSample(inner, innerStep);
-      ++n;
-    } while (!(inner > innerTo) && n < kMaxSamples);
-    const double value = outer;
-    const platform::Rgb pen = view.PenColor;
-    view.DrawPolyline3D(view.PointBuffer, static_cast<std::uint16_t>(n), pen.r, pen.g, pen.b);
-    outer = NextSample(outer, outerStep);
-    if (pacing_ == Pacing::Whole) continue;
-    RepaintCurve(n);
-    if (curveObserver_) curveObserver_({family, value, n});
-    App().ProcessMessages();
-    if (drawingGeneration_ != drawing.generation) return false;  // a newer drawing ran
-  } while (!(outer > outerTo));
-  return true;
-}
-
-// The first repaint of a drawing shows the cleared image; later ones paint
-// only the pixels around the segments of the curve just drawn, which are all
-// that changed.
-void SurfacePanel::RepaintCurve(int n) {
-  platform::ImageView& image = Draw3D->Image();
-  if (imageStale_) {
-    imageStale_ = false;
-    image.Repaint();
-    return;
-  }
-  const std::optional<QRegion> changed = CurveRegion(n);
-  if (!changed)
-    image.Repaint();
-  else if (!changed->isEmpty())
-    image.RepaintPart(*changed);
-}
-
-// The boxes around the segments of PointBuffer[0 .. n-1], projected as the
-// drawing projected them and widened by a pixel for the rounding, which is
-// left out here. A curve of fewer than two points was not projected, so
-// nothing is drawn and nothing may be computed for it here. A
-// sphere-projected segment is a run of lines and has no simple box.
-std::optional<QRegion> SurfacePanel::CurveRegion(int n) const {
-  const view3d::TDraw3D& view = *Draw3D;
-  if (n < 2) return QRegion();
-  if (view.ProjectionKind > view3d::kCentral) return std::nullopt;
-  const int width = view.Bitmap().Width(), height = view.Bitmap().Height();
-  // Far outside the image a position only needs to stay outside it.
-  auto pixel = [](double position, int size) {
-    return position >= -2 && position <= size + 2 ? static_cast<int>(std::floor(position))
-           : position > 0                         ? size + 2
-                                                  : -2;
-  };
-  // One box per run of a few segments: a union of many small boxes costs
-  // more than painting the slightly larger area.
-  constexpr int kSegmentsPerBox = 3;
-  QRegion region;
-  QRect box;
-  for (int k = 0; k < n; ++k) {
-    view3d::TPoint3D p = view.PointBuffer[k];
-    if (view.ProjectionKind == view3d::kCentral) p = view.CentralProject(p);
-    const view3d::PlanePoint image = view.ParallelProject(p);
-    const QPoint at(pixel(view.ScaleX() * image.x + view.OffsetX(), width),
-                    pixel(view.OffsetY() - view.ScaleY() * image.y, height));
-    const QRect dot = QRect(at, at).adjusted(-1, -1, 1, 1);
-    box = box.isNull() ? dot : box.united(dot);
-    if (k % kSegmentsPerBox == 0 && k > 0) {
-      region += box;
-      box = dot;  // the next run starts at this point
-    }
-  }
-  if (n % kSegmentsPerBox != 1) region += box;
-  return region.intersected(QRect(0, 0, width, height));
 }
 
 void SurfacePanel::SetY2() {

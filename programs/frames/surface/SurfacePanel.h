@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The control panel that the six surface programs share: the projection
 // group, the window group, the two sampling ranges, the formula fields,
@@ -5,12 +9,9 @@
 // curves, the second variable running inside the first and then the other way
 // round. Each program gives only its table.
 
-#include <QRegion>
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,15 +19,16 @@
 #include "evaluator/Calcul.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "programs/frames/DrawingRun.h"
+#include "programs/frames/ViewDrawingHost.h"
 #include "programs/frames/ViewTurning.h"
 #include "programs/frames/help/HelpText.h"
+#include "programs/frames/surface/CurveNet.h"
+#include "programs/frames/surface/FormulaPoints.h"
 #include "view3d/Draw3D.h"
 
 namespace frames {
 
-// Parametric: x(r,s), y(r,s), z(r,s) in the variables R and S.
-// Graph: the point (x, y, f(x,y)) in the variables X and Y.
-enum class SurfaceKind { Parametric, Graph };
 enum class SurfaceProjection { Central, Orthographic, General };
 
 // How the panel's creation handler prepares the view window:
@@ -62,14 +64,6 @@ struct SurfaceTable {
   bool boundX1DerivesTop = false;  // SetY2 also on leaving EditBoundX1
   bool sixByteReals = false;       // every panel number rounded to a 6-byte real
   SurfaceViewTable view{};
-};
-
-// One curve as drawn: family 1 holds the first variable constant, family 2
-// the second; value is that constant, points the number of samples.
-struct SurfaceCurve {
-  int family;
-  double value;
-  int points;
 };
 
 class SurfacePanel : public platform::Form {
@@ -119,31 +113,19 @@ class SurfacePanel : public platform::Form {
 
  private:
   struct Drawing;
-  // Per curve: repaint and process messages after each; whole: draw all
-  // curves at once and throw an error instead of showing it.
-  enum class Pacing { PerCurve, Whole };
 
   void CreateControls();
+  // Makes the view window, which is shown and drawn in.
+  view3d::TDraw3D& CreateView();
   // Plocha at the given pacing; false when a whole drawing's projection
   // set-up fails (nothing is drawn then).
   bool Draw(Pacing pacing);
   void SetUpProjection(const Drawing& drawing);
-  // The error box, or in a whole drawing an exception.
-  void Report(const std::string& text);
   void ReadSurfacePanel(Drawing& drawing);
   double Read(const platform::EditField& field) const;
-  // The point of (u, w) into PointBuffer[n]; false when a formula failed
-  // (the message is in errorText).
-  bool ComputePoint(const Drawing& drawing, double u, double w, int n, std::string& errorText);
-  // One family of curves; false when the drawing has to end.
-  bool DrawFamily(const Drawing& drawing, int family);
-  void RepaintCurve(int n);
-  std::optional<QRegion> CurveRegion(int n) const;
 
   const SurfaceTable& table_;
-  std::uint64_t drawingGeneration_ = 0;
-  bool imageStale_ = false;  // cleared, not yet shown
-  Pacing pacing_ = Pacing::PerCurve;
+  std::unique_ptr<ViewDrawingHost> host_;  // of Draw3D
   std::unique_ptr<ViewTurning> turning_;
   std::function<void(const SurfaceCurve&)> curveObserver_;
 };

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The sampling of one surface parameter: the step as a fraction of the range
 // and the running value by repeated addition, each sum formed in extended

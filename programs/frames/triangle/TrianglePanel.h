@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The control panel of the two triangle programs: the vertices A, B, C, the
 // "Scale" group with the derived top edge, a transformation group of the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Figures of the frame clock on the real timer: for 100 frames at the
 // fastest (20 ms) and the slowest (200 ms) pace, the mean period, the mean
 // and the worst deviation of a period from the nominal one, and the CPU the

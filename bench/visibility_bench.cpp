@@ -1,0 +1,226 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the hidden-line computation costs against drawing with all lines:
+// the default torus of PerspectiveSheet (central) and NormalSheet
+// (orthographic), and the default boxes of PerspectiveCuboid, GlobeCuboid and
+// NormalCuboid. The torus drawing is the one of "Start" without its repaints:
+// 15,000 formula evaluations (every point of the 50 x 50 grid for each of
+// the two families) and 100 polylines; the hidden parts are computed from the
+// grid's 2,500 points (triangulating the cells, building the grid over the
+// picture, testing the 4,900 segments).
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "evaluator/Calcul.h"
+#include "programs/frames/surface/SurfaceSampling.h"
+#include "view3d/core/Graph3d.h"
+#include "view3d/core/Visibility.h"
+
+namespace {
+
+using view3d::Graph3d;
+using view3d::TPoint3D;
+
+const std::array<std::string, 3> kTorus = {"sin(r)*(4+2*cos(s))", "cos(r)*(4+2*cos(s))",
+                                           "2*sin(s)"};
+constexpr double kFrom1 = 0, kTo1 = 6.28, kFrom2 = 3.14, kTo2 = 6.28;
+
+// 0: PerspectiveSheet's defaults, 1: NormalSheet's.
+void SetUpTorusView(Graph3d& g, int which) {
+  g.SetImageSize(750, 500);
+  g.FillBackground(255, 255, 255);
+  if (which == 0) {
+    g.SetWorldWindow(-7.5, 7.5, -7.5, 2.5);
+    g.SetupCentralProjection(g.Center, 30, 35, 10);
+  } else {
+    g.SetWorldWindow(-7, 7, -4.2, 5.13);
+    g.SetupOrthographicProjection(30, 20);
+  }
+}
+
+TPoint3D Evaluate(evaluator::TCalculForm& form, double r, double s) {
+  form.R = r;
+  form.S = s;
+  std::string error;
+  TPoint3D p{0, 0, 0, 1};
+  evaluator::EvaluateFormula(form, kTorus[0], p.x, error);
+  evaluator::EvaluateFormula(form, kTorus[1], p.y, error);
+  evaluator::EvaluateFormula(form, kTorus[2], p.z, error);
+  return p;
+}
+
+// Both families as the surface programs draw them: every curve evaluated and
+// drawn as a polyline.
+void DrawTorus(Graph3d& g) {
+  const double step1 = frames::SamplingStep(kFrom1, kTo1, 0.02L);
+  const double step2 = frames::SamplingStep(kFrom2, kTo2, 0.02L);
+  evaluator::TCalculForm form;
+  for (int family = 0; family < 2; ++family) {
+    const double outerFrom = family == 0 ? kFrom1 : kFrom2, outerTo = family == 0 ? kTo1 : kTo2;
+    const double innerFrom = family == 0 ? kFrom2 : kFrom1, innerTo = family == 0 ? kTo2 : kTo1;
+    const double outerStep = family == 0 ? step1 : step2, innerStep = family == 0 ? step2 : step1;
+    for (double outer = outerFrom; !(outer > outerTo);
+         outer = frames::NextSample(outer, outerStep)) {
+      int n = 0;
+      for (double inner = innerFrom; !(inner > innerTo);
+           inner = frames::NextSample(inner, innerStep), ++n)
+        g.PointBuffer[n] =
+            family == 0 ? Evaluate(form, outer, inner) : Evaluate(form, inner, outer);
+      g.DrawPolyline3D(g.PointBuffer, static_cast<std::uint16_t>(n), 255, 0, 0);
+    }
+  }
+}
+
+const view3d::SurfaceGrid& TorusGrid() {
+  static const view3d::SurfaceGrid grid = [] {
+    const double step1 = frames::SamplingStep(kFrom1, kTo1, 0.02L);
+    const double step2 = frames::SamplingStep(kFrom2, kTo2, 0.02L);
+    view3d::SurfaceGrid g(frames::SampleCount(kFrom1, kTo1, step1),
+                          frames::SampleCount(kFrom2, kTo2, step2));
+    evaluator::TCalculForm form;
+    double r = kFrom1;
+    for (int i = 0; i < g.Rows(); ++i, r = frames::NextSample(r, step1)) {
+      double s = kFrom2;
+      for (int j = 0; j < g.Columns(); ++j, s = frames::NextSample(s, step2))
+        g.At(i, j) = Evaluate(form, r, s);
+    }
+    return g;
+  }();
+  return grid;
+}
+
+const char* TorusLabel(int which) {
+  return which == 0 ? "PerspectiveSheet" : "NormalSheet";
+}
+
+// "Start" without its repaints: clear, set up, evaluate and draw 100 curves.
+void BM_TorusAllLines(benchmark::State& state) {
+  state.SetLabel(TorusLabel(static_cast<int>(state.range(0))));
+  Graph3d g;
+  for (auto _ : state) {
+    SetUpTorusView(g, static_cast<int>(state.range(0)));
+    DrawTorus(g);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_TorusAllLines)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+// The grid's 2,500 points alone, evaluated once each.
+void BM_TorusGridPoints(benchmark::State& state) {
+  evaluator::TCalculForm form;
+  for (auto _ : state) {
+    double sum = 0;
+    const double step1 = frames::SamplingStep(kFrom1, kTo1, 0.02L);
+    const double step2 = frames::SamplingStep(kFrom2, kTo2, 0.02L);
+    for (double r = kFrom1; !(r > kTo1); r = frames::NextSample(r, step1))
+      for (double s = kFrom2; !(s > kTo2); s = frames::NextSample(s, step2))
+        sum += Evaluate(form, r, s).z;
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_TorusGridPoints)->Unit(benchmark::kMillisecond);
+
+// The hidden parts of all 4,900 segments of the net.
+void BM_TorusHiddenParts(benchmark::State& state) {
+  state.SetLabel(TorusLabel(static_cast<int>(state.range(0))));
+  Graph3d g;
+  SetUpTorusView(g, static_cast<int>(state.range(0)));
+  const view3d::Eye eye = view3d::EyeOf(g);
+  const double depth = view3d::PixelDepth(g);
+  for (auto _ : state) benchmark::DoNotOptimize(view3d::HiddenNetParts(TorusGrid(), eye, depth));
+}
+BENCHMARK(BM_TorusHiddenParts)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+// The same without the grid over the picture: every segment against every
+// one of the 4,802 triangles.
+void BM_TorusHiddenPartsEveryTriangle(benchmark::State& state) {
+  state.SetLabel(TorusLabel(static_cast<int>(state.range(0))));
+  Graph3d g;
+  SetUpTorusView(g, static_cast<int>(state.range(0)));
+  const std::vector<view3d::Triangle> triangles = view3d::SurfaceTriangles(TorusGrid());
+  const view3d::Occluders surface(triangles, view3d::EyeOf(g), view3d::PixelDepth(g));
+  const view3d::SurfaceGrid& grid = TorusGrid();
+  for (auto _ : state)
+    for (int i = 0; i < grid.Rows(); ++i)
+      for (int j = 0; j + 1 < grid.Columns(); ++j) {
+        benchmark::DoNotOptimize(surface.HiddenByEvery(grid.At(i, j), grid.At(i, j + 1)));
+        benchmark::DoNotOptimize(surface.HiddenByEvery(grid.At(j, i), grid.At(j + 1, i)));
+      }
+}
+BENCHMARK(BM_TorusHiddenPartsEveryTriangle)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// --- boxes ---
+
+constexpr view3d::BoxVertices kCube{{{0, 0, 0, 1},
+                                     {5, 0, 0, 1},
+                                     {5, 5, 0, 1},
+                                     {0, 5, 0, 1},
+                                     {0, 0, 5, 1},
+                                     {5, 0, 5, 1},
+                                     {5, 5, 5, 1},
+                                     {0, 5, 5, 1}}};
+constexpr view3d::BoxVertices kCentredCube{{{0, 0, -2.5, 1},
+                                            {5, 0, -2.5, 1},
+                                            {5, 5, -2.5, 1},
+                                            {0, 5, -2.5, 1},
+                                            {0, 0, 2.5, 1},
+                                            {5, 0, 2.5, 1},
+                                            {5, 5, 2.5, 1},
+                                            {0, 5, 2.5, 1}}};
+
+// 0: PerspectiveCuboid, 1: GlobeCuboid, 2: NormalCuboid, each with its defaults.
+const view3d::BoxVertices& SetUpBoxView(Graph3d& g, int which) {
+  if (which == 0) {
+    g.SetImageSize(500, 500);
+    g.SetWorldWindow(-4, 8, -6, 6);
+    g.SetupCentralProjection(g.Center, 20, 30, 15);
+    return kCube;
+  }
+  if (which == 1) {
+    g.SetImageSize(500, 500);
+    g.SetWorldWindow(-4, 7, -7, 4);
+    g.SetupSphereProjection(g.Center, 20, 30, 9);
+    return kCentredCube;
+  }
+  g.SetImageSize(400, 400);
+  g.SetWorldWindow(-3, 6, -4, 5);
+  g.SetupOrthographicProjection(20, 30);
+  return kCube;
+}
+
+const char* BoxLabel(int which) {
+  return which == 0 ? "PerspectiveCuboid" : which == 1 ? "GlobeCuboid" : "NormalCuboid";
+}
+
+// "Start" of a box program: clear, set up, draw the twelve edges.
+void BM_BoxAllLines(benchmark::State& state) {
+  const int which = static_cast<int>(state.range(0));
+  state.SetLabel(BoxLabel(which));
+  Graph3d g;
+  for (auto _ : state) {
+    const view3d::BoxVertices& box = SetUpBoxView(g, which);
+    g.FillBackground(255, 255, 255);
+    g.DrawBox(box, 255, 0, 0);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_BoxAllLines)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// The hidden parts of the twelve edges behind the six faces.
+void BM_BoxHiddenEdges(benchmark::State& state) {
+  const int which = static_cast<int>(state.range(0));
+  state.SetLabel(BoxLabel(which));
+  Graph3d g;
+  const view3d::BoxVertices& box = SetUpBoxView(g, which);
+  const view3d::Eye eye = view3d::EyeOf(g);
+  for (auto _ : state) benchmark::DoNotOptimize(view3d::HiddenBoxEdges(box, eye));
+}
+BENCHMARK(BM_BoxHiddenEdges)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "programs/frames/surface/FormulaPoints.h"
+
+#include <utility>
+
+namespace frames {
+
+PointFunction FormulaPoints(SurfaceKind kind, evaluator::TCalculForm& store,
+                            const std::array<std::string, 3>& formulas,
+                            evaluator::Wording wording) {
+  auto failed = [wording = std::move(wording)](
+                    const std::string& message, const std::string& formula,
+                    std::string_view variables) -> std::optional<std::string> {
+    return evaluator::FormulaErrorText(message, formula, variables, wording);
+  };
+  if (kind == SurfaceKind::Graph) {
+    return [&store, formula = formulas[0], failed](
+               double x, double y, view3d::TPoint3D& point) -> std::optional<std::string> {
+      store.X = x;
+      store.Y = y;
+      point.x = x;
+      point.y = y;
+      std::string error;
+      evaluator::EvaluateFormula(store, formula, point.z, error);
+      if (!error.empty()) return failed(error, formula, "xy");
+      return std::nullopt;
+    };
+  }
+  return [&store, formulas, failed](double r, double s,
+                                    view3d::TPoint3D& point) -> std::optional<std::string> {
+    store.R = r;
+    store.S = s;
+    std::array<double, 3> xyz{};
+    std::string error;
+    for (std::size_t k = 0; k < 3; ++k) {
+      evaluator::EvaluateFormula(store, formulas[k], xyz[k], error);
+      if (!error.empty()) return failed(error, formulas[k], "rs");
+    }
+    point.x = xyz[0];
+    point.y = xyz[1];
+    point.z = xyz[2];
+    return std::nullopt;
+  };
+}
+
+}  // namespace frames

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The snapshot tool's vocabulary: one row per verb with its syntax, one line
+// of help and its handler. The usage text is printed from the same table.
+
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/Application.h"
+#include "tools/snapshot/Action.h"
+
+namespace snapshot {
+
+struct Verb {
+  std::string_view name;    // before the colon; empty for FIELD=TEXT
+  std::string_view syntax;  // as the usage shows it
+  std::string_view help;
+  Handler handler;
+};
+
+std::span<const Verb> Verbs();
+
+// Applies one action with its verb's handler. An action without a colon
+// before its first "=" is FIELD=TEXT (the text may hold colons). Returns false
+// with "unknown action: ACTION" in error for an action of no verb.
+bool ApplyAction(platform::Application& app, std::string_view text, std::string& error);
+
+void PrintUsage(std::ostream& out);
+
+}  // namespace snapshot
