@@ -220,6 +220,59 @@ TEST(SphereProject, TheCentreItselfFails) {
   EXPECT_EQ(FaultOf([&] { g.SphereProject(g.Center()); }), FaultKind::InvalidOperation);
 }
 
+// Each set-up is one call that replaces the last one's kind and distance;
+// a general axonometry takes its image axes as given, and only central and
+// sphere set-ups move the centre.
+TEST(SetProjection, EachCallReplacesTheKindAndKeepsTheCentreOfTheLastCentralOne) {
+  const ImageAxes given{{-0.6, -0.3}, {0.9, 0.1}, {0.2, 1.1}};
+  struct Step {
+    Projection projection;
+    ProjectionKind kind;
+    double distance, centreLength;
+  };
+  const Step steps[] = {
+      {Projection::Central(30, 35, 10), ProjectionKind::Central, 10, 10},
+      {Projection::Axonometric(given), ProjectionKind::Parallel, 0, 10},
+      {Projection::Sphere(20, 30, 9), ProjectionKind::Sphere, 9, 9},
+      {Projection::Orthographic(30, 20), ProjectionKind::Orthographic, 0, 9},
+  };
+  Graph3d g;
+  EXPECT_EQ(g.Kind(), ProjectionKind::Parallel);  // as created
+  for (const Step& step : steps) {
+    SCOPED_TRACE(static_cast<int>(step.kind));
+    g.SetProjection(step.projection);
+    EXPECT_EQ(g.Kind(), step.kind);
+    EXPECT_EQ(g.CenterDistance(), step.distance);
+    EXPECT_NEAR(VecLength(g.Center()), step.centreLength, 1e-14);
+    if (step.kind == ProjectionKind::Parallel) {
+      EXPECT_EQ((ImageAxes{g.ImageI(), g.ImageJ(), g.ImageK()}), given);
+    } else {
+      Graph3d ortho;
+      ortho.SetProjection(
+          Projection::Orthographic(step.projection.Alpha(), step.projection.Beta()));
+      EXPECT_EQ(g.ImageI(), ortho.ImageI());
+      EXPECT_EQ(g.ImageJ(), ortho.ImageJ());
+      EXPECT_EQ(g.ImageK(), ortho.ImageK());
+    }
+  }
+}
+
+// A set-up that faults ends where the fault arises: the kind and the centre
+// are already those asked for, the image axes still those of the set-up
+// before.
+TEST(SetProjection, AFaultLeavesTheAxesOfTheSetUpBefore) {
+  Graph3d g;
+  g.SetProjection(Projection::Orthographic(30, 20));
+  const ImageAxes before{g.ImageI(), g.ImageJ(), g.ImageK()};
+  EXPECT_EQ(FaultOf([&] { g.SetProjection(Projection::Central(0, 30, 10)); }),
+            FaultKind::DivisionByZero);
+  EXPECT_EQ(g.Kind(), ProjectionKind::Central);
+  EXPECT_NEAR(g.Center().x, 10 * std::cos(30 * kDeg), 1e-14);
+  EXPECT_EQ(g.Center().y, 0);
+  EXPECT_NEAR(g.Center().z, 5, 1e-14);
+  EXPECT_EQ((ImageAxes{g.ImageI(), g.ImageJ(), g.ImageK()}), before);
+}
+
 TEST(VectorHelpers, SubtractsFirstFromSecond) {
   const TPoint3D a{1, 2, 3, 1}, b{4, 6, 15, 1};
   const TPoint3D d = VecSub(a, b);
