@@ -34,7 +34,7 @@ class Graph2d {
   // Maps the window onto the image as it is sized now: ScaleX = W / (x2 - x1)
   // ...; a zero-width or zero-height window divides by zero.
   void SetWorldWindow(const view3d::WorldRect& window);
-  const view3d::WorldRect& Window() const { return window_; }  // as last mapped; zero at creation
+  const view3d::WorldRect& Window() const { return window_; }  // as last given; zero at creation
   std::int32_t ToPixelX(double x) const { return world_.ToPixelX(x); }
   std::int32_t ToPixelY(double y) const { return world_.ToPixelY(y); }
 

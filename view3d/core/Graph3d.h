@@ -52,7 +52,7 @@ class Graph3d {
   void FillBackground(std::uint8_t r, std::uint8_t g, std::uint8_t b);
   // Maps the window onto the image as it is sized now.
   void SetWorldWindow(const WorldRect& window);
-  const WorldRect& Window() const { return window_; }  // as last mapped; zero at creation
+  const WorldRect& Window() const { return window_; }  // as last given; zero at creation
   std::int32_t ToPixelX(double x) const { return world_.ToPixelX(x); }
   std::int32_t ToPixelY(double y) const { return world_.ToPixelY(y); }
   void DrawPixelLine(PixelPoint p1, PixelPoint p2, std::uint8_t r, std::uint8_t g, std::uint8_t b);
@@ -67,7 +67,7 @@ class Graph3d {
   // set-up where it arises; what was set before stays.
   void SetProjection(const Projection& projection);
   ProjectionKind Kind() const { return projection_.Kind(); }
-  double CenterDistance() const { return projection_.Distance(); }
+  double CenterDistance() const { return projection_.Distance(); }  // 0 but for central and sphere
   // The centre of central and sphere projection; an orthographic set-up or a
   // general axonometry leaves it as it was.
   const TPoint3D& Center() const { return center_; }

@@ -65,7 +65,7 @@ TEST_F(WorldWindow750, ToPixelRoundsHalvesToEven) {
   EXPECT_EQ(g.ToPixelY(-7.5), 750);
 }
 
-// A segment ending at world x = WorldX2 (column W) or y = WorldY1 (row H)
+// A segment ending at world x = x2 (column W) or y = y1 (row H)
 // draws nothing; just inside, it is drawn.
 TEST_F(WorldWindow750, SegmentEndingAtColumnWOrRowHDrawsNothing) {
   g.SetProjection(Projection::Axonometric({{1, 0}, {0, 1}, {0, 0}}));
