@@ -50,7 +50,7 @@ TEST_F(Draw2DTest, AxisLabelsAreDrawnInTheFontColourOnTheBackground) {
   TDraw2D& view = app.CreateForm<TDraw2D>();
   view.SetImageSize(500, 500);
   view.FillBackground(255, 255, 255);
-  view.SetWorldWindow(-1, 6, -1, 6);
+  view.SetWorldWindow(view3d::WorldRect::FromEdges(-1, 6, -1, 6));
   view.DrawAxisX(-1, 6, 0, 255, 0, 0);
   int reddish = 0, foreign = 0;
   for (int row = 434; row < 450; ++row)

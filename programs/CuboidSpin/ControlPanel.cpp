@@ -91,11 +91,11 @@ void TControl_Panel::SetDraw3D() {
 }
 
 void TControl_Panel::SetY2() {
-  DeriveTop(*Draw3D, Draw3D->ClientWidth(), Draw3D->ClientHeight());
+  DeriveTop(Draw3D->ClientWidth(), Draw3D->ClientHeight());
 }
 
 void TControl_Panel::Setting() {
-  ReadWorldWindow(*Draw3D);
+  ReadWorldWindow();
   alfa_ = frames::Number(*EditAlfa);
   beta_ = frames::Number(*EditBeta);
 }
@@ -115,8 +115,8 @@ void TControl_Panel::Movies() {
   canvas.SetPenMode(platform::PenMode::Copy);
   Draw3D->FillBackground(255, 255, 255);
   Draw3D->Show();
-  Draw3D->SetWorldWindow(Draw3D->WorldX1, Draw3D->WorldX2, Draw3D->WorldY1, Draw3D->WorldY2);
-  Draw3D->SetupOrthographicProjection(alfa_, beta_);
+  Draw3D->SetWorldWindow(Window());
+  Draw3D->SetProjection(view3d::Projection::Orthographic(alfa_, beta_));
   ReadBoxVertices();
   DrawAxes();
   Draw3D->DrawBox(CurrentBox, kBox.r, kBox.g, kBox.b);

@@ -47,8 +47,8 @@ void BoxConstructionPanel::ReadBoxPanel() {
   boxVertices_ = ReadVertices();
   alfa_ = Number(*EditAlfa);
   beta_ = Number(*EditBeta);
-  if (EditD != nullptr) Draw3D->CenterDistance = Number(*EditD);
-  ReadWorldWindow(*Draw3D);
+  if (EditD != nullptr) distance_ = Number(*EditD);
+  ReadWorldWindow();
 }
 
 void BoxConstructionPanel::BoxConstruct() {
@@ -60,7 +60,7 @@ void BoxConstructionPanel::BoxConstruct() {
   ReadBoxPanel();
   Draw3D->PenColor = {255, 0, 0};
   Draw3D->FillBackground(255, 255, 255);
-  Draw3D->SetWorldWindow(Draw3D->WorldX1, Draw3D->WorldX2, Draw3D->WorldY1, Draw3D->WorldY2);
+  Draw3D->SetWorldWindow(Window());
   SetUpProjection();
   const platform::Rgb pen = Draw3D->PenColor;
   Draw3D->DrawBox(boxVertices_, pen.r, pen.g, pen.b);
@@ -80,22 +80,22 @@ bool BoxConstructionPanel::TurnFrame() {
 void BoxConstructionPanel::SetUpProjection() {
   switch (table_.panel.projection) {
     case BoxProjection::Sphere:
-      Draw3D->SetupSphereProjection(Draw3D->Center, alfa_, beta_, Draw3D->CenterDistance);
+      Draw3D->SetProjection(view3d::Projection::Sphere(alfa_, beta_, distance_));
       break;
     case BoxProjection::Central:
-      Draw3D->SetupCentralProjection(Draw3D->Center, alfa_, beta_, Draw3D->CenterDistance);
+      Draw3D->SetProjection(view3d::Projection::Central(alfa_, beta_, distance_));
       break;
     case BoxProjection::Orthographic:
-      Draw3D->SetupOrthographicProjection(alfa_, beta_);
+      Draw3D->SetProjection(view3d::Projection::Orthographic(alfa_, beta_));
       break;
     case BoxProjection::General:
-      ReadAxonometry(*Draw3D);
+      Draw3D->SetProjection(view3d::Projection::Axonometric(ReadAxonometry()));
       break;
   }
 }
 
 void BoxConstructionPanel::SetY2() {
-  DeriveTop(*Draw3D, Draw3D->ClientWidth(), Draw3D->ClientHeight());
+  DeriveTop(Draw3D->ClientWidth(), Draw3D->ClientHeight());
 }
 
 void BoxConstructionPanel::Exit() {

@@ -119,13 +119,16 @@ view3d::BoxVertices BoxPanel::ReadVertices() const {
   return box;
 }
 
-void BoxPanel::DeriveTop(view3d::Graph3d& view, int clientWidth, int clientHeight) {
-  view.WorldX1 = Number(*EditX1);
-  view.WorldX2 = Number(*EditX2);
-  view.WorldY1 = Number(*EditY1);
-  view.WorldY2 =
-      view3d::AspectTop(view.WorldX1, view.WorldX2, view.WorldY1, clientWidth, clientHeight);
-  EditY2->SetText(platform::FormatFixed2(view.WorldY2));
+void BoxPanel::ReadWorldWindow() {
+  const double x1 = Number(*EditX1), x2 = Number(*EditX2), y1 = Number(*EditY1),
+               y2 = Number(*EditY2);
+  window_ = view3d::WorldRect::FromEdges(x1, x2, y1, y2);
+}
+
+void BoxPanel::DeriveTop(int clientWidth, int clientHeight) {
+  const double x1 = Number(*EditX1), x2 = Number(*EditX2), y1 = Number(*EditY1);
+  window_ = view3d::WorldRect::FittingImage(x1, x2, y1, clientWidth, clientHeight);
+  EditY2->SetText(platform::FormatFixed2(window_.Y2()));
   EditY2->show();
 }
 

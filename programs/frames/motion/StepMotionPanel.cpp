@@ -66,14 +66,14 @@ void StepMotionPanel::SettingCP() {
   if (HasAngles()) {
     const double alfa = Number(*EditAlfa);
     const double beta = Number(*EditBeta);
-    Draw3D->SetupOrthographicProjection(alfa, beta);
+    Draw3D->SetProjection(view3d::Projection::Orthographic(alfa, beta));
   } else {
-    ReadAxonometry(*Draw3D);  // ProjectionKind stays parallel
+    Draw3D->SetProjection(view3d::Projection::Axonometric(ReadAxonometry()));
   }
-  ReadWorldWindow(*Draw3D);
+  ReadWorldWindow();
   CurrentBox = ReadVertices();
   InitialBox = CurrentBox;
-  Draw3D->SetWorldWindow(Draw3D->WorldX1, Draw3D->WorldX2, Draw3D->WorldY1, Draw3D->WorldY2);
+  Draw3D->SetWorldWindow(Window());
   Draw3D->FillBackground(255, 255, 255);
   DrawAxes();
   Draw3D->DrawBox(CurrentBox, kBox.r, kBox.g, kBox.b);

@@ -12,7 +12,7 @@
 #include "platform/core/NumberText.h"
 #include "programs/frames/PanelLayout.h"
 #include "programs/frames/help/HelpMenu.h"
-#include "view3d/core/WorldWindow.h"
+#include "view3d/core/WorldRect.h"
 
 namespace frames {
 namespace {
@@ -119,9 +119,9 @@ void TrianglePanel::SetY2() {
   const double x1 = Number(*EditX1);
   const double x2 = Number(*EditX2);
   const double y1 = Number(*EditY1);
-  const double y2 =
-      view3d::AspectTop(x1, x2, y1, Draw2D->Bitmap().Width(), Draw2D->Bitmap().Height());
-  EditY2->SetText(platform::FormatFixed2(y2));
+  const view3d::WorldRect window = view3d::WorldRect::FittingImage(
+      x1, x2, y1, Draw2D->Bitmap().Width(), Draw2D->Bitmap().Height());
+  EditY2->SetText(platform::FormatFixed2(window.Y2()));
 }
 
 void TrianglePanel::Triangle() {
@@ -137,18 +137,17 @@ void TrianglePanel::Triangle() {
   view.VertexA = {Number(*EditVertex[0]), Number(*EditVertex[1]), 1};
   view.VertexB = {Number(*EditVertex[2]), Number(*EditVertex[3]), 1};
   view.VertexC = {Number(*EditVertex[4]), Number(*EditVertex[5]), 1};
-  view.WorldX1 = Number(*EditX1);
-  view.WorldX2 = Number(*EditX2);
-  view.WorldY1 = Number(*EditY1);
-  view.WorldY2 = Number(*EditY2);  // the top edge as SetY2 last wrote it
-  view.SetWorldWindow(view.WorldX1, view.WorldX2, view.WorldY1, view.WorldY2);
+  const double x1 = Number(*EditX1), x2 = Number(*EditX2), y1 = Number(*EditY1),
+               y2 = Number(*EditY2);  // the top edge as SetY2 last wrote it
+  const view3d::WorldRect window = view3d::WorldRect::FromEdges(x1, x2, y1, y2);
+  view.SetWorldWindow(window);
   ReadTransformation();
 
   view.PenColor = {255, 0, 0};
   view.Canvas().SetPenWidth(1);
   platform::Rgb pen = view.PenColor;
-  view.DrawAxisX(view.WorldX1, view.WorldX2, 0, pen.r, pen.g, pen.b);
-  view.DrawAxisY(view.WorldY1, view.WorldY2, 0, pen.r, pen.g, pen.b);
+  view.DrawAxisX(window.X1(), window.X2(), 0, pen.r, pen.g, pen.b);
+  view.DrawAxisY(window.Y1(), window.Y2(), 0, pen.r, pen.g, pen.b);
 
   view.PenColor = {0, 160, 160};
   pen = view.PenColor;
