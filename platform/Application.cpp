@@ -7,13 +7,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
 #include "platform/Form.h"
-#include "platform/Translation.h"
 #include "platform/SettingsMenu.h"
+#include "platform/Translation.h"
 
 namespace platform {
 namespace {
@@ -55,7 +57,7 @@ void Application::Complete(Form& form) {
     if (auto* help = form.findChild<QMenu*>(QStringLiteral("HelpMenu"), Qt::FindDirectChildrenOnly))
       form.MenuBar()->addMenu(help);
   }
-  if (!holdForms_) form.show();            // every form is visible once created
+  if (!holdForms_) form.show();  // every form is visible once created
   if (main_ == nullptr) main_ = &form;
 }
 
@@ -87,6 +89,12 @@ void Application::ProcessMessages() {
 
 void Application::WaitForMessages() {
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+int Application::ScreenRefreshMs() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double rate = screen == nullptr ? 0 : screen->refreshRate();
+  return rate >= 1 ? static_cast<int>(std::floor(1000 / rate)) : 16;
 }
 
 void Application::Terminate() {

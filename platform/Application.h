@@ -60,6 +60,8 @@ class Application {
   void ProcessMessages();
   // Waits until at least one window message or timer event has been handled.
   void WaitForMessages();
+  // Milliseconds of one refresh of the primary screen (16 when unknown).
+  int ScreenRefreshMs() const;
   // Hides the main window and ends the process at once.
   [[noreturn]] void Terminate();
 

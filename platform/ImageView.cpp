@@ -13,6 +13,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/Form.h"
 #include "platform/RecordPainter.h"
 
 namespace platform {
@@ -54,9 +55,16 @@ constexpr long long kSlack = 256;
 
 }  // namespace
 
-ImageView::ImageView(QWidget* parent, const Bitmap& bitmap) : QWidget(parent), bitmap_(&bitmap) {
+ImageView::ImageView(QWidget* parent, const Bitmap& bitmap)
+    : QWidget(parent), Control(static_cast<QWidget&>(*this)), bitmap_(&bitmap) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   FitBitmap();
+}
+
+ImageView::ImageView(Form& form, const Bitmap& bitmap) : ImageView(&form, bitmap) {}
+
+void ImageView::RepaintLater() {
+  update();
 }
 
 void ImageView::FitBitmap() {

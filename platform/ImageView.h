@@ -16,18 +16,25 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Control.h"
 #include "platform/core/Bitmap.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/DrawingRecord.h"
 
 namespace platform {
 
-class ImageView : public QWidget {
+class Form;
+
+class ImageView : public QWidget, public Control {
  public:
   ImageView(QWidget* parent, const Bitmap& bitmap);
+  // An image placed on the form itself.
+  ImageView(Form& form, const Bitmap& bitmap);
   // Takes the bitmap's current size (times the zoom).
   void FitBitmap();
   void Repaint();
+  // Repaints the whole picture at the next paint.
+  void RepaintLater();
   // Repaints at once what was drawn since the image last showed the bitmap:
   // the record's boxes of the new items (everything when the record dropped
   // or moved items, when zoomed, or without a record).

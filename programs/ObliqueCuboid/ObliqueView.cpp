@@ -14,12 +14,13 @@ constexpr int kClientHeight = 354;
 
 TDraw3D::TDraw3D(platform::Application& app) : platform::Form(app) {
   SetCaption("ObliqueCuboid");
-  move(432, 71);
-  resize(kClientWidth, kClientHeight);
+  SetPosition(432, 71);
+  SetClientWidth(kClientWidth);
+  SetClientHeight(kClientHeight);
   bitmap_.Resize(kClientWidth, kClientHeight);  // white
   record_.Clear(kClientWidth, kClientHeight, platform::kWhite);
   canvas_.SetRecord(&record_);
-  image_ = new platform::ImageView(this, bitmap_);
+  image_ = new platform::ImageView(*this, bitmap_);
   pictures_ = new platform::PictureMenu(*this, *image_, [this](double k) { SetClientScale(k); });
   Show();
 }
