@@ -16,6 +16,7 @@
 #include "platform/Form.h"
 #include "platform/SettingsMenu.h"
 #include "platform/Translation.h"
+#include "platform/qt/Application.h"
 
 namespace platform {
 namespace {
@@ -31,17 +32,19 @@ namespace {
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) {
-  if (QApplication::instance() == nullptr) qt_ = std::make_unique<QApplication>(argc, argv);
+Application::Application(int& argc, char** argv) : toolkit_(std::make_unique<Toolkit>()) {
+  if (QApplication::instance() == nullptr)
+    toolkit_->app = std::make_unique<QApplication>(argc, argv);
   // The view window's close ends the program; the panel's close only hides it.
   QApplication::setQuitOnLastWindowClosed(false);
-  translations_ = InstallTranslations();
+  toolkit_->translations = InstallTranslations();
 }
 
-QLocale Application::InterfaceLocale() const {
+QLocale InterfaceLocale(const Application& app) {
   // The program's own translation is installed first, Qt's after it.
-  if (translations_.empty()) return QLocale(QLocale::English);
-  return QLocale(translations_.front()->language());
+  const auto& translations = app.Native().translations;
+  if (translations.empty()) return QLocale(QLocale::English);
+  return QLocale(translations.front()->language());
 }
 
 Application::~Application() {

@@ -6,6 +6,9 @@
 
 #include <QPalette>
 
+#include "platform/PictureMenu.h"
+#include "platform/qt/TurnInput.h"
+
 namespace platform {
 
 ViewForm::ViewForm(Application& app, std::string_view caption, int left, int top,
