@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "platform/Application.h"
+#include "platform/PictureCommands.h"
 #include "platform/PictureExport.h"
 #include "platform/RecordPainter.h"
 
@@ -121,6 +122,10 @@ void PictureMenu::Print() {
     });
   });
   dialog->open();
+}
+
+void AddPictureMenu(Form& form, ImageView& image, std::function<void(double)> applyZoom) {
+  new PictureMenu(form, image, std::move(applyZoom));  // owned by the form
 }
 
 }  // namespace platform

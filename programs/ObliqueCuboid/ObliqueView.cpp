@@ -4,6 +4,8 @@
 
 #include "programs/ObliqueCuboid/ObliqueView.h"
 
+#include "platform/PictureCommands.h"
+
 namespace ObliqueCuboid {
 namespace {
 
@@ -21,7 +23,7 @@ TDraw3D::TDraw3D(platform::Application& app) : platform::Form(app) {
   record_.Clear(kClientWidth, kClientHeight, platform::kWhite);
   canvas_.SetRecord(&record_);
   image_ = new platform::ImageView(*this, bitmap_);
-  pictures_ = new platform::PictureMenu(*this, *image_, [this](double k) { SetClientScale(k); });
+  platform::AddPictureMenu(*this, *image_, [this](double k) { SetClientScale(k); });
   Show();
 }
 
