@@ -22,6 +22,7 @@
 #include "platform/PictureCommands.h"
 #include "platform/PictureExport.h"
 #include "platform/RecordPainter.h"
+#include "platform/qt/ImageWidget.h"
 
 namespace platform {
 namespace {
@@ -106,7 +107,7 @@ bool PictureMenu::SaveTo(const QString& file, const QString& filter) {
 }
 
 void PictureMenu::Copy() {
-  QGuiApplication::clipboard()->setImage(image_->ShownImage());
+  QGuiApplication::clipboard()->setImage(image_->Widget().ShownImage());
 }
 
 void PictureMenu::Print() {

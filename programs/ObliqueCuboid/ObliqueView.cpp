@@ -22,7 +22,7 @@ TDraw3D::TDraw3D(platform::Application& app) : platform::Form(app) {
   bitmap_.Resize(kClientWidth, kClientHeight);  // white
   record_.Clear(kClientWidth, kClientHeight, platform::kWhite);
   canvas_.SetRecord(&record_);
-  image_ = new platform::ImageView(*this, bitmap_);
+  image_ = &platform::ImageView::Create(*this, bitmap_);
   platform::AddPictureMenu(*this, *image_, [this](double k) { SetClientScale(k); });
   Show();
 }
