@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Application.h"
+#include "platform/qt/ImageWidget.h"
 
 namespace view2d {
 namespace {
@@ -40,8 +41,8 @@ TEST_F(Draw2DTest, SetImageSizeSizesBitmapAndImageAndShowsTheForm) {
   EXPECT_TRUE(view.Visible());
   EXPECT_EQ(view.Bitmap().Width(), 500);
   EXPECT_EQ(view.Bitmap().Height(), 500);
-  EXPECT_EQ(view.Image().width(), 500);
-  EXPECT_EQ(view.Image().height(), 500);
+  EXPECT_EQ(view.Image().Widget().width(), 500);
+  EXPECT_EQ(view.Image().Widget().height(), 500);
   EXPECT_EQ(view.ShownBitmap(), &view.Bitmap());
 }
 

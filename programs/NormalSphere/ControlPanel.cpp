@@ -39,7 +39,7 @@ frames::PointFunction SpherePoints() {
 
 TControl_Panel::TControl_Panel(platform::Application& app) : platform::Form(app) {
   SetCaption(QT_TRANSLATE_NOOP("Panel", "Orthographical Axonometric Projection - Control Panel"));
-  move(192, 6);
+  SetPosition(192, 6);
   SetOuterSize(494, 165);
   CreateControls();
   Start_Button->SetOnClick([this] { Plocha(); });

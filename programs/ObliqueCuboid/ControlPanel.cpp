@@ -40,7 +40,7 @@ void TControl_Panel::ReadBoxPanel() {
 void TControl_Panel::BoxConstruct() {
   struct ShowWhenDone {
     platform::ImageView& image;
-    ~ShowWhenDone() { image.update(); }
+    ~ShowWhenDone() { image.RepaintLater(); }
   } show{Draw3D->Image1()};
   Draw3D->ClearImage();
   ReadBoxPanel();

@@ -4,6 +4,8 @@
 
 #include "programs/ObliqueCuboid/ObliqueView.h"
 
+#include "platform/PictureCommands.h"
+
 namespace ObliqueCuboid {
 namespace {
 
@@ -14,13 +16,14 @@ constexpr int kClientHeight = 354;
 
 TDraw3D::TDraw3D(platform::Application& app) : platform::Form(app) {
   SetCaption("ObliqueCuboid");
-  move(432, 71);
-  resize(kClientWidth, kClientHeight);
+  SetPosition(432, 71);
+  SetClientWidth(kClientWidth);
+  SetClientHeight(kClientHeight);
   bitmap_.Resize(kClientWidth, kClientHeight);  // white
   record_.Clear(kClientWidth, kClientHeight, platform::kWhite);
   canvas_.SetRecord(&record_);
-  image_ = new platform::ImageView(this, bitmap_);
-  pictures_ = new platform::PictureMenu(*this, *image_, [this](double k) { SetClientScale(k); });
+  image_ = &platform::ImageView::Create(*this, bitmap_);
+  platform::AddPictureMenu(*this, *image_, [this](double k) { SetClientScale(k); });
   Show();
 }
 

@@ -12,7 +12,6 @@
 
 #include "platform/Form.h"
 #include "platform/ImageView.h"
-#include "platform/PictureMenu.h"
 #include "platform/core/Bitmap.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/DrawingRecord.h"
@@ -48,8 +47,7 @@ class TDraw3D : public platform::Form {
   platform::Canvas canvas_{bitmap_};
   view3d::ImageAxes axes_;
   view3d::WorldWindow world_;
-  platform::ImageView* image_;       // owned by the form
-  platform::PictureMenu* pictures_;  // owned by the form
+  platform::ImageView* image_;  // owned by the form
 };
 
 }  // namespace ObliqueCuboid

@@ -25,8 +25,8 @@ constexpr int kAxonometryTop = 70;
 platform::RadioButton& Radio(platform::Form& form, std::string_view name, std::string_view caption,
                              int x, int y, bool checked) {
   auto* radio = new platform::RadioButton(form, name, caption, checked);  // owned by the form
-  radio->move(x, y);
-  radio->adjustSize();
+  radio->Place(x, y);
+  radio->FitToText();
   return *radio;
 }
 
@@ -39,10 +39,9 @@ platform::TrackBar* MakeTrackBar(platform::Form& panel) {
   Label(panel, "LabelMax", QT_TRANSLATE_NOOP("Panel", "max"), 308, 24);
   Label(panel, "LabelMin", QT_TRANSLATE_NOOP("Panel", "min"), 308, 120);
   auto* bar =
-      new platform::TrackBar(panel, "TrackBar1", Qt::Vertical, 1, 10, 1);  // owned by the form
-  bar->setGeometry(330, 24, 24, 116);
-  bar->setInvertedAppearance(true);
-  bar->setInvertedControls(true);
+      new platform::TrackBar(panel, "TrackBar1", platform::BarOrientation::Vertical, 1, 10, 1);
+  bar->SetBounds(330, 24, 24, 116);  // the bar is owned by the form
+  bar->SetInverted(true);
   return bar;
 }
 
@@ -71,7 +70,7 @@ TControl_Panel::TControl_Panel(platform::Application& app)
 // bar would draw every row down to its middle into one.
 platform::TrackBar* TControl_Panel::BuildControls() {
   SetCaption(QT_TRANSLATE_NOOP("Panel", "Control panel"));
-  move(192, 1);
+  SetPosition(192, 1);
   SetOuterSize(366, 185);
   frames::SetPanelFont(*this);
 

@@ -37,7 +37,7 @@ void BoxConstructionPanel::SetDrawCaption() {
   Draw3D->SetImageSize(table_.viewSize, table_.viewSize);
   if (table_.imageInsetByOne) {
     Draw3D->FixPanelSize(table_.viewSize, table_.viewSize);
-    Draw3D->Image().move(1, 1);
+    Draw3D->Image().Place(1, 1);
   }
   Draw3D->FillBackground(255, 255, 255);
   Draw3D->Show();
@@ -55,7 +55,7 @@ void BoxConstructionPanel::BoxConstruct() {
   // The picture is shown at the next repaint, also when a fault ends the drawing.
   struct ShowWhenDone {
     platform::ImageView& image;
-    ~ShowWhenDone() { image.update(); }
+    ~ShowWhenDone() { image.RepaintLater(); }
   } show{Draw3D->Image()};
   ReadBoxPanel();
   Draw3D->PenColor = {255, 0, 0};

@@ -158,16 +158,10 @@ void SurfacePanel::CreateControls() {
                               startLeft + kButtonStep, formulasTop);
     CreditLabel(*this, windowLeft, 76);
   }
-}
-
-// The form chains its fields row by row; the buttons stand beside the
-// formula fields, which would put "Start" between the x and the y formula.
-// Tab runs through every formula first and then to "Start" and "Exit".
-void SurfacePanel::showEvent(QShowEvent* event) {
-  platform::Form::showEvent(event);
-  const int formulaCount = table_.kind == SurfaceKind::Parametric ? 3 : 1;
-  QWidget::setTabOrder(EditFormulas[formulaCount - 1], Start_Button);
-  QWidget::setTabOrder(Start_Button, Exit_Button);
+  // The form chains its fields row by row; the buttons stand beside the
+  // formula fields, which would put "Start" between the x and the y formula.
+  // Tab runs through every formula first and then to "Start" and "Exit".
+  SetTabSequence({EditFormulas[formulaCount - 1], Start_Button, Exit_Button});
 }
 
 void SurfacePanel::OnCreate() {

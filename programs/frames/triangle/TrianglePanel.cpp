@@ -4,7 +4,6 @@
 
 #include "programs/frames/triangle/TrianglePanel.h"
 
-#include <QFont>
 #include <string>
 #include <vector>
 
@@ -27,7 +26,7 @@ constexpr int kImageSize = 500;
 TrianglePanel::TrianglePanel(platform::Application& app, const TrianglePanelTable& table)
     : platform::Form(app), table_(table) {
   SetCaption(QT_TRANSLATE_NOOP("Panel", "Control panel"));
-  move(table.left, table.top);
+  SetPosition(table.left, table.top);
   SetOuterSize(table.width, table.height);
   SetPanelFont(*this);
 
@@ -59,12 +58,9 @@ TrianglePanel::TrianglePanel(platform::Application& app, const TrianglePanelTabl
     auto& label =
         Label(*this, "LabelTransform" + std::to_string(row + 1), fields.label, kTransformColumn, y);
     if (fields.greekLabel) {
-      QFont greek = label.font();
-      greek.setPixelSize(16);
-      greek.setBold(true);
-      label.setFont(greek);
-      label.adjustSize();
-      label.move(kTransformColumn, y);
+      label.SetFont({.pixels = 16, .bold = true});
+      label.FitToText();
+      label.Place(kTransformColumn, y);
     }
     for (int k = 0; k < 2; ++k)
       if (!fields.names[k].empty())
@@ -79,18 +75,18 @@ TrianglePanel::TrianglePanel(platform::Application& app, const TrianglePanelTabl
   Start_Button->SetOnClick([this] { Triangle(); });
   Button1->SetOnClick([this] { Exit(); });
   SetEnterButton(Start_Button);
+  ChainTabs();
   CreditLabel(*this, 8, ClientHeight() - 26);
   help::AttachHelp(*this, help::PanelFamily::Triangle);
 }
 
-void TrianglePanel::showEvent(QShowEvent* event) {
-  platform::Form::showEvent(event);
-  std::vector<QWidget*> chain(EditVertex.begin(), EditVertex.end());
+void TrianglePanel::ChainTabs() {
+  std::vector<const platform::Control*> chain(EditVertex.begin(), EditVertex.end());
   chain.insert(chain.end(), {EditX1, EditX2, EditY1, EditY2});
-  for (platform::EditField* field : EditTransform)
+  for (const platform::EditField* field : EditTransform)
     if (field != nullptr) chain.push_back(field);
   chain.insert(chain.end(), {Start_Button, Button1});
-  for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+  SetTabSequence(std::move(chain));
 }
 
 void TrianglePanel::OnCreate() {
@@ -128,7 +124,7 @@ void TrianglePanel::Triangle() {
   // The picture is shown at the next repaint, also when a fault ends the drawing.
   struct ShowWhenDone {
     platform::ImageView& image;
-    ~ShowWhenDone() { image.update(); }
+    ~ShowWhenDone() { image.RepaintLater(); }
   } show{Draw2D->Image()};
   view2d::TDraw2D& view = *Draw2D;
   if (table_.startOrder == TriangleStartOrder::ShowThenClear) view.Show();
