@@ -63,8 +63,8 @@ void BM_PerspectiveCuboidDefaultBox(benchmark::State& state) {
   g.SetImageSize(500, 500);
   for (auto _ : state) {
     g.FillBackground(255, 255, 255);
-    g.SetWorldWindow(-4, 8, -6, 6);
-    g.SetupCentralProjection(g.Center, 20, 30, 15);
+    g.SetWorldWindow(view3d::WorldRect::FromEdges(-4, 8, -6, 6));
+    g.SetProjection(view3d::Projection::Central(20, 30, 15));
     g.DrawBox(kCube, 255, 0, 0);
     benchmark::ClobberMemory();
   }
@@ -76,8 +76,8 @@ BENCHMARK(BM_PerspectiveCuboidDefaultBox);
 void BM_PerspectiveCuboidDrawBoxOnly(benchmark::State& state) {
   view3d::Graph3d g;
   g.SetImageSize(500, 500);
-  g.SetWorldWindow(-4, 8, -6, 6);
-  g.SetupCentralProjection(g.Center, 20, 30, 15);
+  g.SetWorldWindow(view3d::WorldRect::FromEdges(-4, 8, -6, 6));
+  g.SetProjection(view3d::Projection::Central(20, 30, 15));
   for (auto _ : state) {
     g.DrawBox(kCube, 255, 0, 0);
     benchmark::ClobberMemory();

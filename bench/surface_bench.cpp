@@ -98,8 +98,8 @@ struct Figure {
 
 void SetUpView(view3d::Graph3d& view) {
   view.SetImageSize(750, 500);
-  view.SetWorldWindow(-7.5, 7.5, -7.5, 2.5);
-  view.SetupCentralProjection(view.Center, 30, 35, 10);
+  view.SetWorldWindow(view3d::WorldRect::FromEdges(-7.5, 7.5, -7.5, 2.5));
+  view.SetProjection(view3d::Projection::Central(30, 35, 10));
 }
 
 view3d::PixelPoint Project(const view3d::Graph3d& view, const view3d::TPoint3D& p) {

@@ -123,8 +123,8 @@ void BoxEvaluations(frames::BoxConstructionPanel& panel) {
   for (const auto& edge : view3d::kBoxEdges)
     for (int end : edge) {
       view3d::TPoint3D p = box[end];
-      if (view.ProjectionKind == view3d::kCentral) p = view.CentralProject(p);
-      if (view.ProjectionKind == view3d::kSphere) p = view.SphereProject(p);
+      if (view.Kind() == view3d::ProjectionKind::Central) p = view.CentralProject(p);
+      if (view.Kind() == view3d::ProjectionKind::Sphere) p = view.SphereProject(p);
       benchmark::DoNotOptimize(view.ParallelProject(p));
     }
 }

@@ -36,11 +36,11 @@ void SetUpTorusView(Graph3d& g, int which) {
   g.SetImageSize(750, 500);
   g.FillBackground(255, 255, 255);
   if (which == 0) {
-    g.SetWorldWindow(-7.5, 7.5, -7.5, 2.5);
-    g.SetupCentralProjection(g.Center, 30, 35, 10);
+    g.SetWorldWindow(view3d::WorldRect::FromEdges(-7.5, 7.5, -7.5, 2.5));
+    g.SetProjection(view3d::Projection::Central(30, 35, 10));
   } else {
-    g.SetWorldWindow(-7, 7, -4.2, 5.13);
-    g.SetupOrthographicProjection(30, 20);
+    g.SetWorldWindow(view3d::WorldRect::FromEdges(-7, 7, -4.2, 5.13));
+    g.SetProjection(view3d::Projection::Orthographic(30, 20));
   }
 }
 
@@ -178,19 +178,19 @@ constexpr view3d::BoxVertices kCentredCube{{{0, 0, -2.5, 1},
 const view3d::BoxVertices& SetUpBoxView(Graph3d& g, int which) {
   if (which == 0) {
     g.SetImageSize(500, 500);
-    g.SetWorldWindow(-4, 8, -6, 6);
-    g.SetupCentralProjection(g.Center, 20, 30, 15);
+    g.SetWorldWindow(view3d::WorldRect::FromEdges(-4, 8, -6, 6));
+    g.SetProjection(view3d::Projection::Central(20, 30, 15));
     return kCube;
   }
   if (which == 1) {
     g.SetImageSize(500, 500);
-    g.SetWorldWindow(-4, 7, -7, 4);
-    g.SetupSphereProjection(g.Center, 20, 30, 9);
+    g.SetWorldWindow(view3d::WorldRect::FromEdges(-4, 7, -7, 4));
+    g.SetProjection(view3d::Projection::Sphere(20, 30, 9));
     return kCentredCube;
   }
   g.SetImageSize(400, 400);
-  g.SetWorldWindow(-3, 6, -4, 5);
-  g.SetupOrthographicProjection(20, 30);
+  g.SetWorldWindow(view3d::WorldRect::FromEdges(-3, 6, -4, 5));
+  g.SetProjection(view3d::Projection::Orthographic(20, 30));
   return kCube;
 }
 

@@ -7,13 +7,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
 #include "platform/Form.h"
-#include "platform/Translation.h"
 #include "platform/SettingsMenu.h"
+#include "platform/Translation.h"
+#include "platform/qt/Application.h"
 
 namespace platform {
 namespace {
@@ -29,17 +32,19 @@ namespace {
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) {
-  if (QApplication::instance() == nullptr) qt_ = std::make_unique<QApplication>(argc, argv);
+Application::Application(int& argc, char** argv) : toolkit_(std::make_unique<Toolkit>()) {
+  if (QApplication::instance() == nullptr)
+    toolkit_->app = std::make_unique<QApplication>(argc, argv);
   // The view window's close ends the program; the panel's close only hides it.
   QApplication::setQuitOnLastWindowClosed(false);
-  translations_ = InstallTranslations();
+  toolkit_->translations = InstallTranslations();
 }
 
-QLocale Application::InterfaceLocale() const {
+QLocale InterfaceLocale(const Application& app) {
   // The program's own translation is installed first, Qt's after it.
-  if (translations_.empty()) return QLocale(QLocale::English);
-  return QLocale(translations_.front()->language());
+  const auto& translations = app.Native().translations;
+  if (translations.empty()) return QLocale(QLocale::English);
+  return QLocale(translations.front()->language());
 }
 
 Application::~Application() {
@@ -55,7 +60,7 @@ void Application::Complete(Form& form) {
     if (auto* help = form.findChild<QMenu*>(QStringLiteral("HelpMenu"), Qt::FindDirectChildrenOnly))
       form.MenuBar()->addMenu(help);
   }
-  if (!holdForms_) form.show();            // every form is visible once created
+  if (!holdForms_) form.show();  // every form is visible once created
   if (main_ == nullptr) main_ = &form;
 }
 
@@ -87,6 +92,12 @@ void Application::ProcessMessages() {
 
 void Application::WaitForMessages() {
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+int Application::ScreenRefreshMs() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double rate = screen == nullptr ? 0 : screen->refreshRate();
+  return rate >= 1 ? static_cast<int>(std::floor(1000 / rate)) : 16;
 }
 
 void Application::Terminate() {

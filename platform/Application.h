@@ -8,9 +8,6 @@
 // handler runs inside RunHandler, the default error box for a fault that
 // escapes it: the box shows the fault's text and the program goes on.
 
-#include <QApplication>
-#include <QLocale>
-#include <QTranslator>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,9 +42,6 @@ class Application {
   // panel (a form with an Enter button) gets the File menu of settings files.
   void SetProgramName(std::string name);
   const std::string& ProgramName() const { return programName_; }
-  // The interface language: that of the program's installed translation,
-  // English without one.
-  QLocale InterfaceLocale() const;
   // Forms created while held stay hidden until ShowHeldForms.
   void HoldForms() { holdForms_ = true; }
   void ShowHeldForms();
@@ -60,6 +54,8 @@ class Application {
   void ProcessMessages();
   // Waits until at least one window message or timer event has been handled.
   void WaitForMessages();
+  // Milliseconds of one refresh of the primary screen (16 when unknown).
+  int ScreenRefreshMs() const;
   // Hides the main window and ends the process at once.
   [[noreturn]] void Terminate();
 
@@ -73,11 +69,14 @@ class Application {
     errorPresenter_ = std::move(presenter);
   }
 
+  // The toolkit's side of the application, complete in platform/qt/Application.h.
+  struct Toolkit;
+  Toolkit& Native() const { return *toolkit_; }
+
  private:
   void Complete(Form& form);
 
-  std::unique_ptr<QApplication> qt_;
-  std::vector<std::unique_ptr<QTranslator>> translations_;  // go before qt_
+  std::unique_ptr<Toolkit> toolkit_;
   std::vector<std::unique_ptr<Form>> forms_;
   Form* main_ = nullptr;
   std::string programName_;

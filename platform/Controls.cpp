@@ -22,7 +22,7 @@ QString FromUtf8(std::string_view s) {
 }  // namespace
 
 EditField::EditField(Form& form, std::string_view name, std::string_view utf8Text)
-    : QLineEdit(&form), form_(&form) {
+    : QLineEdit(&form), Control(static_cast<QWidget&>(*this)), form_(&form) {
   setObjectName(FromUtf8(name));
   setText(FromUtf8(utf8Text));
   setToolTip(NumberFieldToolTip());
@@ -58,32 +58,39 @@ void EditField::keyPressEvent(QKeyEvent* event) {
 }
 
 Button::Button(Form& form, std::string_view name, std::string_view caption)
-    : QPushButton(TranslatedCaption(caption), &form) {
+    : QPushButton(TranslatedCaption(caption), &form), Control(static_cast<QWidget&>(*this)) {
   setObjectName(FromUtf8(name));
   Application* app = &form.App();
   QObject::connect(this, &QPushButton::clicked, this, [this, app] { app->RunHandler(onClick_); });
 }
 
 StaticText::StaticText(Form& form, std::string_view name, std::string_view caption)
-    : QLabel(TranslatedCaption(caption), &form) {
+    : QLabel(TranslatedCaption(caption), &form), Control(static_cast<QWidget&>(*this)) {
   setObjectName(FromUtf8(name));
 }
 
 RadioButton::RadioButton(Form& form, std::string_view name, std::string_view caption, bool checked)
-    : QRadioButton(TranslatedCaption(caption), &form) {
+    : QRadioButton(TranslatedCaption(caption), &form), Control(static_cast<QWidget&>(*this)) {
   setObjectName(FromUtf8(name));
   setChecked(checked);
 }
 
-TrackBar::TrackBar(Form& form, std::string_view name, Qt::Orientation orientation, int minimum,
+TrackBar::TrackBar(Form& form, std::string_view name, BarOrientation orientation, int minimum,
                    int maximum, int position)
-    : QSlider(orientation, &form) {
+    : QSlider(orientation == BarOrientation::Vertical ? Qt::Vertical : Qt::Horizontal, &form),
+      Control(static_cast<QWidget&>(*this)) {
   setObjectName(FromUtf8(name));
   setRange(minimum, maximum);
   setValue(position);
   setTickInterval(1);
   setPageStep(1);
-  setTickPosition(orientation == Qt::Vertical ? QSlider::TicksRight : QSlider::TicksBelow);
+  setTickPosition(orientation == BarOrientation::Vertical ? QSlider::TicksRight
+                                                          : QSlider::TicksBelow);
+}
+
+void TrackBar::SetInverted(bool inverted) {
+  setInvertedAppearance(inverted);
+  setInvertedControls(inverted);
 }
 
 Timer::Timer(Form& form, int intervalMs, bool enabled) : timer_(new QTimer(&form)) {
@@ -96,6 +103,27 @@ Timer::Timer(Form& form, int intervalMs, bool enabled) : timer_(new QTimer(&form
 
 void Timer::SetInterval(int ms) {
   if (ms != timer_->interval()) timer_->setInterval(ms);
+}
+
+OneShotTimer::OneShotTimer(Application& app, Handler onTimeout)
+    : timer_(std::make_unique<QTimer>()), onTimeout_(std::move(onTimeout)) {
+  timer_->setSingleShot(true);
+  QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(),
+                   [this, &app] { app.RunHandler(onTimeout_); });
+}
+
+OneShotTimer::~OneShotTimer() = default;
+
+void OneShotTimer::Start(int ms) {
+  timer_->start(ms);
+}
+
+void OneShotTimer::Stop() {
+  timer_->stop();
+}
+
+bool OneShotTimer::Active() const {
+  return timer_->isActive();
 }
 
 }  // namespace platform

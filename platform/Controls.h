@@ -14,11 +14,15 @@
 #include <QSlider>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/Control.h"
+
 namespace platform {
 
+class Application;
 class Form;
 using Handler = std::function<void()>;
 
@@ -30,7 +34,7 @@ using Handler = std::function<void()>;
 // OnExit runs when the focus moves to another control of the form (a click on
 // a button first leaves the field), not when the window loses the focus.
 // Enter leaves the field and then presses the form's Enter button.
-class EditField : public QLineEdit {
+class EditField : public QLineEdit, public Control {
  public:
   EditField(Form& form, std::string_view name, std::string_view utf8Text);
   std::string Text() const;               // Windows-1250 bytes
@@ -50,7 +54,7 @@ class EditField : public QLineEdit {
   Handler onExit_;
 };
 
-class Button : public QPushButton {
+class Button : public QPushButton, public Control {
  public:
   Button(Form& form, std::string_view name, std::string_view caption);
   void SetOnClick(Handler handler) { onClick_ = std::move(handler); }
@@ -61,24 +65,29 @@ class Button : public QPushButton {
   Handler onClick_;
 };
 
-class StaticText : public QLabel {
+class StaticText : public QLabel, public Control {
  public:
   StaticText(Form& form, std::string_view name, std::string_view caption);
 };
 
-class RadioButton : public QRadioButton {
+class RadioButton : public QRadioButton, public Control {
  public:
   RadioButton(Form& form, std::string_view name, std::string_view caption, bool checked);
   bool Checked() const { return isChecked(); }
   void SetChecked(bool checked) { setChecked(checked); }
 };
 
-class TrackBar : public QSlider {
+enum class BarOrientation { Horizontal, Vertical };
+
+class TrackBar : public QSlider, public Control {
  public:
-  TrackBar(Form& form, std::string_view name, Qt::Orientation orientation, int minimum, int maximum,
+  TrackBar(Form& form, std::string_view name, BarOrientation orientation, int minimum, int maximum,
            int position);
   int Position() const { return value(); }
   void SetPosition(int position) { setValue(position); }
+  // The minimum at the far end (the top of a vertical bar), the keys and the
+  // wheel moving the thumb the way they point.
+  void SetInverted(bool inverted);
 };
 
 // A timer whose period restarts only when it is set to a new value.
@@ -94,6 +103,24 @@ class Timer {
  private:
   QTimer* timer_;  // owned by the form
   Handler onTimer_;
+};
+
+// A timer that runs its handler once, a given time after it was started;
+// the handler runs through the application's RunHandler.
+class OneShotTimer {
+ public:
+  OneShotTimer(Application& app, Handler onTimeout);
+  ~OneShotTimer();
+  OneShotTimer(const OneShotTimer&) = delete;
+  OneShotTimer& operator=(const OneShotTimer&) = delete;
+  // (Re)starts the wait.
+  void Start(int ms);
+  void Stop();
+  bool Active() const;
+
+ private:
+  std::unique_ptr<QTimer> timer_;
+  Handler onTimeout_;
 };
 
 }  // namespace platform

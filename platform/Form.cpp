@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 
 #include <QCloseEvent>
+#include <QFont>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <algorithm>
@@ -22,6 +23,9 @@ void Form::SetCaption(std::string_view utf8) {
 }
 std::string Form::Caption() const {
   return windowTitle().toStdString();
+}
+void Form::SetPosition(int left, int top) {
+  move(left, top);
 }
 void Form::SetLeft(int left) {
   move(left, y());
@@ -60,6 +64,13 @@ int Form::ClientWidth() const {
 int Form::ClientHeight() const {
   return Scaled(height() - clientTop_, 1 / clientScale_);
 }
+void Form::SetFont(FontSize size) {
+  QFont font = this->font();
+  if (size.pixels > 0) font.setPixelSize(size.pixels);
+  if (size.points > 0) font.setPointSize(size.points);
+  if (size.bold) font.setBold(true);
+  setFont(font);
+}
 void Form::Show() {
   show();
 }
@@ -94,6 +105,13 @@ void Form::ArrangeTabOrder() {
   });
   for (std::size_t i = 1; i < stops.size(); ++i)
     QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
+  for (const auto& sequence : tabSequences_)
+    for (std::size_t i = 1; i < sequence.size(); ++i)
+      QWidget::setTabOrder(sequence[i - 1]->widget_, sequence[i]->widget_);
+}
+
+void Form::SetTabSequence(std::vector<const Control*> sequence) {
+  tabSequences_.push_back(std::move(sequence));
 }
 
 QMenuBar* Form::MenuBar() {

@@ -13,6 +13,10 @@ class QMenu;
 class QMenuBar;
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/Control.h"
+#include "platform/Texts.h"
 
 namespace platform {
 
@@ -30,6 +34,8 @@ class Form : public QWidget {
   // An English caption, shown in the interface language.
   void SetCaption(std::string_view utf8);
   std::string Caption() const;
+  // Moves the form's top-left corner to (left, top).
+  void SetPosition(int left, int top);
   void SetLeft(int left);
   void SetTop(int top);
   int Left() const;
@@ -47,6 +53,8 @@ class Form : public QWidget {
   void SetClientScale(double k);
   static constexpr int kFrameWidth = 8;
   static constexpr int kFrameHeight = 27;
+  // The font of the form and of every control made after it, at another size.
+  void SetFont(FontSize size);
   void Show();
   void Hide();
   bool Visible() const { return isVisible(); }
@@ -67,6 +75,9 @@ class Form : public QWidget {
   // whose top lies in the upper half of the row's first control belongs to
   // that row. Run once the form's creation has placed every control.
   void ArrangeTabOrder();
+  // Tab then runs through these controls in this order, each after the one
+  // before it; the first keeps its place in the reading order.
+  void SetTabSequence(std::vector<const Control*> sequence);
 
   // The menu bar above the client area, made on first use: the form grows
   // by the bar's height and every control keeps its place in the client area.
@@ -89,6 +100,7 @@ class Form : public QWidget {
   Application* app_;
   double clientScale_ = 1;
   Button* enterButton_ = nullptr;
+  std::vector<std::vector<const Control*>> tabSequences_;
   QMenuBar* menuBar_ = nullptr;  // owned by the form
   int clientTop_ = 0;
 };

@@ -13,7 +13,9 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/Form.h"
 #include "platform/RecordPainter.h"
+#include "platform/qt/ImageWidget.h"
 
 namespace platform {
 namespace {
@@ -54,24 +56,56 @@ constexpr long long kSlack = 256;
 
 }  // namespace
 
-ImageView::ImageView(QWidget* parent, const Bitmap& bitmap) : QWidget(parent), bitmap_(&bitmap) {
+ImageView::ImageView(ImageWidget& widget) : Control(widget), widget_(&widget) {}
+
+ImageView& ImageView::Create(Form& form, const Bitmap& bitmap) {
+  return (new ImageWidget(&form, bitmap))->View();  // owned by the form
+}
+
+void ImageView::FitBitmap() {
+  widget_->FitBitmap();
+}
+void ImageView::Repaint() {
+  widget_->Repaint();
+}
+void ImageView::RepaintLater() {
+  widget_->update();
+}
+void ImageView::RepaintDrawn() {
+  widget_->RepaintDrawn();
+}
+void ImageView::UpdateDrawn() {
+  widget_->UpdateDrawn();
+}
+void ImageView::SetRecord(const DrawingRecord* record) {
+  widget_->SetRecord(record);
+}
+void ImageView::SetZoom(double k) {
+  widget_->SetZoom(k);
+}
+double ImageView::Zoom() const {
+  return widget_->Zoom();
+}
+
+ImageWidget::ImageWidget(QWidget* parent, const Bitmap& bitmap)
+    : QWidget(parent), bitmap_(&bitmap) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   FitBitmap();
 }
 
-void ImageView::FitBitmap() {
+void ImageWidget::FitBitmap() {
   setFixedSize(static_cast<int>(bitmap_->Width() * zoom_ + 0.5),
                static_cast<int>(bitmap_->Height() * zoom_ + 0.5));
 }
 
-void ImageView::SetZoom(double k) {
+void ImageWidget::SetZoom(double k) {
   zoom_ = record_ == nullptr ? 1 : k;
   zoomed_ = QImage();
   FitBitmap();
   update();
 }
 
-void ImageView::UpdateZoomed() const {
+void ImageWidget::UpdateZoomed() const {
   const QSize size(static_cast<int>(record_->Width() * zoom_ + 0.5),
                    static_cast<int>(record_->Height() * zoom_ + 0.5));
   std::size_t first = zoomedItems_;
@@ -89,7 +123,7 @@ void ImageView::UpdateZoomed() const {
   zoomedItems_ = record_->Items().size();
 }
 
-QImage ImageView::ShownImage() const {
+QImage ImageWidget::ShownImage() const {
   if (zoom_ == 1 || record_ == nullptr) {
     return QImage(bitmap_->Data(), bitmap_->Width(), bitmap_->Height(),
                   static_cast<qsizetype>(bitmap_->Stride()), QImage::Format_BGR888)
@@ -99,12 +133,12 @@ QImage ImageView::ShownImage() const {
   return zoomed_;
 }
 
-void ImageView::Repaint() {
+void ImageWidget::Repaint() {
   if (record_ != nullptr) shown_ = record_->Mark();
   repaint();
 }
 
-std::optional<QRegion> ImageView::TakeDrawn() {
+std::optional<QRegion> ImageWidget::TakeDrawn() {
   if (record_ == nullptr) return std::nullopt;
   const auto drawn = record_->ChangedSince(shown_, kSlack);
   shown_ = record_->Mark();
@@ -119,7 +153,7 @@ std::optional<QRegion> ImageView::TakeDrawn() {
   return region;
 }
 
-void ImageView::RepaintDrawn() {
+void ImageWidget::RepaintDrawn() {
   if (const std::optional<QRegion> part = TakeDrawn()) {
     if (!part->isEmpty()) repaint(*part);
     return;
@@ -133,7 +167,7 @@ void ImageView::RepaintDrawn() {
   newPicture_.reset();
 }
 
-void ImageView::UpdateDrawn() {
+void ImageWidget::UpdateDrawn() {
   const std::optional<QRegion> part = TakeDrawn();  // a new picture: painted from the bitmap
   if (!part)
     update();
@@ -141,7 +175,7 @@ void ImageView::UpdateDrawn() {
     update(*part);
 }
 
-void ImageView::paintEvent(QPaintEvent* event) {
+void ImageWidget::paintEvent(QPaintEvent* event) {
   if (bitmap_->Width() == 0 || bitmap_->Height() == 0) return;
   if (zoom_ != 1 && record_ != nullptr) {
     UpdateZoomed();
@@ -161,7 +195,7 @@ void ImageView::paintEvent(QPaintEvent* event) {
 // Only the parts asked for: a drawing repaints small boxes around each new
 // curve. The region's rectangles are disjoint and come in bands from the
 // top, each band's rectangles of one height.
-void ImageView::PaintParts(const QRegion& region) {
+void ImageWidget::PaintParts(const QRegion& region) {
   const QRect whole(0, 0, bitmap_->Width(), bitmap_->Height());
   for (const QRect& asked : region) {
     const QRect part = asked.intersected(whole);
@@ -207,7 +241,7 @@ void ImageView::PaintParts(const QRegion& region) {
   if (runs > 0) draw();
 }
 
-void ImageView::PaintNewPicture() {
+void ImageWidget::PaintNewPicture() {
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QRect whole(0, 0, bitmap_->Width(), bitmap_->Height());

@@ -19,8 +19,10 @@
 #include <memory>
 
 #include "platform/Application.h"
+#include "platform/PictureCommands.h"
 #include "platform/PictureExport.h"
 #include "platform/RecordPainter.h"
+#include "platform/qt/ImageWidget.h"
 
 namespace platform {
 namespace {
@@ -105,7 +107,7 @@ bool PictureMenu::SaveTo(const QString& file, const QString& filter) {
 }
 
 void PictureMenu::Copy() {
-  QGuiApplication::clipboard()->setImage(image_->ShownImage());
+  QGuiApplication::clipboard()->setImage(image_->Widget().ShownImage());
 }
 
 void PictureMenu::Print() {
@@ -121,6 +123,10 @@ void PictureMenu::Print() {
     });
   });
   dialog->open();
+}
+
+void AddPictureMenu(Form& form, ImageView& image, std::function<void(double)> applyZoom) {
+  new PictureMenu(form, image, std::move(applyZoom));  // owned by the form
 }
 
 }  // namespace platform

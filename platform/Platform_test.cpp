@@ -20,12 +20,12 @@
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
-#include "platform/ImageView.h"
 #include "platform/PanelSettings.h"
 #include "platform/core/Bitmap.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/DrawingRecord.h"
 #include "platform/core/Fault.h"
+#include "platform/qt/ImageWidget.h"
 
 namespace platform {
 namespace {
@@ -195,7 +195,7 @@ TEST_F(PlatformTest, TheImageShowsTheBitmapsPixelsWholeAndInParts) {
   bitmap.SetPixel(6, 4, {200, 100, 50});
   bitmap.SetPixel(2, 1, {1, 2, 3});
   bitmap.SetPixel(5, 3, {4, 5, 6});
-  ImageView image(nullptr, bitmap);
+  ImageWidget image(nullptr, bitmap);
   const QImage whole = image.grab().toImage();
   EXPECT_EQ(whole.pixel(0, 0), qRgb(10, 20, 30));
   EXPECT_EQ(whole.pixel(6, 4), qRgb(200, 100, 50));
@@ -209,7 +209,7 @@ TEST_F(PlatformTest, TheImageShowsTheBitmapsPixelsWholeAndInParts) {
 
 // Pixels that the image, as last painted on the screen, shows otherwise than
 // the bitmap holds them.
-int Unshown(const ImageView& image, const Bitmap& bitmap) {
+int Unshown(const ImageWidget& image, const Bitmap& bitmap) {
   const QImage shown = image.screen()
                            ->grabWindow(image.winId(), 0, 0, bitmap.Width(), bitmap.Height())
                            .toImage()
@@ -234,7 +234,7 @@ TEST_F(PlatformTest, RepaintingWhatWasDrawnShowsTheBitmap) {
   record.Clear(bitmap.Width(), bitmap.Height(), kWhite);
   Canvas canvas(bitmap);
   canvas.SetRecord(&record);
-  ImageView image(nullptr, bitmap);
+  ImageWidget image(nullptr, bitmap);
   image.SetRecord(&record);
   image.show();
   QCoreApplication::processEvents();  // exposed

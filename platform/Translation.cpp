@@ -39,6 +39,12 @@ QString TranslatedError(std::string_view utf8) {
   return Translated(kErrorContext, utf8);
 }
 
+std::string TranslatedText(const char* context, std::string_view utf8, std::string_view arg) {
+  return Translated(context, utf8)
+      .arg(QString::fromUtf8(arg.data(), static_cast<qsizetype>(arg.size())))
+      .toStdString();
+}
+
 QString NumberFieldToolTip(const QString& purpose) {
   //: Tooltip of every number field: numbers take a decimal point, never a comma.
   const QString hint = QCoreApplication::translate("Panel", "decimal point: 2.5");

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Texts.h"
+
 namespace platform {
 
 // The translation context of every caption of the panels and view windows;

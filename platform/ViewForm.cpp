@@ -6,6 +6,10 @@
 
 #include <QPalette>
 
+#include "platform/PictureMenu.h"
+#include "platform/qt/ImageWidget.h"
+#include "platform/qt/TurnInput.h"
+
 namespace platform {
 
 ViewForm::ViewForm(Application& app, std::string_view caption, int left, int top,
@@ -20,8 +24,8 @@ ViewForm::ViewForm(Application& app, std::string_view caption, int left, int top
   resize(500, 500);
   panel_ = new QWidget(this);
   panel_->setGeometry(0, 0, 500, 500);
-  image_ = new ImageView(panel_, bitmap);
-  image_->move(0, 0);
+  image_ = &(new ImageWidget(panel_, bitmap))->View();  // owned by the panel
+  image_->Place(0, 0);
   canvas.SetTextRenderer(QtTextRenderer());
   pictures_ = new PictureMenu(*this, *image_, [this](double k) { ApplyZoom(k); });
 }
@@ -43,13 +47,14 @@ void ViewForm::FixPanelSize(int w, int h) {
 
 void ViewForm::FitImage() {
   image_->FitBitmap();
-  image_->show();
+  image_->Show();
 }
 
 void ViewForm::SetInput(ViewInput& input) {
   // On the image, where the user points, and on what lies around it.
   auto* filter = new TurnInput(this, input);  // owned by the form
-  for (QWidget* widget : {static_cast<QWidget*>(this), panel_, static_cast<QWidget*>(image_)})
+  for (QWidget* widget :
+       {static_cast<QWidget*>(this), panel_, static_cast<QWidget*>(&image_->Widget())})
     widget->installEventFilter(filter);
 }
 

@@ -11,13 +11,14 @@
 
 #include "platform/Form.h"
 #include "platform/ImageView.h"
-#include "platform/PictureMenu.h"
 #include "platform/ViewInput.h"
 #include "platform/core/Bitmap.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/DrawingRecord.h"
 
 namespace platform {
+
+class PictureMenu;
 
 class ViewForm : public Form {
  public:

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Application.h"
+#include "platform/qt/ImageWidget.h"
 
 namespace view2d {
 namespace {
@@ -40,8 +41,8 @@ TEST_F(Draw2DTest, SetImageSizeSizesBitmapAndImageAndShowsTheForm) {
   EXPECT_TRUE(view.Visible());
   EXPECT_EQ(view.Bitmap().Width(), 500);
   EXPECT_EQ(view.Bitmap().Height(), 500);
-  EXPECT_EQ(view.Image().width(), 500);
-  EXPECT_EQ(view.Image().height(), 500);
+  EXPECT_EQ(view.Image().Widget().width(), 500);
+  EXPECT_EQ(view.Image().Widget().height(), 500);
   EXPECT_EQ(view.ShownBitmap(), &view.Bitmap());
 }
 
@@ -50,7 +51,7 @@ TEST_F(Draw2DTest, AxisLabelsAreDrawnInTheFontColourOnTheBackground) {
   TDraw2D& view = app.CreateForm<TDraw2D>();
   view.SetImageSize(500, 500);
   view.FillBackground(255, 255, 255);
-  view.SetWorldWindow(-1, 6, -1, 6);
+  view.SetWorldWindow(view3d::WorldRect::FromEdges(-1, 6, -1, 6));
   view.DrawAxisX(-1, 6, 0, 255, 0, 0);
   int reddish = 0, foreign = 0;
   for (int row = 434; row < 450; ++row)

@@ -55,9 +55,9 @@ platform::TrackBar* MakeTrackBar(frames::BoxPanel& panel) {
   frames::Label(panel, "SpeedTitle", QT_TRANSLATE_NOOP("Panel", "Speed"), 170, top);
   frames::Label(panel, "LabelMax", QT_TRANSLATE_NOOP("Panel", "max"), 170, top + 48);
   frames::Label(panel, "LabelMin", QT_TRANSLATE_NOOP("Panel", "min"), 290, top + 48);
-  auto* bar =
-      new platform::TrackBar(panel, "TrackBar1", Qt::Horizontal, 1, 10, 1);  // owned by the form
-  bar->setGeometry(170, top + 22, 140, 26);
+  auto* bar = new platform::TrackBar(panel, "TrackBar1", platform::BarOrientation::Horizontal, 1,
+                                     10, 1);  // owned by the form
+  bar->SetBounds(170, top + 22, 140, 26);
   return bar;
 }
 
@@ -78,8 +78,8 @@ TControl_Panel::TControl_Panel(platform::Application& app, const frames::BoxPane
   }
   // Side by side in the bottom right corner, below the speed bar.
   const int bottomRow = ClientHeight() - frames::kButtonHeight - kPanelMargin;
-  Exit_Button->move(ClientWidth() - frames::kButtonWidth - 8, bottomRow);
-  Start_Button->move(Exit_Button->x() - frames::kButtonWidth - 8, bottomRow);
+  Exit_Button->Place(ClientWidth() - frames::kButtonWidth - 8, bottomRow);
+  Start_Button->Place(Exit_Button->GetBounds().left - frames::kButtonWidth - 8, bottomRow);
   Start_Button->SetOnClick([this] { Movies(); });
   for (auto* field : {EditX1, EditX2, EditY1}) field->SetOnExit([this] { SetY2(); });
   help::SetPurposeTooltips(*this, help::PanelFamily::BoxSpin);
@@ -91,11 +91,11 @@ void TControl_Panel::SetDraw3D() {
 }
 
 void TControl_Panel::SetY2() {
-  DeriveTop(*Draw3D, Draw3D->ClientWidth(), Draw3D->ClientHeight());
+  DeriveTop(Draw3D->ClientWidth(), Draw3D->ClientHeight());
 }
 
 void TControl_Panel::Setting() {
-  ReadWorldWindow(*Draw3D);
+  ReadWorldWindow();
   alfa_ = frames::Number(*EditAlfa);
   beta_ = frames::Number(*EditBeta);
 }
@@ -115,8 +115,8 @@ void TControl_Panel::Movies() {
   canvas.SetPenMode(platform::PenMode::Copy);
   Draw3D->FillBackground(255, 255, 255);
   Draw3D->Show();
-  Draw3D->SetWorldWindow(Draw3D->WorldX1, Draw3D->WorldX2, Draw3D->WorldY1, Draw3D->WorldY2);
-  Draw3D->SetupOrthographicProjection(alfa_, beta_);
+  Draw3D->SetWorldWindow(Window());
+  Draw3D->SetProjection(view3d::Projection::Orthographic(alfa_, beta_));
   ReadBoxVertices();
   DrawAxes();
   Draw3D->DrawBox(CurrentBox, kBox.r, kBox.g, kBox.b);

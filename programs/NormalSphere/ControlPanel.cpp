@@ -39,7 +39,7 @@ frames::PointFunction SpherePoints() {
 
 TControl_Panel::TControl_Panel(platform::Application& app) : platform::Form(app) {
   SetCaption(QT_TRANSLATE_NOOP("Panel", "Orthographical Axonometric Projection - Control Panel"));
-  move(192, 6);
+  SetPosition(192, 6);
   SetOuterSize(494, 165);
   CreateControls();
   Start_Button->SetOnClick([this] { Plocha(); });
@@ -110,26 +110,24 @@ void TControl_Panel::SetDraw3D() {
 }
 
 void TControl_Panel::SetY2() {
-  TSphereView& view = *Draw3D;
-  view.WorldX1 = frames::Number(*EditX1);
-  view.WorldX2 = frames::Number(*EditX2);
-  view.WorldY1 = frames::Number(*EditY1);
-  view.WorldY2 = view3d::AspectTop(view.WorldX1, view.WorldX2, view.WorldY1, view.ClientWidth(),
-                                   view.ClientHeight());
-  EditY2->SetText(platform::FormatFixed2(view.WorldY2));
+  const TSphereView& view = *Draw3D;
+  const double x1 = frames::Number(*EditX1), x2 = frames::Number(*EditX2),
+               y1 = frames::Number(*EditY1);
+  const view3d::WorldRect window =
+      view3d::WorldRect::FittingImage(x1, x2, y1, view.ClientWidth(), view.ClientHeight());
+  EditY2->SetText(platform::FormatFixed2(window.Y2()));
 }
 
-TControl_Panel::Angles TControl_Panel::ReadSpherePanel() {
+TControl_Panel::Reading TControl_Panel::ReadSpherePanel() {
   TSphereView& view = *Draw3D;
-  view.WorldX1 = frames::Number(*EditX1);
-  view.WorldX2 = frames::Number(*EditX2);
-  view.WorldY1 = frames::Number(*EditY1);
-  view.WorldY2 = frames::Number(*EditY2);
+  const double x1 = frames::Number(*EditX1), x2 = frames::Number(*EditX2),
+               y1 = frames::Number(*EditY1), y2 = frames::Number(*EditY2);
   view.Param1From = frames::Number(*EditFi1);
   view.Param1To = frames::Number(*EditFi2);
   view.Param2From = frames::Number(*EditPsi1);
   view.Param2To = frames::Number(*EditPsi2);
-  return {frames::Number(*EditAlfa), frames::Number(*EditBeta)};
+  return {view3d::WorldRect::FromEdges(x1, x2, y1, y2), frames::Number(*EditAlfa),
+          frames::Number(*EditBeta)};
 }
 
 void TControl_Panel::Plocha() {
@@ -142,19 +140,19 @@ bool TControl_Panel::TurnFrame() {
 
 bool TControl_Panel::Draw(frames::Pacing pacing) {
   frames::DrawingRun run(*host_, pacing);  // a "Start" during this drawing ends it
-  const Angles angles = ReadSpherePanel();
+  const Reading reading = ReadSpherePanel();
   TSphereView& view = *Draw3D;
   if (pacing == frames::Pacing::Whole) {
     try {
-      view.SetupOrthographicProjection(angles.alfa, angles.beta);
+      view.SetProjection(view3d::Projection::Orthographic(reading.alfa, reading.beta));
     } catch (const platform::Fault&) {
       return false;
     }
   }
   view.Show();
   view.FillBackground(255, 255, 255);
-  view.SetWorldWindow(view.WorldX1, view.WorldX2, view.WorldY1, view.WorldY2);
-  view.SetupOrthographicProjection(angles.alfa, angles.beta);
+  view.SetWorldWindow(reading.window);
+  view.SetProjection(view3d::Projection::Orthographic(reading.alfa, reading.beta));
   view.PenColor = kMeridians;
   view.Param1Step = frames::SamplingStep(view.Param1From, view.Param1To, kStepFactor);
   view.Param2Step = frames::SamplingStep(view.Param2From, view.Param2To, kStepFactor);

@@ -70,7 +70,8 @@ class TControl_Panel : public platform::Form {
   platform::Button* Exit_Button = nullptr;
 
  private:
-  struct Angles {
+  struct Reading {
+    view3d::WorldRect window;
     double alfa = 0, beta = 0;
   };
 
@@ -78,9 +79,9 @@ class TControl_Panel : public platform::Form {
   // Plocha at the given pacing; false when a whole drawing's projection
   // set-up fails (nothing is drawn then).
   bool Draw(frames::Pacing pacing);
-  // The world window and the ranges into the view window; the two angles of
+  // The ranges into the view window; the world window and the two angles of
   // the axonometry are returned.
-  Angles ReadSpherePanel();
+  Reading ReadSpherePanel();
   // False when a range would never end; its message has gone to the run.
   bool RangesEnd(const frames::DrawingRun& run);
 

@@ -7,9 +7,9 @@
 // fixed size of its own, and which checks its array indexes as it draws. A
 // violation is a range error that ends the drawing in the error box.
 
-#include <QtGlobal>
 #include <cstdint>
 
+#include "platform/Texts.h"
 #include "view3d/Draw3D.h"
 
 namespace NormalSphere {

@@ -33,19 +33,19 @@ TControl_Panel::TControl_Panel(platform::Application& app, TDraw3D& draw3D)
 
 void TControl_Panel::ReadBoxPanel() {
   boxVertices_ = ReadVertices();
-  ReadAxonometry(*Draw3D);
-  ReadWorldWindow(*Draw3D);
+  Draw3D->SetImageAxes(ReadAxonometry());
+  ReadWorldWindow();
 }
 
 void TControl_Panel::BoxConstruct() {
   struct ShowWhenDone {
     platform::ImageView& image;
-    ~ShowWhenDone() { image.update(); }
+    ~ShowWhenDone() { image.RepaintLater(); }
   } show{Draw3D->Image1()};
   Draw3D->ClearImage();
   ReadBoxPanel();
   Draw3D->PenColor = {255, 0, 0};
-  Draw3D->SetWorldWindow(Draw3D->WorldX1, Draw3D->WorldX2, Draw3D->WorldY1, Draw3D->WorldY2);
+  Draw3D->SetWorldWindow(Window());
   Draw3D->DrawBox(boxVertices_, Draw3D->PenColor.r, Draw3D->PenColor.g, Draw3D->PenColor.b);
 }
 

@@ -4,6 +4,8 @@
 
 #include "programs/ObliqueCuboid/ObliqueView.h"
 
+#include "platform/PictureCommands.h"
+
 namespace ObliqueCuboid {
 namespace {
 
@@ -14,18 +16,19 @@ constexpr int kClientHeight = 354;
 
 TDraw3D::TDraw3D(platform::Application& app) : platform::Form(app) {
   SetCaption("ObliqueCuboid");
-  move(432, 71);
-  resize(kClientWidth, kClientHeight);
+  SetPosition(432, 71);
+  SetClientWidth(kClientWidth);
+  SetClientHeight(kClientHeight);
   bitmap_.Resize(kClientWidth, kClientHeight);  // white
   record_.Clear(kClientWidth, kClientHeight, platform::kWhite);
   canvas_.SetRecord(&record_);
-  image_ = new platform::ImageView(this, bitmap_);
-  pictures_ = new platform::PictureMenu(*this, *image_, [this](double k) { SetClientScale(k); });
+  image_ = &platform::ImageView::Create(*this, bitmap_);
+  platform::AddPictureMenu(*this, *image_, [this](double k) { SetClientScale(k); });
   Show();
 }
 
-void TDraw3D::SetWorldWindow(double x1, double x2, double y1, double y2) {
-  world_.Set(x1, x2, y1, y2, bitmap_.Width(), bitmap_.Height());
+void TDraw3D::SetWorldWindow(const view3d::WorldRect& window) {
+  world_.Set(window, bitmap_.Width(), bitmap_.Height());
 }
 
 void TDraw3D::ClearImage() {
@@ -38,12 +41,12 @@ void TDraw3D::ClearImage() {
 }
 
 view3d::PlanePoint TDraw3D::ParallelProject(const view3d::TPoint3D& p) const {
-  return {platform::Stored(static_cast<long double>(ImageI.x) * p.x +
-                           static_cast<long double>(ImageJ.x) * p.y +
-                           static_cast<long double>(ImageK.x) * p.z),
-          platform::Stored(static_cast<long double>(ImageI.y) * p.x +
-                           static_cast<long double>(ImageJ.y) * p.y +
-                           static_cast<long double>(ImageK.y) * p.z)};
+  return {platform::Stored(static_cast<long double>(axes_.i.x) * p.x +
+                           static_cast<long double>(axes_.j.x) * p.y +
+                           static_cast<long double>(axes_.k.x) * p.z),
+          platform::Stored(static_cast<long double>(axes_.i.y) * p.x +
+                           static_cast<long double>(axes_.j.y) * p.y +
+                           static_cast<long double>(axes_.k.y) * p.z)};
 }
 
 void TDraw3D::DrawCanvasSegment3D(view3d::TPoint3D p1, view3d::TPoint3D p2, std::uint8_t r,

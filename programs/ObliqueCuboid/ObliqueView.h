@@ -12,7 +12,6 @@
 
 #include "platform/Form.h"
 #include "platform/ImageView.h"
-#include "platform/PictureMenu.h"
 #include "platform/core/Bitmap.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/DrawingRecord.h"
@@ -24,7 +23,8 @@ class TDraw3D : public platform::Form {
  public:
   explicit TDraw3D(platform::Application& app);
 
-  void SetWorldWindow(double x1, double x2, double y1, double y2);
+  void SetWorldWindow(const view3d::WorldRect& window);
+  void SetImageAxes(const view3d::ImageAxes& axes) { axes_ = axes; }
   // Canvas pen white, then a line from (x, 0) to (x, height) for every column
   // x = 0 .. width inclusive.
   void ClearImage();
@@ -39,17 +39,15 @@ class TDraw3D : public platform::Form {
   const platform::Bitmap* ShownBitmap() const override { return &bitmap_; }
   const platform::DrawingRecord* ShownRecord() const override { return &record_; }
 
-  view3d::PlanePoint ImageI, ImageJ, ImageK;
-  double WorldX1 = 0, WorldX2 = 0, WorldY1 = 0, WorldY2 = 0;
   platform::Rgb PenColor{0, 0, 0};
 
  private:
   platform::Bitmap bitmap_;
   platform::DrawingRecord record_;
   platform::Canvas canvas_{bitmap_};
+  view3d::ImageAxes axes_;
   view3d::WorldWindow world_;
-  platform::ImageView* image_;       // owned by the form
-  platform::PictureMenu* pictures_;  // owned by the form
+  platform::ImageView* image_;  // owned by the form
 };
 
 }  // namespace ObliqueCuboid

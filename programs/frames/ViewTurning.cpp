@@ -4,8 +4,6 @@
 
 #include "programs/frames/ViewTurning.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,25 +13,15 @@
 #include "programs/frames/PanelLayout.h"
 
 namespace frames {
-namespace {
-
-// Milliseconds of one screen refresh.
-int RefreshMs() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const double rate = screen == nullptr ? 0 : screen->refreshRate();
-  return rate >= 1 ? static_cast<int>(std::floor(1000 / rate)) : 16;
-}
-
-}  // namespace
 
 ViewTurning::ViewTurning(platform::ViewForm& view, platform::EditField& alfa,
                          platform::EditField& beta, platform::EditField* distance, Frame frame)
-    : view_(view), alfa_(alfa), beta_(beta), distance_(distance), frame_(std::move(frame)) {
-  timer_.setSingleShot(true);
-  QObject::connect(&timer_, &QTimer::timeout,
-                   [this] { view_.App().RunHandler([this] { DrawLatest(); }); });
-  sinceFrame_.start();
-}
+    : view_(view),
+      alfa_(alfa),
+      beta_(beta),
+      distance_(distance),
+      frame_(std::move(frame)),
+      timer_(view.App(), [this] { DrawLatest(); }) {}
 
 void ViewTurning::Begin() {
   if (active_) return;
@@ -75,13 +63,16 @@ void ViewTurning::OnRelease() {
 
 void ViewTurning::Schedule() {
   pending_ = true;
-  if (timer_.isActive()) return;  // the latest values wait for the frame already planned
-  const auto wait = std::max<qint64>(0, RefreshMs() - sinceFrame_.elapsed());
-  timer_.start(static_cast<int>(wait));
+  if (timer_.Active()) return;  // the latest values wait for the frame already planned
+  const auto sinceFrame = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::steady_clock::now() - lastFrame_)
+                              .count();
+  const auto wait = std::max<long long>(0, view_.App().ScreenRefreshMs() - sinceFrame);
+  timer_.Start(static_cast<int>(wait));
 }
 
 void ViewTurning::DrawLatest() {
-  timer_.stop();
+  timer_.Stop();
   if (!pending_) return;
   pending_ = false;
   std::array<platform::EditField*, 3> fields{&alfa_, &beta_, distance_};
@@ -99,7 +90,7 @@ void ViewTurning::DrawLatest() {
   } catch (const std::exception& fault) {
     error = fault.what();
   }
-  sinceFrame_.restart();
+  lastFrame_ = std::chrono::steady_clock::now();
   if (!drawn) {  // stepped over: the fields show the angles drawn last
     for (std::size_t k = 0; k < fields.size(); ++k)
       if (fields[k] != nullptr) fields[k]->SetText(before[k]);

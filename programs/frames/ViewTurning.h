@@ -11,8 +11,7 @@
 // keep the last angles drawn); an error of the last frame drawn is shown once,
 // when the gesture ends.
 
-#include <QElapsedTimer>
-#include <QTimer>
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -52,8 +51,8 @@ class ViewTurning : public platform::ViewInput {
   platform::EditField& beta_;
   platform::EditField* distance_;
   Frame frame_;
-  QTimer timer_;
-  QElapsedTimer sinceFrame_;
+  platform::OneShotTimer timer_;
+  std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
   bool active_ = false;   // within a gesture
   bool pending_ = false;  // values not yet drawn
   double alfaValue_ = 0, betaValue_ = 0, distanceValue_ = 0;

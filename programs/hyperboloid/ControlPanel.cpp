@@ -8,7 +8,6 @@
 #include "programs/frames/PanelLayout.h"
 #include "programs/frames/help/HelpMenu.h"
 #include "view3d/core/Matrix4.h"
-#include "view3d/core/WorldWindow.h"
 
 namespace hyperboloid {
 namespace {
@@ -26,8 +25,8 @@ constexpr int kAxonometryTop = 70;
 platform::RadioButton& Radio(platform::Form& form, std::string_view name, std::string_view caption,
                              int x, int y, bool checked) {
   auto* radio = new platform::RadioButton(form, name, caption, checked);  // owned by the form
-  radio->move(x, y);
-  radio->adjustSize();
+  radio->Place(x, y);
+  radio->FitToText();
   return *radio;
 }
 
@@ -40,10 +39,9 @@ platform::TrackBar* MakeTrackBar(platform::Form& panel) {
   Label(panel, "LabelMax", QT_TRANSLATE_NOOP("Panel", "max"), 308, 24);
   Label(panel, "LabelMin", QT_TRANSLATE_NOOP("Panel", "min"), 308, 120);
   auto* bar =
-      new platform::TrackBar(panel, "TrackBar1", Qt::Vertical, 1, 10, 1);  // owned by the form
-  bar->setGeometry(330, 24, 24, 116);
-  bar->setInvertedAppearance(true);
-  bar->setInvertedControls(true);
+      new platform::TrackBar(panel, "TrackBar1", platform::BarOrientation::Vertical, 1, 10, 1);
+  bar->SetBounds(330, 24, 24, 116);  // the bar is owned by the form
+  bar->SetInverted(true);
   return bar;
 }
 
@@ -72,7 +70,7 @@ TControl_Panel::TControl_Panel(platform::Application& app)
 // bar would draw every row down to its middle into one.
 platform::TrackBar* TControl_Panel::BuildControls() {
   SetCaption(QT_TRANSLATE_NOOP("Panel", "Control panel"));
-  move(192, 1);
+  SetPosition(192, 1);
   SetOuterSize(366, 185);
   frames::SetPanelFont(*this);
 
@@ -134,32 +132,29 @@ void TControl_Panel::SetDraw3D() {
 }
 
 void TControl_Panel::SetY2() {
-  Draw3D->WorldX1 = Number(*EditX1);
-  Draw3D->WorldX2 = Number(*EditX2);
-  Draw3D->WorldY1 = Number(*EditY1);
-  Draw3D->WorldY2 = view3d::AspectTop(Draw3D->WorldX1, Draw3D->WorldX2, Draw3D->WorldY1,
-                                      Draw3D->Bitmap().Width(), Draw3D->Bitmap().Height());
-  EditY2->SetText(platform::FormatFixed2(Draw3D->WorldY2));
+  const double x1 = Number(*EditX1), x2 = Number(*EditX2), y1 = Number(*EditY1);
+  Window = view3d::WorldRect::FittingImage(x1, x2, y1, Draw3D->Bitmap().Width(),
+                                           Draw3D->Bitmap().Height());
+  EditY2->SetText(platform::FormatFixed2(Window.Y2()));
 }
 
 void TControl_Panel::SettingCP() {
   HyperboloidView& view = *Draw3D;
   Alfa = Number(*EditAlfa);
   Beta = Number(*EditBeta);
-  view.WorldX1 = Number(*EditX1);
-  view.WorldX2 = Number(*EditX2);
-  view.WorldY1 = Number(*EditY1);
-  view.WorldY2 = Number(*EditY2);
+  const double x1 = Number(*EditX1), x2 = Number(*EditX2), y1 = Number(*EditY1),
+               y2 = Number(*EditY2);
+  Window = view3d::WorldRect::FromEdges(x1, x2, y1, y2);
   SetXYZ(view.LineA, Number(*EditA1), Number(*EditA2), Number(*EditA3));
   SetXYZ(view.LineB, Number(*EditB1), Number(*EditB2), Number(*EditB3));
-  view.SetWorldWindow(view.WorldX1, view.WorldX2, view.WorldY1, view.WorldY2);
+  view.SetWorldWindow(Window);
   view.FillBackground(255, 255, 255);
   // Shows the cleared picture also when the projection set-up fails.
   struct RepaintWhenDone {
     platform::ImageView& image;
     ~RepaintWhenDone() { image.Repaint(); }
   } repaint{view.Image()};
-  view.SetupOrthographicProjection(Alfa, Beta);
+  view.SetProjection(view3d::Projection::Orthographic(Alfa, Beta));
   DrawAxes();
   view.DrawSegment3D(view.LineA, view.LineB, 255, 0, 0);
 }
@@ -167,9 +162,10 @@ void TControl_Panel::SettingCP() {
 void TControl_Panel::DrawAxes() {
   HyperboloidView& view = *Draw3D;
   auto& w = view.WorkPoints;
-  SetXYZ(w[0], platform::Stored(0.8L * view.WorldX2), 0, 0);
-  SetXYZ(w[1], 0, platform::Stored(0.8L * view.WorldY2), 0);
-  SetXYZ(w[2], 0, 0, platform::Stored(0.8L * view.WorldX2));
+  const view3d::WorldRect& window = view.Window();
+  SetXYZ(w[0], platform::Stored(0.8L * window.X2()), 0, 0);
+  SetXYZ(w[1], 0, platform::Stored(0.8L * window.Y2()), 0);
+  SetXYZ(w[2], 0, 0, platform::Stored(0.8L * window.X2()));
   SetXYZ(w[3], 0, 0, 0);
   for (int k = 0; k < 3; ++k) view.DrawSegment3D(w[3], w[k], 0, 0, 255);
 }

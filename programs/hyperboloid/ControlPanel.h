@@ -12,6 +12,7 @@
 #include "platform/Form.h"
 #include "programs/hyperboloid/HyperboloidView.h"
 #include "view3d/FrameClock.h"
+#include "view3d/core/WorldRect.h"
 
 namespace hyperboloid {
 
@@ -41,6 +42,7 @@ class TControl_Panel : public platform::Form {
   view3d::FrameClock Clock;  // Timer1
 
   double Alfa = 0, Beta = 0;  // degrees, as last read by "Setting"
+  view3d::WorldRect Window;   // as last read by "Setting" or derived by SetY2
 
  private:
   // Sets up the form and makes every control; returns the track bar.

@@ -53,15 +53,13 @@ view3d::BoxVertices Cube(double z0, double z1) {
 }
 
 // The core's drawing of the program's defaults.
-QImage Expected(int size, double x1, double x2, double y1, double y2, int kind, double alfa,
-                double beta, double d, const view3d::BoxVertices& box) {
+QImage Expected(int size, double x1, double x2, double y1, double y2,
+                const view3d::Projection& projection, const view3d::BoxVertices& box) {
   view3d::Graph3d view;
   view.SetImageSize(size, size);
   view.FillBackground(255, 255, 255);
-  view.SetWorldWindow(x1, x2, y1, y2);
-  if (kind == view3d::kSphere) view.SetupSphereProjection(view.Center, alfa, beta, d);
-  if (kind == view3d::kCentral) view.SetupCentralProjection(view.Center, alfa, beta, d);
-  if (kind == view3d::kOrthographic) view.SetupOrthographicProjection(alfa, beta);
+  view.SetWorldWindow(view3d::WorldRect::FromEdges(x1, x2, y1, y2));
+  view.SetProjection(projection);
   view.DrawBox(box, 255, 0, 0);
   QImage image(size, size, QImage::Format_RGB888);
   for (int r = 0; r < size; ++r)
@@ -91,17 +89,16 @@ struct DefaultCase {
   const char* program;
   int size;
   double x1, x2, y1, y2;  // y2 as SetY2 leaves it: the defaults already have the aspect
-  int kind;
-  double alfa, beta, d;
+  view3d::Projection projection;
   double z0, z1;
 };
 
 TEST(BoxPrograms, DefaultPictureIsTheCubeOfTheDefaultsInRed) {
   const DefaultCase cases[] = {
-      {"PerspectiveCuboid", 500, -4, 8, -6, 6, view3d::kCentral, 20, 30, 15, 0, 5},
-      {"GlobeCuboid", 500, -4, 7, -7, 4, view3d::kSphere, 20, 30, 9, -2.5, 2.5},
-      {"NormalCuboid", 400, -3, 6, -4, 5, view3d::kOrthographic, 20, 30, 0, 0, 5},
-      {"NormalCuboidAlt", 400, -3, 6, -4, 5, view3d::kOrthographic, 20, 30, 0, 0, 5},
+      {"PerspectiveCuboid", 500, -4, 8, -6, 6, view3d::Projection::Central(20, 30, 15), 0, 5},
+      {"GlobeCuboid", 500, -4, 7, -7, 4, view3d::Projection::Sphere(20, 30, 9), -2.5, 2.5},
+      {"NormalCuboid", 400, -3, 6, -4, 5, view3d::Projection::Orthographic(20, 30), 0, 5},
+      {"NormalCuboidAlt", 400, -3, 6, -4, 5, view3d::Projection::Orthographic(20, 30), 0, 5},
   };
   for (const auto& c : cases) {
     QImage picture;
@@ -111,8 +108,8 @@ TEST(BoxPrograms, DefaultPictureIsTheCubeOfTheDefaultsInRed) {
     ASSERT_FALSE(picture.isNull()) << c.program;
     EXPECT_EQ(Colours(picture), (std::set<QRgb>{qRgb(255, 255, 255), qRgb(255, 0, 0)}))
         << c.program;
-    EXPECT_TRUE(SamePixels(picture, Expected(c.size, c.x1, c.x2, c.y1, c.y2, c.kind, c.alfa, c.beta,
-                                             c.d, Cube(c.z0, c.z1))))
+    EXPECT_TRUE(SamePixels(
+        picture, Expected(c.size, c.x1, c.x2, c.y1, c.y2, c.projection, Cube(c.z0, c.z1))))
         << c.program;
   }
 }

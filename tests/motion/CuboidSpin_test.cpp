@@ -51,8 +51,8 @@ const TPoint3D kQ{10, 20, 20, 0};
 void DrawStartPicture(view3d::Graph3d& picture, const TPoint3D& q = kQ) {
   picture.SetImageSize(500, 500);
   picture.FillBackground(255, 255, 255);
-  picture.SetWorldWindow(-10, 20, -15, 15);
-  picture.SetupOrthographicProjection(30, 20);
+  picture.SetWorldWindow(view3d::WorldRect::FromEdges(-10, 20, -15, 15));
+  picture.SetProjection(view3d::Projection::Orthographic(30, 20));
   const TPoint3D o{};
   picture.DrawCanvasSegment3D(o, {20, 0, 0, 0}, 255, 0, 0);
   picture.DrawCanvasSegment3D(o, {0, 15, 0, 0}, 255, 0, 0);

@@ -82,9 +82,9 @@ class HyperboloidTest : public test_support::ProgramTest<hyperboloid::TControl_P
   // the red segment AB; window -7 .. 7 both ways, axonometry 20, 30.
   static void DrawSettingPicture(view3d::Graph3d& picture) {
     picture.SetImageSize(500, 500);
-    picture.SetWorldWindow(-7, 7, -7, 7);
+    picture.SetWorldWindow(view3d::WorldRect::FromEdges(-7, 7, -7, 7));
     picture.FillBackground(255, 255, 255);
-    picture.SetupOrthographicProjection(20, 30);
+    picture.SetProjection(view3d::Projection::Orthographic(20, 30));
     const TPoint3D o{};
     picture.DrawSegment3D(o, {5.6, 0, 0, 0}, 0, 0, 255);
     picture.DrawSegment3D(o, {0, 5.6, 0, 0}, 0, 0, 255);
@@ -180,7 +180,7 @@ TEST_F(HyperboloidTest, LeavingAWindowFieldDerivesTheTopEdge) {
   panel.EditY1->setText("-2");
   panel.EditX1->Leave();
   EXPECT_EQ(panel.EditY2->Text(), "8.00");
-  EXPECT_EQ(view.WorldY2, 8);
+  EXPECT_EQ(panel.Window.Y2(), 8);
 }
 
 // Tab goes through the panel row by row: the tall speed bar at the top right

@@ -67,13 +67,11 @@ void DrawFreshPicture(view3d::Graph3d& picture, Program program, const BoxVertic
   picture.SetImageSize(500, 500);
   picture.FillBackground(255, 255, 255);
   if (program == Program::Normal) {
-    picture.SetupOrthographicProjection(30, 20);
+    picture.SetProjection(view3d::Projection::Orthographic(30, 20));
   } else {
-    picture.ImageI = {-0.4, -0.4};
-    picture.ImageJ = {1, 0};
-    picture.ImageK = {0, 1};
+    picture.SetProjection(view3d::Projection::Axonometric({{-0.4, -0.4}, {1, 0}, {0, 1}}));
   }
-  picture.SetWorldWindow(-20, 20, -20, 20);
+  picture.SetWorldWindow(view3d::WorldRect::FromEdges(-20, 20, -20, 20));
   const TPoint3D o{};
   picture.DrawCanvasSegment3D(o, {20, 0, 0, 0}, 255, 0, 0);
   picture.DrawCanvasSegment3D(o, {0, 20, 0, 0}, 255, 0, 0);

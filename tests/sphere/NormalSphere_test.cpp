@@ -171,7 +171,7 @@ TEST_F(NormalSphereProgram, TheDefaultNet) {
   EXPECT_LE(parallels.back().curve.value, 1.57);
 
   const view3d::TDraw3D& view = *panel->Draw3D;
-  EXPECT_EQ(view.ProjectionKind, view3d::kOrthographic);
+  EXPECT_EQ(view.Kind(), view3d::ProjectionKind::Orthographic);
   EXPECT_EQ(view.Param1Step, static_cast<double>(static_cast<long double>(6.28) * 0.02L));
   EXPECT_EQ(view.Param2Step, static_cast<double>((static_cast<long double>(1.57) + 1.57) * 0.02L));
   // The meridian fi = 0 lies in the plane x = 0 and runs from pole to pole.
@@ -221,7 +221,7 @@ TEST_F(NormalSphereProgram, EachStartDrawsTheWholeNetAfresh) {
 
 TEST_F(NormalSphereProgram, SetY2DerivesTheTopOfTheSquareWindow) {
   Start();
-  EXPECT_EQ(panel->Draw3D->WorldY2, 3.5);  // the stored text until SetY2 runs
+  EXPECT_EQ(panel->Draw3D->Window().Y2(), 3.5);  // the stored text until SetY2 runs
   Type("EditX1", "-5");
   panel->Find<platform::EditField>("EditFi1")->Leave();  // not a window field
   EXPECT_EQ(Text("EditY2"), "3.5");
@@ -234,7 +234,7 @@ TEST_F(NormalSphereProgram, SetY2DerivesTheTopOfTheSquareWindow) {
   panel->Find<platform::EditField>("EditX2")->Leave();
   EXPECT_EQ(Text("EditY2"), "6.00");
   Start();
-  EXPECT_EQ(panel->Draw3D->WorldY2, 6);
+  EXPECT_EQ(panel->Draw3D->Window().Y2(), 6);
 }
 
 // A reversed range gives curves of one point; the first of them ends the

@@ -237,24 +237,24 @@ TEST_F(SurfaceProgram, PerspectiveSheetDerivesTheTopFromItsDefaults) {
 TEST_F(SurfaceProgram, NormalSheetUsesTheStoredTopThenTheDerivedOne) {
   Create(NormalSheet::CreateProgram);
   Start();
-  EXPECT_EQ(panel->Draw3D->WorldY2, 4.2);
+  EXPECT_EQ(panel->Draw3D->Window().Y2(), 4.2);
   Leave("EditX1");
   EXPECT_EQ(Text("EditY2"), "5.13");
   Start();
-  EXPECT_EQ(panel->Draw3D->WorldY2, 5.13);
+  EXPECT_EQ(panel->Draw3D->Window().Y2(), 5.13);
   EXPECT_EQ(panel->Draw3D->OffsetY(), 5.13 * (500 / (5.13 - -4.2)));
 }
 
 TEST_F(SurfaceProgram, NormalReliefDerivesTheTopAlsoOnLeavingTheFirstBound) {
   Create(NormalRelief::CreateProgram);
   Start();
-  EXPECT_EQ(panel->Draw3D->WorldY2, 1.42);
+  EXPECT_EQ(panel->Draw3D->Window().Y2(), 1.42);
   Leave("EditBoundY1");  // not bound
   EXPECT_EQ(Text("EditY2"), "1.42");
   Leave("EditBoundX1");
   EXPECT_EQ(Text("EditY2"), "2.50");
   Start();
-  EXPECT_EQ(panel->Draw3D->WorldY2, 2.5);
+  EXPECT_EQ(panel->Draw3D->Window().Y2(), 2.5);
 }
 
 TEST_F(SurfaceProgram, TheObliqueProgramsTakeTheTypedTop) {
@@ -333,9 +333,10 @@ TEST_F(SurfaceProgram, ObliqueSheetRoundsItsFourteenNumbers) {
       {"EditR1", 0.1},  {"EditR2", 6.28}, {"EditS1", 3.14}, {"EditS2", 6.2}};
   auto stored = [this] {
     const view3d::TDraw3D& v = *panel->Draw3D;
-    return std::vector<double>{v.ImageI.x,   v.ImageI.y, v.ImageJ.x,   v.ImageJ.y, v.ImageK.x,
-                               v.ImageK.y,   v.WorldX1,  v.WorldX2,    v.WorldY1,  v.WorldY2,
-                               v.Param1From, v.Param1To, v.Param2From, v.Param2To};
+    return std::vector<double>{v.ImageI().x,    v.ImageI().y,    v.ImageJ().x,    v.ImageJ().y,
+                               v.ImageK().x,    v.ImageK().y,    v.Window().X1(), v.Window().X2(),
+                               v.Window().Y1(), v.Window().Y2(), v.Param1From,    v.Param1To,
+                               v.Param2From,    v.Param2To};
   };
   Create(ObliqueSheet::CreateProgram);
   for (const auto& [field, value] : typed) {
@@ -369,7 +370,7 @@ TEST_F(SurfaceProgram, ObliqueSheetRoundsItsFourteenNumbers) {
   Create(PerspectiveSheet::CreateProgram);
   Type("EditD", "10.1");
   Start();
-  EXPECT_EQ(panel->Draw3D->CenterDistance, 10.1);
+  EXPECT_EQ(panel->Draw3D->CenterDistance(), 10.1);
 }
 
 TEST_F(SurfaceProgram, AFormulaFailingAtTheFirstPointDrawsNothing) {

@@ -200,12 +200,12 @@ TEST_F(TriangleProgramTest, SetY2WritesTheTwoDecimalTopEdgeWhichStartThenUses) {
   Type(panel, "EditY1", "-3");
   panel.EditX2->Leave();
   EXPECT_EQ(TextOf(panel, "EditY2"), "4.13");
-  EXPECT_EQ(panel.Draw2D->WorldY2, 0);  // the view window is not touched
+  EXPECT_EQ(panel.Draw2D->Window().Y2(), 0);  // the view window is not touched
   Type(panel, "EditY1", "-0.5");
   panel.EditY1->Leave();
   EXPECT_EQ(TextOf(panel, "EditY2"), "6.63");
   panel.Start_Button->Click();
-  EXPECT_EQ(panel.Draw2D->WorldY2, 6.63);
+  EXPECT_EQ(panel.Draw2D->Window().Y2(), 6.63);
   EXPECT_TRUE(errors.empty());
 }
 
@@ -227,7 +227,7 @@ TEST_F(TriangleProgramTest, EnterInAFieldLeavesItAndPressesStart) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(panel.Find<platform::EditField>(c.field), &enter);
     EXPECT_EQ(TextOf(panel, "EditY2"), c.top);
-    EXPECT_EQ(panel.Draw2D->WorldY2, c.worldTop);
+    EXPECT_EQ(panel.Draw2D->Window().Y2(), c.worldTop);
     EXPECT_TRUE(Has(panel.Draw2D->Bitmap(), kImage));
   }
   EXPECT_TRUE(errors.empty());

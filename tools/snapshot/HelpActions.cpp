@@ -10,8 +10,9 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/qt/Application.h"
+#include "programs/frames/help/About.h"
 #include "programs/frames/help/FormulaHelpWindow.h"
-#include "programs/frames/help/HelpMenu.h"
 
 namespace snapshot {
 namespace {
@@ -88,7 +89,8 @@ bool ClickExample(platform::Application& app, const Action& action, std::string&
 }
 
 bool PrintAbout(platform::Application& app, const Action&, std::string&) {
-  std::cout << help::AboutText(QString::fromStdString(app.ProgramName()), app.InterfaceLocale())
+  std::cout << help::AboutText(QString::fromStdString(app.ProgramName()),
+                               platform::InterfaceLocale(app))
                    .toStdString()
             << std::endl;
   return true;

@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "platform/ViewForm.h"
+#include "platform/qt/ImageWidget.h"
 
 namespace snapshot {
 namespace {
@@ -104,7 +105,7 @@ bool ApplyGesture(platform::Application& app, std::string_view verb, std::string
     modifiers = Qt::ShiftModifier;
     arg.remove_prefix(6);
   }
-  QWidget& image = view != nullptr ? static_cast<QWidget&>(view->Image()) : *form;
+  QWidget& image = view != nullptr ? static_cast<QWidget&>(view->Image().Widget()) : *form;
   const bool done = gesture(onImage ? image : *form, arg, modifiers);
   if (!done) error = "unknown " + std::string(verb) + " argument: " + std::string(arg);
   return done;

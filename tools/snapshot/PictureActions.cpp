@@ -14,6 +14,7 @@
 #include "platform/PictureExport.h"
 #include "platform/PictureMenu.h"
 #include "platform/core/Bitmap.h"
+#include "platform/qt/ImageWidget.h"
 
 namespace snapshot {
 namespace {
@@ -129,7 +130,7 @@ bool ZoomView(platform::Application& app, const Action& action, std::string& err
 bool SaveShownView(platform::Application& app, const Action& action, std::string& error) {
   // The view as painted on the screen, in device pixels: twice the size on a
   // screen of two device pixels per pixel.
-  auto* image = MainChild<platform::ImageView>(app);
+  auto* image = MainChild<platform::ImageWidget>(app);
   if (image == nullptr || !image->grab().toImage().save(ToQString(action.arg))) {
     error = "cannot save the view to " + std::string(action.arg);
     return false;

@@ -153,7 +153,7 @@ TEST_F(AxisTest, XAxisTicksLabelsAndFactor) {
     SCOPED_TRACE(std::to_string(c.x1) + " .. " + std::to_string(c.x2));
     recorder.texts.clear();
     view.FillBackground(255, 255, 255);
-    view.SetWorldWindow(c.x1, c.x2, -1, 6);  // y = 0 on row 429
+    view.SetWorldWindow(view3d::WorldRect::FromEdges(c.x1, c.x2, -1, 6));  // y = 0 on row 429
     view.DrawAxisX(c.x1, c.x2, 0, 255, 0, 0);
     std::vector<Text> want;
     for (const auto& [label, px] : c.ticks) want.push_back({px + 3, 434, label});
@@ -168,7 +168,7 @@ TEST_F(AxisTest, XAxisTicksLabelsAndFactor) {
 }
 
 TEST_F(AxisTest, YAxisOfTheWindowMinusOneToSix) {
-  view.SetWorldWindow(-1, 6, -1, 6);
+  view.SetWorldWindow(view3d::WorldRect::FromEdges(-1, 6, -1, 6));
   view.DrawAxisY(-1, 6, 0, 255, 0, 0);
   const std::vector<Text> want{{46, 485, "-1"},  {46, 414, "0"},  {46, 342, "1"},
                                {46, 271, "2"},   {46, 199, "3"},  {46, 128, "4"},
@@ -187,7 +187,7 @@ TEST_F(AxisTest, YAxisOfTheWindowMinusOneToSix) {
 }
 
 TEST_F(AxisTest, YAxisOfTheWindowMinusOneToTen) {
-  view.SetWorldWindow(-1, 10, -1, 10);  // x = 0 in column 45
+  view.SetWorldWindow(view3d::WorldRect::FromEdges(-1, 10, -1, 10));  // x = 0 in column 45
   view.DrawAxisY(-1, 10, 0, 255, 0, 0);
   std::vector<Text> want;
   const int rows[] = {500, 455, 409, 364, 318, 273, 227, 182, 136, 91};
@@ -197,7 +197,7 @@ TEST_F(AxisTest, YAxisOfTheWindowMinusOneToTen) {
 }
 
 TEST_F(AxisTest, ABackwardsAxisDrawsItsLineAndThenFaultsWithoutATick) {
-  view.SetWorldWindow(6, -1, 6, -1);
+  view.SetWorldWindow(view3d::WorldRect::FromEdges(6, -1, 6, -1));
   EXPECT_EQ(FaultOf([&] { view.DrawAxisX(6, -1, 0, 255, 0, 0); }), FaultKind::DivisionByZero);
   EXPECT_EQ(FaultOf([&] { view.DrawAxisY(6, -1, 0, 255, 0, 0); }), FaultKind::DivisionByZero);
   EXPECT_TRUE(Labels().empty());
@@ -221,7 +221,7 @@ TEST_F(AxisTest, ExtremeWindowsEndPromptly) {
                                          {1e15, 1e15 + 10, "999999999999999", "0"}}) {
     SCOPED_TRACE(testing::Message() << c.x1 << " .. " << c.x2);
     recorder.texts.clear();
-    view.SetWorldWindow(c.x1, c.x2, -1, 6);
+    view.SetWorldWindow(view3d::WorldRect::FromEdges(c.x1, c.x2, -1, 6));
     view.DrawAxisX(c.x1, c.x2, 0, 255, 0, 0);
     const std::vector<Text> labels = Labels();
     ASSERT_GE(labels.size(), 2u);
@@ -235,7 +235,7 @@ TEST_F(AxisTest, ExtremeWindowsEndPromptly) {
 // The x axis at y = 0 lies on row 2147483643, next to the end of the pixel
 // range: its labels below it stay far outside, and nothing shows.
 TEST_F(AxisTest, AnAxisAtTheEndOfThePixelRangeLeavesTheImageWhite) {
-  view.SetWorldWindow(-1, 6, 30064764, 30064771);
+  view.SetWorldWindow(view3d::WorldRect::FromEdges(-1, 6, 30064764, 30064771));
   ASSERT_EQ(view.ToPixelY(0), 2147483643);
   view.DrawAxisX(-1, 6, 0, 255, 0, 0);
   ASSERT_FALSE(Labels().empty());
@@ -246,7 +246,7 @@ TEST_F(AxisTest, AnAxisAtTheEndOfThePixelRangeLeavesTheImageWhite) {
 }
 
 TEST_F(AxisTest, AFarWindowGetsItsTenTicks) {
-  view.SetWorldWindow(1e15, 1e15 + 10, -1, 6);
+  view.SetWorldWindow(view3d::WorldRect::FromEdges(1e15, 1e15 + 10, -1, 6));
   view.DrawAxisX(1e15, 1e15 + 10, 0, 255, 0, 0);
   const std::vector<Text> labels = Labels();
   ASSERT_EQ(labels.size(), 12u);

@@ -14,8 +14,9 @@ void Graph2d::SetImageSize(int w, int h) {
   record_.Clear(w, h, platform::kWhite);
 }
 
-void Graph2d::SetWorldWindow(double x1, double x2, double y1, double y2) {
-  world_.Set(x1, x2, y1, y2, bitmap_.Width(), bitmap_.Height());
+void Graph2d::SetWorldWindow(const view3d::WorldRect& window) {
+  window_ = window;
+  world_.Set(window, bitmap_.Width(), bitmap_.Height());
 }
 
 void Graph2d::DrawPixelLine(PixelPoint p1, PixelPoint p2, std::uint8_t r, std::uint8_t g,

@@ -15,6 +15,7 @@
 #include "platform/core/DrawingRecord.h"
 #include "view2d/core/Matrix3.h"
 #include "view3d/core/PixelLine.h"
+#include "view3d/core/WorldRect.h"
 #include "view3d/core/WorldWindow.h"
 
 namespace view2d {
@@ -30,8 +31,10 @@ class Graph2d {
 
   // --- image and world window ---
   void SetImageSize(int w, int h);  // sizes the bitmap
-  // ScaleX = W / (x2 - x1) ...; a zero-width or zero-height window divides by zero.
-  void SetWorldWindow(double x1, double x2, double y1, double y2);
+  // Maps the window onto the image as it is sized now: ScaleX = W / (x2 - x1)
+  // ...; a zero-width or zero-height window divides by zero.
+  void SetWorldWindow(const view3d::WorldRect& window);
+  const view3d::WorldRect& Window() const { return window_; }  // as last given; zero at creation
   std::int32_t ToPixelX(double x) const { return world_.ToPixelX(x); }
   std::int32_t ToPixelY(double y) const { return world_.ToPixelY(y); }
 
@@ -69,7 +72,6 @@ class Graph2d {
   // --- fields of the view window, zero at creation ---
   TPoint2D VertexA, VertexB, VertexC;
   TPoint2D ImageVertexA, ImageVertexB, ImageVertexC;
-  double WorldX1 = 0, WorldX2 = 0, WorldY1 = 0, WorldY2 = 0;
   platform::Rgb PenColor{0, 0, 0};
 
  private:
@@ -86,6 +88,7 @@ class Graph2d {
   platform::Bitmap bitmap_;
   platform::DrawingRecord record_;
   platform::Canvas canvas_{bitmap_};
+  view3d::WorldRect window_;
   view3d::WorldWindow world_;
 };
 

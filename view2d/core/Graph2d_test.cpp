@@ -29,12 +29,12 @@ class Graph2dTest : public ::testing::Test {
  protected:
   Graph2dTest() { view.SetImageSize(500, 500); }
   // World coordinates equal pixel columns; world y = 500 - row.
-  void PixelWindow() { view.SetWorldWindow(0, 500, 0, 500); }
+  void PixelWindow() { view.SetWorldWindow(view3d::WorldRect::FromEdges(0, 500, 0, 500)); }
   Graph2d view;
 };
 
 TEST_F(Graph2dTest, WindowMinusOneToSixPutsTheOriginAtPixel71_429) {
-  view.SetWorldWindow(-1, 6, -1, 6);
+  view.SetWorldWindow(view3d::WorldRect::FromEdges(-1, 6, -1, 6));
   EXPECT_DOUBLE_EQ(view.ScaleX(), 500.0 / 7);
   EXPECT_DOUBLE_EQ(view.ScaleY(), 500.0 / 7);
   EXPECT_EQ(view.ToPixelX(0), 71);
@@ -52,7 +52,7 @@ TEST_F(Graph2dTest, BeforeAnyWindowEveryPointMapsToPixelZero) {
 TEST_F(Graph2dTest, AZeroWidthOrZeroHeightWindowDividesByZero) {
   for (const auto& window : std::vector<std::array<double, 4>>{{2, 2, -1, 6}, {-1, 6, 3, 3}}) {
     try {
-      view.SetWorldWindow(window[0], window[1], window[2], window[3]);
+      view.SetWorldWindow(view3d::WorldRect::FromEdges(window[0], window[1], window[2], window[3]));
       ADD_FAILURE() << "no fault";
     } catch (const platform::Fault& fault) {
       EXPECT_EQ(fault.Kind(), FaultKind::DivisionByZero);
@@ -102,7 +102,7 @@ TEST_F(Graph2dTest, CrossFitsOnlyWhenBothArmsLieInsideTheImage) {
                                          {-20, 250, false}}) {
     Graph2d cross;
     cross.SetImageSize(500, 500);
-    cross.SetWorldWindow(0, 500, 0, 500);
+    cross.SetWorldWindow(view3d::WorldRect::FromEdges(0, 500, 0, 500));
     cross.DrawCross({c.x, c.y, 1}, 5, 0, 0, 200);
     EXPECT_EQ(Painted(cross.Bitmap()).empty(), !c.drawn) << c.x << ", " << c.y;
   }

@@ -42,9 +42,9 @@ Eye ParallelEye(const PlanePoint& i, const PlanePoint& j, const PlanePoint& k) {
 }
 
 Eye EyeOf(const Graph3d& view) {
-  if (view.ProjectionKind == kCentral || view.ProjectionKind >= kSphere)
-    return Eye::At(view.Center);
-  return ParallelEye(view.ImageI, view.ImageJ, view.ImageK);
+  if (view.Kind() == ProjectionKind::Central || view.Kind() == ProjectionKind::Sphere)
+    return Eye::At(view.Center());
+  return ParallelEye(view.ImageI(), view.ImageJ(), view.ImageK());
 }
 
 }  // namespace view3d

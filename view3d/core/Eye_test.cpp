@@ -33,24 +33,24 @@ void ExpectDirection(const Eye& eye, double x, double y, double z) {
 TEST(Eye, OrthographicIsSeenAlongThePictureNotThePlaneNormal) {
   for (const double alpha : {20.0, 30.0, 120.0, 200.0, 300.0, 350.0}) {
     Graph3d up, down;
-    up.SetupOrthographicProjection(alpha, 20);
-    down.SetupOrthographicProjection(alpha, -20);
+    up.SetProjection(Projection::Orthographic(alpha, 20));
+    down.SetProjection(Projection::Orthographic(alpha, -20));
     const long double a = Radians(alpha), b = Radians(20);
     ExpectDirection(EyeOf(up), std::cos(a) * std::cos(b), std::sin(a) * std::cos(b), std::sin(b));
-    EXPECT_EQ(down.ImageI, up.ImageI) << alpha;
-    EXPECT_EQ(down.ImageJ, up.ImageJ) << alpha;
-    EXPECT_EQ(down.ImageK, up.ImageK) << alpha;
-    EXPECT_LT(down.PlaneNormal.z, 0);
+    EXPECT_EQ(down.ImageI(), up.ImageI()) << alpha;
+    EXPECT_EQ(down.ImageJ(), up.ImageJ()) << alpha;
+    EXPECT_EQ(down.ImageK(), up.ImageK()) << alpha;
+    EXPECT_LT(down.PlaneNormal().z, 0);
     EXPECT_EQ(EyeOf(down), EyeOf(up)) << alpha;
   }
 }
 
 TEST(Eye, CentralAndSphereProjectionAreSeenFromTheCentre) {
   Graph3d central, sphere;
-  central.SetupCentralProjection(central.Center, 20, 30, 15);
-  sphere.SetupSphereProjection(sphere.Center, 20, -30, 9);
-  EXPECT_EQ(EyeOf(central), Eye::At(central.Center));
-  EXPECT_EQ(EyeOf(sphere), Eye::At(sphere.Center));
+  central.SetProjection(Projection::Central(20, 30, 15));
+  sphere.SetProjection(Projection::Sphere(20, -30, 9));
+  EXPECT_EQ(EyeOf(central), Eye::At(central.Center()));
+  EXPECT_EQ(EyeOf(sphere), Eye::At(sphere.Center()));
   EXPECT_EQ(EyeOf(sphere).Type(), Eye::Kind::Point);
   EXPECT_LT(EyeOf(sphere).Where().z, 0);
 }
@@ -60,9 +60,7 @@ TEST(Eye, CentralAndSphereProjectionAreSeenFromTheCentre) {
 // x, y and the way to the viewer right-handed; a mirrored map turns it round.
 TEST(Eye, GeneralAxonometryFollowsTheOrientationOfTheImageMap) {
   Graph3d g;
-  g.ImageI = {-0.4, -0.4};
-  g.ImageJ = {1, 0};
-  g.ImageK = {0, 1};
+  g.SetProjection(Projection::Axonometric({{-0.4, -0.4}, {1, 0}, {0, 1}}));
   ExpectDirection(EyeOf(g), 1, 0.4, 0.4);
   const TPoint3D p{1.5, -2, 0.7, 1};
   const TPoint3D d = EyeOf(g).Where();

@@ -23,8 +23,9 @@ void Graph3d::FillBackground(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   record_.Clear(bitmap_.Width(), bitmap_.Height(), {r, g, b});
 }
 
-void Graph3d::SetWorldWindow(double x1, double x2, double y1, double y2) {
-  world_.Set(x1, x2, y1, y2, bitmap_.Width(), bitmap_.Height());
+void Graph3d::SetWorldWindow(const WorldRect& window) {
+  window_ = window;
+  world_.Set(window, bitmap_.Width(), bitmap_.Height());
 }
 
 void Graph3d::DrawPixelLine(PixelPoint p1, PixelPoint p2, std::uint8_t r, std::uint8_t g,

@@ -16,6 +16,8 @@
 #include "platform/core/DrawingRecord.h"
 #include "view3d/core/PixelLine.h"
 #include "view3d/core/Point3D.h"
+#include "view3d/core/Projection.h"
+#include "view3d/core/WorldRect.h"
 #include "view3d/core/WorldWindow.h"
 
 namespace view3d {
@@ -38,12 +40,6 @@ inline constexpr std::array<std::array<int, 2>, 12> kBoxEdges{{{0, 1},
                                                                {2, 6},
                                                                {3, 7}}};
 
-// ProjectionKind values.
-inline constexpr std::uint8_t kParallel = 0;
-inline constexpr std::uint8_t kOrthographic = 1;
-inline constexpr std::uint8_t kCentral = 2;
-inline constexpr std::uint8_t kSphere = 3;
-
 class Graph3d {
  public:
   Graph3d();
@@ -54,7 +50,9 @@ class Graph3d {
   // --- raster (image, world window, raster line) ---
   void SetImageSize(int w, int h);  // sizes the bitmap
   void FillBackground(std::uint8_t r, std::uint8_t g, std::uint8_t b);
-  void SetWorldWindow(double x1, double x2, double y1, double y2);
+  // Maps the window onto the image as it is sized now.
+  void SetWorldWindow(const WorldRect& window);
+  const WorldRect& Window() const { return window_; }  // as last given; zero at creation
   std::int32_t ToPixelX(double x) const { return world_.ToPixelX(x); }
   std::int32_t ToPixelY(double y) const { return world_.ToPixelY(y); }
   void DrawPixelLine(PixelPoint p1, PixelPoint p2, std::uint8_t r, std::uint8_t g, std::uint8_t b);
@@ -63,11 +61,20 @@ class Graph3d {
   PlanePoint ParallelProject(const TPoint3D& p) const;
   TPoint3D CentralProject(const TPoint3D& p) const;
   TPoint3D SphereProject(const TPoint3D& p) const;
-  // Fills Center (through centre), PlaneNormal and the image axes; ProjectionKind := 2.
-  void SetupCentralProjection(TPoint3D& centre, double alpha, double beta, double d);
-  // The same ending with ProjectionKind := 3 (the sphere-projection box program).
-  void SetupSphereProjection(TPoint3D& centre, double alpha, double beta, double d);
-  void SetupOrthographicProjection(double alpha, double beta);
+  // Sets up the projection: the kind first, then for central and sphere the
+  // centre, then for every kind but a general axonometry the plane normal and
+  // the image axes from the angles. A fault (an angle of 0, say) ends the
+  // set-up where it arises; what was set before stays.
+  void SetProjection(const Projection& projection);
+  ProjectionKind Kind() const { return projection_.Kind(); }
+  double CenterDistance() const { return projection_.Distance(); }  // 0 but for central and sphere
+  // The centre of central and sphere projection; an orthographic set-up or a
+  // general axonometry leaves it as it was.
+  const TPoint3D& Center() const { return center_; }
+  const TPoint3D& PlaneNormal() const { return planeNormal_; }
+  const PlanePoint& ImageI() const { return axes_.i; }
+  const PlanePoint& ImageJ() const { return axes_.j; }
+  const PlanePoint& ImageK() const { return axes_.k; }
   void DrawSegment3D(TPoint3D p1, TPoint3D p2, std::uint8_t r, std::uint8_t g, std::uint8_t b);
   // Draws points[0..count-1] as a polyline from its own copy of the points.
   void DrawPolyline3D(const PointArray& points, std::uint16_t count, std::uint8_t r, std::uint8_t g,
@@ -91,12 +98,6 @@ class Graph3d {
 
   // --- fields of the view window, zero at creation ---
   platform::Rgb PenColor{0, 0, 0};
-  std::uint8_t ProjectionKind = 0;
-  double CenterDistance = 0;
-  TPoint3D Center;
-  TPoint3D PlaneNormal;
-  PlanePoint ImageI, ImageJ, ImageK;
-  double WorldX1 = 0, WorldX2 = 0, WorldY1 = 0, WorldY2 = 0;
   double Param1 = 0, Param1From = 0, Param1To = 0, Param1Step = 0;
   double Param2 = 0, Param2From = 0, Param2To = 0, Param2Step = 0;
   double StepX = 0, StepY = 0;
@@ -104,9 +105,9 @@ class Graph3d {
   PointArray PointBuffer{};
 
  private:
-  // The centre at distance d seen under alpha and beta (degrees).
-  static void SetCentre(TPoint3D& centre, double alpha, double beta, double d);
-  // Sets up the image axes and PlaneNormal shared by the central and
+  // The centre at distance d seen under alpha and beta (degrees); w stays.
+  void SetCentre(double alpha, double beta, double d);
+  // Sets up the image axes and the plane normal shared by the central and
   // orthographic set-ups (the reduced angle, trace points, cosines, exchange).
   void SetupImageAxes(double alpha, double beta);
   // Samples p1..p2 at t = 0, 0.05, ... into SampleBuffer and their sphere
@@ -125,7 +126,12 @@ class Graph3d {
   platform::Bitmap bitmap_;
   platform::DrawingRecord record_;
   platform::Canvas canvas_{bitmap_};
+  WorldRect window_;
   WorldWindow world_;
+  Projection projection_ = Projection::Axonometric({});
+  TPoint3D center_;
+  TPoint3D planeNormal_;
+  ImageAxes axes_;
 };
 
 }  // namespace view3d

@@ -59,13 +59,13 @@ void Graph3d::CanvasLineTo(const PlanePoint& p) {
 void Graph3d::DrawSegment3D(TPoint3D p1, TPoint3D p2, std::uint8_t r, std::uint8_t g,
                             std::uint8_t b) {
   const platform::Rgb colour{r, g, b};
-  if (ProjectionKind >= kSphere) {
+  if (Kind() == ProjectionKind::Sphere) {
     const int samples = SampleSphereSegment(p1, p2);
     for (int k = 0; k + 1 < samples; ++k)
       DrawProjectedLine(PointBuffer[k], PointBuffer[k + 1], colour);
     return;
   }
-  if (ProjectionKind == kCentral) {
+  if (Kind() == ProjectionKind::Central) {
     p1 = CentralProject(p1);
     p2 = CentralProject(p2);
   }
@@ -84,14 +84,14 @@ void Graph3d::DrawPolyline3D(const PointArray& points, std::uint16_t count, std:
 void Graph3d::DrawCanvasSegment3D(TPoint3D p1, TPoint3D p2, std::uint8_t r, std::uint8_t g,
                                   std::uint8_t b) {
   const platform::Rgb colour{r, g, b};
-  if (ProjectionKind >= kSphere) {
+  if (Kind() == ProjectionKind::Sphere) {
     const int samples = SampleSphereSegment(p1, p2);
     canvas_.SetPenColor(colour);
     CanvasMoveTo(ParallelProject(PointBuffer[0]));
     for (int k = 1; k < samples; ++k) CanvasLineTo(ParallelProject(PointBuffer[k]));
     return;
   }
-  if (ProjectionKind == kCentral) {
+  if (Kind() == ProjectionKind::Central) {
     p1 = CentralProject(p1);
     p2 = CentralProject(p2);
   }

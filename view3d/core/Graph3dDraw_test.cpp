@@ -33,7 +33,7 @@ class View : public testing::Test {
   View() {
     g.SetImageSize(500, 500);
     g.FillBackground(255, 255, 255);
-    g.SetWorldWindow(-4, 8, -6, 6);
+    g.SetWorldWindow(WorldRect::FromEdges(-4, 8, -6, 6));
   }
   PixelPoint PixelOf(const TPoint3D& p) const {
     const PlanePoint q = g.ParallelProject(p);
@@ -48,14 +48,12 @@ class View : public testing::Test {
 // --- general axonometry ---
 
 TEST_F(View, GeneralAxonometryDefaultsMapUnitCornerTo04) {
-  g.ImageI = {-0.6, -0.6};
-  g.ImageJ = {1, 0};
-  g.ImageK = {0, 1};
+  g.SetProjection(Projection::Axonometric({{-0.6, -0.6}, {1, 0}, {0, 1}}));
   const PlanePoint q = g.ParallelProject({1, 1, 1, 1});
   EXPECT_EQ(q.x, 0.4);
   EXPECT_EQ(q.y, 0.4);
-  // ProjectionKind 0 (as created) draws the segment straight between the images.
-  ASSERT_EQ(g.ProjectionKind, kParallel);
+  // A general axonometry is parallel: the segment runs straight between the images.
+  ASSERT_EQ(g.Kind(), ProjectionKind::Parallel);
   g.DrawSegment3D({0, 0, 0, 1}, {1, 1, 1, 1}, 255, 0, 0);
   platform::Bitmap want = Blank();
   DrawPixelLine(want, {g.ToPixelX(0), g.ToPixelY(0)}, {g.ToPixelX(0.4), g.ToPixelY(0.4)}, kRed);
@@ -66,7 +64,7 @@ TEST_F(View, GeneralAxonometryDefaultsMapUnitCornerTo04) {
 // --- central projection ---
 
 TEST_F(View, CentralSegmentJoinsTheCentralImagesOfItsEnds) {
-  g.SetupCentralProjection(g.Center, 20, 30, 15);
+  g.SetProjection(Projection::Central(20, 30, 15));
   g.DrawSegment3D(kCube[0], kCube[6], 0, 0, 255);
   platform::Bitmap want = Blank();
   const PixelPoint a = PixelOf(g.CentralProject(kCube[0]));
@@ -80,7 +78,7 @@ TEST_F(View, CentralSegmentJoinsTheCentralImagesOfItsEnds) {
 
 class SphereView : public View {
  protected:
-  SphereView() { g.SetupSphereProjection(g.Center, 20, 30, 9); }  // GlobeCuboid
+  SphereView() { g.SetProjection(Projection::Sphere(20, 30, 9)); }  // GlobeCuboid
   static constexpr TPoint3D kP1{0, 0, -2.5, 1}, kP2{5, 0, -2.5, 1};
 };
 
@@ -130,7 +128,7 @@ TEST_F(SphereView, CanvasSegmentIs20CanvasLinesWithoutTheLastPixel) {
 // A segment starting at the centre: its first sample divides by zero.
 TEST_F(SphereView, SampleAtTheCentreDividesByZero) {
   try {
-    g.DrawSegment3D(g.Center, {0, 0, 0, 1}, 255, 0, 0);
+    g.DrawSegment3D(g.Center(), {0, 0, 0, 1}, 255, 0, 0);
     ADD_FAILURE() << "no fault";
   } catch (const platform::Fault& fault) {
     EXPECT_EQ(fault.Kind(), FaultKind::DivisionByZero);
@@ -140,7 +138,7 @@ TEST_F(SphereView, SampleAtTheCentreDividesByZero) {
 // --- polylines ---
 
 TEST_F(View, PolylineCounts) {
-  g.SetupOrthographicProjection(20, 30);
+  g.SetProjection(Projection::Orthographic(20, 30));
   PointArray points{};
   points[0] = kCube[0];
   points[1] = kCube[1];
@@ -162,7 +160,7 @@ TEST_F(View, PolylineCounts) {
 // A count beyond the 801 points draws the 800 segments of the buffer and
 // reads nothing past it.
 TEST_F(View, PolylineCountBeyondTheBufferIsClamped) {
-  g.SetupOrthographicProjection(20, 30);
+  g.SetProjection(Projection::Orthographic(20, 30));
   PointArray points{};
   for (int i = 0; i < kBufferSize; ++i) points[i] = {i % 2 ? 5.0 : 0.0, 0.006 * i, 0, 1};
   g.DrawPolyline3D(points, 801, 255, 0, 0);
@@ -181,8 +179,8 @@ TEST_F(SphereView, PolylineOfPointBufferItself) {
 
   Graph3d reference;
   reference.SetImageSize(500, 500);
-  reference.SetWorldWindow(-4, 8, -6, 6);
-  reference.SetupSphereProjection(reference.Center, 20, 30, 9);
+  reference.SetWorldWindow(WorldRect::FromEdges(-4, 8, -6, 6));
+  reference.SetProjection(Projection::Sphere(20, 30, 9));
   for (int i = 0; i < 3; ++i) reference.DrawSegment3D(corners[i], corners[i + 1], 255, 0, 0);
   EXPECT_EQ(drawn, Painted(reference.Bitmap()));
   EXPECT_GT(drawn.size(), 100u);
@@ -191,7 +189,7 @@ TEST_F(SphereView, PolylineOfPointBufferItself) {
 // --- canvas segments and boxes ---
 
 TEST_F(View, CanvasSegmentLeavesOutItsEndPixel) {
-  g.SetupOrthographicProjection(20, 30);
+  g.SetProjection(Projection::Orthographic(20, 30));
   g.DrawCanvasSegment3D(kCube[0], kCube[1], 0, 128, 255);
   const platform::Rgb colour{0, 128, 255};
   const PixelPoint a = PixelOf(kCube[0]), b = PixelOf(kCube[1]);
@@ -203,7 +201,7 @@ TEST_F(View, CanvasSegmentLeavesOutItsEndPixel) {
 }
 
 TEST_F(View, CanvasSegmentBetweenEqualPointsDrawsNothing) {
-  g.SetupCentralProjection(g.Center, 20, 30, 15);
+  g.SetProjection(Projection::Central(20, 30, 15));
   g.DrawCanvasSegment3D(kCube[3], kCube[3], 255, 0, 0);
   EXPECT_TRUE(Painted(g.Bitmap()).empty());
 }
@@ -212,7 +210,7 @@ TEST_F(View, CanvasSegmentBetweenEqualPointsDrawsNothing) {
 // lines; each vertex pixel is the start of an edge and so drawn. In not-xor
 // mode a pixel drawn twice turns white again, which shows each edge's direction.
 TEST_F(View, BoxIsTheTwelveEdgesOfTheTable) {
-  g.SetupCentralProjection(g.Center, 20, 30, 15);
+  g.SetProjection(Projection::Central(20, 30, 15));
   const std::pair<int, int> edges[] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
                                        {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
   for (platform::PenMode mode : {platform::PenMode::Copy, platform::PenMode::NotXor}) {
@@ -243,9 +241,9 @@ TEST_F(View, BoxIsTheTwelveEdgesOfTheTable) {
 // The edges go in table order: with D' on the centre's plane, edge 7 (C'D')
 // is the first to fail, and edges 1 to 6 stay drawn.
 TEST_F(View, BoxStopsAtTheFirstFailingEdge) {
-  g.SetupCentralProjection(g.Center, 20, 30, 15);
+  g.SetProjection(Projection::Central(20, 30, 15));
   BoxVertices box = kCube;
-  box[7] = g.Center;
+  box[7] = g.Center();
   try {
     g.DrawBox(box, 255, 0, 0);
     ADD_FAILURE() << "no fault";
@@ -254,16 +252,16 @@ TEST_F(View, BoxStopsAtTheFirstFailingEdge) {
   }
   Graph3d reference;
   reference.SetImageSize(500, 500);
-  reference.SetWorldWindow(-4, 8, -6, 6);
-  reference.SetupCentralProjection(reference.Center, 20, 30, 15);
+  reference.SetWorldWindow(WorldRect::FromEdges(-4, 8, -6, 6));
+  reference.SetProjection(Projection::Central(20, 30, 15));
   for (int e = 0; e < 6; ++e)
     reference.DrawCanvasSegment3D(box[kBoxEdges[e][0]], box[kBoxEdges[e][1]], 255, 0, 0);
   EXPECT_EQ(Painted(g.Bitmap()), Painted(reference.Bitmap()));
 }
 
 TEST_F(View, NotXorBoxDrawnTwiceGivesWhiteBack) {
-  for (auto setup : {+[](Graph3d& v) { v.SetupCentralProjection(v.Center, 20, 30, 15); },
-                     +[](Graph3d& v) { v.SetupSphereProjection(v.Center, 20, 30, 9); }}) {
+  for (auto setup : {+[](Graph3d& v) { v.SetProjection(Projection::Central(20, 30, 15)); },
+                     +[](Graph3d& v) { v.SetProjection(Projection::Sphere(20, 30, 9)); }}) {
     setup(g);
     g.Canvas().SetPenMode(platform::PenMode::NotXor);
     g.DrawBox(kCube, 0, 0, 255);

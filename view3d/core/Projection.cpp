@@ -35,52 +35,52 @@ TPoint3D AlongRay(const TPoint3D& c, const TPoint3D& p, double t) {
 }  // namespace
 
 PlanePoint Graph3d::ParallelProject(const TPoint3D& p) const {
-  return {Stored(L{ImageI.x} * p.x + L{ImageJ.x} * p.y + L{ImageK.x} * p.z),
-          Stored(L{ImageI.y} * p.x + L{ImageJ.y} * p.y + L{ImageK.y} * p.z)};
+  const ImageAxes& e = axes_;
+  return {Stored(L{e.i.x} * p.x + L{e.j.x} * p.y + L{e.k.x} * p.z),
+          Stored(L{e.i.y} * p.x + L{e.j.y} * p.y + L{e.k.y} * p.z)};
 }
 
-// Where the line from Center through p meets the plane through the origin
-// with normal PlaneNormal. A point behind the centre comes out point-mirrored;
+// Where the line from the centre through p meets the plane through the origin
+// with the plane normal. A point behind the centre comes out point-mirrored;
 // a point on the centre's plane parallel to the image plane divides by zero.
 TPoint3D Graph3d::CentralProject(const TPoint3D& p) const {
-  const TPoint3D& c = Center;
-  const TPoint3D& n = PlaneNormal;
+  const TPoint3D& c = center_;
+  const TPoint3D& n = planeNormal_;
   const double t =
       Stored(Divide(-L{n.x} * c.x - L{n.y} * c.y - L{n.z} * c.z,
                     (L{p.x} - c.x) * n.x + (L{p.y} - c.y) * n.y + (L{p.z} - c.z) * n.z));
   return AlongRay(c, p, t);
 }
 
-// The point on the ray from Center through p at distance |Center| - 1 from
-// Center. The centre itself divides by zero (0 / 0 when |Center| = 1).
+// The point on the ray from the centre c through p at distance |c| - 1 from
+// c. The centre itself divides by zero (0 / 0 when |c| = 1).
 TPoint3D Graph3d::SphereProject(const TPoint3D& p) const {
-  const double t = Stored(Divide(L{VecLength(Center)} - 1, VecLength(VecSub(p, Center))));
-  return AlongRay(Center, p, t);
+  const double t = Stored(Divide(L{VecLength(center_)} - 1, VecLength(VecSub(p, center_))));
+  return AlongRay(center_, p, t);
 }
 
-void Graph3d::SetCentre(TPoint3D& centre, double alpha, double beta, double d) {
+void Graph3d::SetCentre(double alpha, double beta, double d) {
   const L a = Radians(alpha);
   const L b = Radians(beta);
-  centre.x = Stored(d * std::cos(a) * std::cos(b));
-  centre.y = Stored(d * std::sin(a) * std::cos(b));
-  centre.z = Stored(d * std::sin(b));
+  center_.x = Stored(d * std::cos(a) * std::cos(b));
+  center_.y = Stored(d * std::sin(a) * std::cos(b));
+  center_.z = Stored(d * std::sin(b));
 }
 
-void Graph3d::SetupCentralProjection(TPoint3D& centre, double alpha, double beta, double d) {
-  ProjectionKind = kCentral;
-  SetCentre(centre, alpha, beta, d);
-  SetupImageAxes(alpha, beta);
-}
-
-void Graph3d::SetupSphereProjection(TPoint3D& centre, double alpha, double beta, double d) {
-  ProjectionKind = kSphere;
-  SetCentre(centre, alpha, beta, d);
-  SetupImageAxes(alpha, beta);
-}
-
-void Graph3d::SetupOrthographicProjection(double alpha, double beta) {
-  ProjectionKind = kOrthographic;
-  SetupImageAxes(alpha, beta);
+void Graph3d::SetProjection(const Projection& projection) {
+  projection_ = projection;
+  switch (projection.Kind()) {
+    case ProjectionKind::Parallel:
+      axes_ = projection.Axes();
+      return;
+    case ProjectionKind::Central:
+    case ProjectionKind::Sphere:
+      SetCentre(projection.Alpha(), projection.Beta(), projection.Distance());
+      break;
+    case ProjectionKind::Orthographic:
+      break;
+  }
+  SetupImageAxes(projection.Alpha(), projection.Beta());
 }
 
 // The image axes come from the trace triangle of the image plane N . p = 1:
@@ -97,9 +97,9 @@ void Graph3d::SetupImageAxes(double alpha, double beta) {
 
   const TPoint3D n{Stored(std::cos(L{a}) * std::cos(L{b})), Stored(std::sin(L{a}) * std::cos(L{b})),
                    Stored(std::sin(L{b})), 0};
-  PlaneNormal.x = n.x;
-  PlaneNormal.y = n.y;
-  PlaneNormal.z = n.z;
+  planeNormal_.x = n.x;
+  planeNormal_.y = n.y;
+  planeNormal_.z = n.z;
 
   // Alpha or beta 0 makes a trace point divide by zero.
   const TPoint3D x{Stored(Divide(1, n.x)), 0, 0, 0};
@@ -112,25 +112,27 @@ void Graph3d::SetupImageAxes(double alpha, double beta) {
   const double cX = Cosine(VecSub(x, o), VecSub(x, n));
   const double cY = Cosine(VecSub(y, o), VecSub(y, n));
 
-  ImageI = {Stored(-L{cX} * SquareRoot(1 - L{cXZ} * cXZ)), Stored(L{cX} * cXZ)};
-  ImageJ = {Stored(L{cY} * SquareRoot(1 - L{cYZ} * cYZ)), Stored(L{cY} * cYZ)};
-  ImageK = {0, Stored(std::cos(L{b}))};
+  PlanePoint& imageI = axes_.i;
+  PlanePoint& imageJ = axes_.j;
+  imageI = {Stored(-L{cX} * SquareRoot(1 - L{cXZ} * cXZ)), Stored(L{cX} * cXZ)};
+  imageJ = {Stored(L{cY} * SquareRoot(1 - L{cYZ} * cYZ)), Stored(L{cY} * cYZ)};
+  axes_.k = {0, Stored(std::cos(L{b}))};
 
   if (alpha > 90) {
     const L full = Radians(alpha);
-    PlaneNormal.x = Stored(std::cos(full) * std::cos(L{b}));
-    PlaneNormal.y = Stored(std::sin(full) * std::cos(L{b}));
-    PlaneNormal.z = Stored(std::sin(L{b}));
+    planeNormal_.x = Stored(std::cos(full) * std::cos(L{b}));
+    planeNormal_.y = Stored(std::sin(full) * std::cos(L{b}));
+    planeNormal_.z = Stored(std::sin(L{b}));
     if (alpha >= 270) {
-      ImageI.x = -ImageI.x;
-      ImageJ.y = -ImageJ.y;
+      imageI.x = -imageI.x;
+      imageJ.y = -imageJ.y;
       return;
     }
     double rest = alpha;
     do {  // one quarter turn back: i' := -j', j' := i'
       rest = Stored(L{rest} - 90);
-      std::swap(ImageI, ImageJ);
-      ImageI = {-ImageI.x, -ImageI.y};
+      std::swap(imageI, imageJ);
+      imageI = {-imageI.x, -imageI.y};
     } while (!(rest < 90));
   }
 }

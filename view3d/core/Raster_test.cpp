@@ -44,7 +44,7 @@ class WorldWindow750 : public testing::Test {
  protected:
   void SetUp() override {
     g.SetImageSize(750, 750);
-    g.SetWorldWindow(-7.5, 7.5, -7.5, 7.5);
+    g.SetWorldWindow(WorldRect::FromEdges(-7.5, 7.5, -7.5, 7.5));
   }
   Graph3d g;
 };
@@ -65,11 +65,10 @@ TEST_F(WorldWindow750, ToPixelRoundsHalvesToEven) {
   EXPECT_EQ(g.ToPixelY(-7.5), 750);
 }
 
-// A segment ending at world x = WorldX2 (column W) or y = WorldY1 (row H)
+// A segment ending at world x = x2 (column W) or y = y1 (row H)
 // draws nothing; just inside, it is drawn.
 TEST_F(WorldWindow750, SegmentEndingAtColumnWOrRowHDrawsNothing) {
-  g.ImageI = {1, 0};
-  g.ImageJ = {0, 1};
+  g.SetProjection(Projection::Axonometric({{1, 0}, {0, 1}, {0, 0}}));
   g.DrawSegment3D({0, 0, 0, 1}, {7.5, 0, 0, 1}, 255, 0, 0);
   g.DrawSegment3D({0, 0, 0, 1}, {0, -7.5, 0, 1}, 255, 0, 0);
   EXPECT_TRUE(test::Painted(g.Bitmap()).empty());
@@ -90,8 +89,10 @@ TEST_F(WorldWindow750, ToPixelOutside32BitsOrNaNIsAnInvalidOperation) {
 TEST(Raster, ZeroWidthOrHeightWorldWindowDividesByZero) {
   Graph3d g;
   g.SetImageSize(500, 500);
-  EXPECT_EQ(FaultOf([&] { g.SetWorldWindow(2, 2, 0, 1); }), FaultKind::DivisionByZero);
-  EXPECT_EQ(FaultOf([&] { g.SetWorldWindow(0, 1, -3, -3); }), FaultKind::DivisionByZero);
+  EXPECT_EQ(FaultOf([&] { g.SetWorldWindow(WorldRect::FromEdges(2, 2, 0, 1)); }),
+            FaultKind::DivisionByZero);
+  EXPECT_EQ(FaultOf([&] { g.SetWorldWindow(WorldRect::FromEdges(0, 1, -3, -3)); }),
+            FaultKind::DivisionByZero);
 }
 
 }  // namespace

@@ -196,53 +196,54 @@ TEST_P(BoxViews, HiddenPartsAgreeWithSightLinesCastToTheEye) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BoxViews,
     testing::Values(
-        BoxView{"FromAbove", kCube, [](Graph3d& g) { g.SetupOrthographicProjection(20, 30); },
+        BoxView{"FromAbove", kCube,
+                [](Graph3d& g) { g.SetProjection(Projection::Orthographic(20, 30)); },
                 "HVVHVVVVHVVV"},
         // The orthographic set-up draws the picture of 30 degrees for -30.
         BoxView{"OrthographicBelowZero", kCube,
-                [](Graph3d& g) { g.SetupOrthographicProjection(20, -30); }, "HVVHVVVVHVVV"},
+                [](Graph3d& g) { g.SetProjection(Projection::Orthographic(20, -30)); },
+                "HVVHVVVVHVVV"},
         BoxView{"FromBelow", kCube,
-                [](Graph3d& g) { g.SetupCentralProjection(g.Center, 20, -30, 15); },
+                [](Graph3d& g) { g.SetProjection(Projection::Central(20, -30, 15)); },
                 "VVVVHVHHHVVH"},
         BoxView{"FromACorner", kCube,
-                [](Graph3d& g) { g.SetupCentralProjection(g.Center, 45, 35.26, 20); },
+                [](Graph3d& g) { g.SetProjection(Projection::Central(45, 35.26, 20)); },
                 "HVVHVVVVHVVV"},
         BoxView{"SphereProjection", Shifted(kCube, 0, 0, -2.5),
-                [](Graph3d& g) { g.SetupSphereProjection(g.Center, 20, 30, 9); }, "HVHHVVVVHVVH"},
+                [](Graph3d& g) { g.SetProjection(Projection::Sphere(20, 30, 9)); }, "HVHHVVVVHVVH"},
         // The centre just above the middle of the top face: the top's edges
         // are seen, everything else through the top.
-        BoxView{"CentreCloseToAFace",
-                Shifted(kCube,
-                        9 * std::cos(20 * std::acos(-1.0) / 180) *
-                                std::cos(30 * std::acos(-1.0) / 180) -
-                            2.5,
-                        9 * std::sin(20 * std::acos(-1.0) / 180) *
-                                std::cos(30 * std::acos(-1.0) / 180) -
-                            2.5,
-                        9 * std::sin(30 * std::acos(-1.0) / 180) - 5.001),
-                [](Graph3d& g) { g.SetupCentralProjection(g.Center, 20, 30, 9); }, "HHHHVVVVHHHH"},
+        BoxView{
+            "CentreCloseToAFace",
+            Shifted(
+                kCube,
+                9 * std::cos(20 * std::acos(-1.0) / 180) * std::cos(30 * std::acos(-1.0) / 180) -
+                    2.5,
+                9 * std::sin(20 * std::acos(-1.0) / 180) * std::cos(30 * std::acos(-1.0) / 180) -
+                    2.5,
+                9 * std::sin(30 * std::acos(-1.0) / 180) - 5.001),
+            [](Graph3d& g) { g.SetProjection(Projection::Central(20, 30, 9)); }, "HHHHVVVVHHHH"},
         BoxView{"CentreInsideTheBox", kCube,
-                [](Graph3d& g) { g.SetupCentralProjection(g.Center, 20, 30, 1); }, "VVVVVVVVVVVV"},
+                [](Graph3d& g) { g.SetProjection(Projection::Central(20, 30, 1)); },
+                "VVVVVVVVVVVV"},
         BoxView{"GeneralAxonometry", kCube,
                 [](Graph3d& g) {
-                  g.ImageI = {-0.4, -0.4};
-                  g.ImageJ = {1, 0};
-                  g.ImageK = {0, 1};
+                  g.SetProjection(Projection::Axonometric({{-0.4, -0.4}, {1, 0}, {0, 1}}));
                 },
                 "HVVHVVVVHVVV"},
         BoxView{"GeneralAxonometryMirrored", kCube,
                 [](Graph3d& g) {
-                  g.ImageI = {-0.4, -0.4};
-                  g.ImageJ = {0, 1};
-                  g.ImageK = {1, 0};
+                  g.SetProjection(Projection::Axonometric({{-0.4, -0.4}, {0, 1}, {1, 0}}));
                 },
                 "VVVVVHHVVVHV"},
         BoxView{"TwistedFaces", Twisted(),
-                [](Graph3d& g) { g.SetupOrthographicProjection(20, 10); }, "HVVHVVVVPVVP"},
+                [](Graph3d& g) { g.SetProjection(Projection::Orthographic(20, 10)); },
+                "HVVHVVVVPVVP"},
         BoxView{"TwistedFacesInPerspective", Twisted(),
-                [](Graph3d& g) { g.SetupCentralProjection(g.Center, 60, 15, 12); }, "HVVHHVHHHVVP"},
+                [](Graph3d& g) { g.SetProjection(Projection::Central(60, 15, 12)); },
+                "HVVHHVHHHVVP"},
         BoxView{"NoBoxAtAll", kScrambled,
-                [](Graph3d& g) { g.SetupCentralProjection(g.Center, 30, 40, 14); },
+                [](Graph3d& g) { g.SetProjection(Projection::Central(30, 40, 14)); },
                 "HVVHVVPVHVVV"}),
     [](const testing::TestParamInfo<BoxView>& info) { return info.param.name; });
 
@@ -263,7 +264,7 @@ TEST(BoxVisibility, TwistedFacesHidePartsOfEdges) {
 // the point on the sphere over it meets the sphere again.
 TEST(SphereVisibility, TheFarHalfIsHidden) {
   Graph3d g;
-  g.SetupOrthographicProjection(30, 20);
+  g.SetProjection(Projection::Orthographic(30, 20));
   const Eye eye = EyeOf(g);
   const Vec d = Of(eye.Where());
   auto point = [](double fi, double psi) {
@@ -342,7 +343,7 @@ class TorusViews : public testing::TestWithParam<SurfaceView> {
   // The exact pixel position of a point of space in the picture.
   std::array<double, 2> Pixel(const Vec& x) const {
     TPoint3D p{x.x, x.y, x.z, 1};
-    if (g.ProjectionKind == kCentral) p = g.CentralProject(p);
+    if (g.Kind() == ProjectionKind::Central) p = g.CentralProject(p);
     const PlanePoint q = g.ParallelProject(p);
     return {g.ScaleX() * q.x + g.OffsetX(), g.OffsetY() - g.ScaleY() * q.y};
   }
@@ -483,15 +484,18 @@ INSTANTIATE_TEST_SUITE_P(Default, TorusViews,
                          testing::Values(SurfaceView{"PerspectiveSheet",
                                                      [](Graph3d& g) {
                                                        g.SetImageSize(750, 500);
-                                                       g.SetWorldWindow(-7.5, 7.5, -7.5, 2.5);
-                                                       g.SetupCentralProjection(g.Center, 30, 35,
-                                                                                10);
+                                                       g.SetWorldWindow(WorldRect::FromEdges(
+                                                           -7.5, 7.5, -7.5, 2.5));
+                                                       g.SetProjection(
+                                                           Projection::Central(30, 35, 10));
                                                      }},
                                          SurfaceView{"NormalSheet",
                                                      [](Graph3d& g) {
                                                        g.SetImageSize(750, 500);
-                                                       g.SetWorldWindow(-7, 7, -4.2, 5.13);
-                                                       g.SetupOrthographicProjection(30, 20);
+                                                       g.SetWorldWindow(
+                                                           WorldRect::FromEdges(-7, 7, -4.2, 5.13));
+                                                       g.SetProjection(
+                                                           Projection::Orthographic(30, 20));
                                                      }}),
                          [](const testing::TestParamInfo<SurfaceView>& info) {
                            return info.param.name;

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "platform/core/Fault.h"
+#include "view3d/core/WorldRect.h"
 
 namespace view3d {
 
@@ -16,7 +17,8 @@ class WorldWindow {
  public:
   // ScaleX = W / (x2 - x1), ScaleY = H / (y2 - y1), OffsetX = -x1 ScaleX,
   // OffsetY = y2 ScaleY. A zero-width or zero-height window divides by zero.
-  void Set(double x1, double x2, double y1, double y2, int width, int height) {
+  void Set(const WorldRect& window, int width, int height) {
+    const double x1 = window.X1(), x2 = window.X2(), y1 = window.Y1(), y2 = window.Y2();
     const double sx = platform::Stored(
         platform::Divide(width, static_cast<long double>(x2) - static_cast<long double>(x1)));
     const double sy = platform::Stored(
@@ -59,17 +61,5 @@ class WorldWindow {
  private:
   double scaleX_ = 0, scaleY_ = 0, offsetX_ = 0, offsetY_ = 0;
 };
-
-}  // namespace view3d
-
-namespace view3d {
-
-// The top edge that gives the world window the image's aspect ratio, so that
-// one world unit has the same length in pixels on both axes:
-// y1 + (x2 - x1) * height / width, in extended precision.
-inline double AspectTop(double x1, double x2, double y1, int width, int height) {
-  const long double span = static_cast<long double>(x2) - x1;
-  return platform::Stored(platform::Divide(span * height, width) + y1);
-}
 
 }  // namespace view3d

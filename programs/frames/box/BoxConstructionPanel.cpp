@@ -37,7 +37,7 @@ void BoxConstructionPanel::SetDrawCaption() {
   Draw3D->SetImageSize(table_.viewSize, table_.viewSize);
   if (table_.imageInsetByOne) {
     Draw3D->FixPanelSize(table_.viewSize, table_.viewSize);
-    Draw3D->Image().move(1, 1);
+    Draw3D->Image().Place(1, 1);
   }
   Draw3D->FillBackground(255, 255, 255);
   Draw3D->Show();
@@ -47,20 +47,20 @@ void BoxConstructionPanel::ReadBoxPanel() {
   boxVertices_ = ReadVertices();
   alfa_ = Number(*EditAlfa);
   beta_ = Number(*EditBeta);
-  if (EditD != nullptr) Draw3D->CenterDistance = Number(*EditD);
-  ReadWorldWindow(*Draw3D);
+  if (EditD != nullptr) distance_ = Number(*EditD);
+  ReadWorldWindow();
 }
 
 void BoxConstructionPanel::BoxConstruct() {
   // The picture is shown at the next repaint, also when a fault ends the drawing.
   struct ShowWhenDone {
     platform::ImageView& image;
-    ~ShowWhenDone() { image.update(); }
+    ~ShowWhenDone() { image.RepaintLater(); }
   } show{Draw3D->Image()};
   ReadBoxPanel();
   Draw3D->PenColor = {255, 0, 0};
   Draw3D->FillBackground(255, 255, 255);
-  Draw3D->SetWorldWindow(Draw3D->WorldX1, Draw3D->WorldX2, Draw3D->WorldY1, Draw3D->WorldY2);
+  Draw3D->SetWorldWindow(Window());
   SetUpProjection();
   const platform::Rgb pen = Draw3D->PenColor;
   Draw3D->DrawBox(boxVertices_, pen.r, pen.g, pen.b);
@@ -80,22 +80,22 @@ bool BoxConstructionPanel::TurnFrame() {
 void BoxConstructionPanel::SetUpProjection() {
   switch (table_.panel.projection) {
     case BoxProjection::Sphere:
-      Draw3D->SetupSphereProjection(Draw3D->Center, alfa_, beta_, Draw3D->CenterDistance);
+      Draw3D->SetProjection(view3d::Projection::Sphere(alfa_, beta_, distance_));
       break;
     case BoxProjection::Central:
-      Draw3D->SetupCentralProjection(Draw3D->Center, alfa_, beta_, Draw3D->CenterDistance);
+      Draw3D->SetProjection(view3d::Projection::Central(alfa_, beta_, distance_));
       break;
     case BoxProjection::Orthographic:
-      Draw3D->SetupOrthographicProjection(alfa_, beta_);
+      Draw3D->SetProjection(view3d::Projection::Orthographic(alfa_, beta_));
       break;
     case BoxProjection::General:
-      ReadAxonometry(*Draw3D);
+      Draw3D->SetProjection(view3d::Projection::Axonometric(ReadAxonometry()));
       break;
   }
 }
 
 void BoxConstructionPanel::SetY2() {
-  DeriveTop(*Draw3D, Draw3D->ClientWidth(), Draw3D->ClientHeight());
+  DeriveTop(Draw3D->ClientWidth(), Draw3D->ClientHeight());
 }
 
 void BoxConstructionPanel::Exit() {

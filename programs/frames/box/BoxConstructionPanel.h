@@ -61,7 +61,7 @@ class BoxConstructionPanel : public BoxPanel {
 
   const BoxConstructionTable& table_;
   view3d::BoxVertices boxVertices_{};
-  double alfa_ = 0, beta_ = 0;
+  double alfa_ = 0, beta_ = 0, distance_ = 0;
   std::unique_ptr<ViewTurning> turning_;
 };
 

@@ -29,7 +29,7 @@ constexpr int kFieldWidth = 36;
 BoxPanel::BoxPanel(platform::Application& app, const BoxPanelTable& table)
     : platform::Form(app), table_(table) {
   SetCaption(table.caption);
-  move(table.left, table.top);
+  SetPosition(table.left, table.top);
   SetOuterSize(table.width, table.height);
 
   //: Title of the group of the eight vertices of a box (a cuboid).
@@ -94,20 +94,21 @@ BoxPanel::BoxPanel(platform::Application& app, const BoxPanelTable& table)
 }
 
 int BoxPanel::GroupsBottom() const {
-  int bottom = EditY2->geometry().bottom() + 1;
+  int bottom = EditY2->GetBounds().Bottom();
   for (const platform::EditField* field : {EditBeta, EditD, EditAxonometry[5]})
-    if (field != nullptr) bottom = std::max(bottom, field->geometry().bottom() + 1);
+    if (field != nullptr) bottom = std::max(bottom, field->GetBounds().Bottom());
   return bottom;
 }
 
 int BoxPanel::ButtonColumn() const {
-  const int gridRight = EditVertex.back()->geometry().right() + 1;  // of the A' .. D' fields
+  const int gridRight = EditVertex.back()->GetBounds().Right();  // of the A' .. D' fields
   return std::clamp((gridRight + ClientWidth() - kButtonWidth) / 2, gridRight + 4,
                     kWideButtonColumn);
 }
 
 void BoxPanel::FitButton(platform::Button& button) const {
-  button.resize(std::min(kButtonWidth, ClientWidth() - kPanelMargin - button.x()), button.height());
+  const platform::Bounds bounds = button.GetBounds();
+  button.Resize(std::min(kButtonWidth, ClientWidth() - kPanelMargin - bounds.left), bounds.height);
 }
 
 view3d::BoxVertices BoxPanel::ReadVertices() const {
@@ -119,14 +120,17 @@ view3d::BoxVertices BoxPanel::ReadVertices() const {
   return box;
 }
 
-void BoxPanel::DeriveTop(view3d::Graph3d& view, int clientWidth, int clientHeight) {
-  view.WorldX1 = Number(*EditX1);
-  view.WorldX2 = Number(*EditX2);
-  view.WorldY1 = Number(*EditY1);
-  view.WorldY2 =
-      view3d::AspectTop(view.WorldX1, view.WorldX2, view.WorldY1, clientWidth, clientHeight);
-  EditY2->SetText(platform::FormatFixed2(view.WorldY2));
-  EditY2->show();
+void BoxPanel::ReadWorldWindow() {
+  const double x1 = Number(*EditX1), x2 = Number(*EditX2), y1 = Number(*EditY1),
+               y2 = Number(*EditY2);
+  window_ = view3d::WorldRect::FromEdges(x1, x2, y1, y2);
+}
+
+void BoxPanel::DeriveTop(int clientWidth, int clientHeight) {
+  const double x1 = Number(*EditX1), x2 = Number(*EditX2), y1 = Number(*EditY1);
+  window_ = view3d::WorldRect::FittingImage(x1, x2, y1, clientWidth, clientHeight);
+  EditY2->SetText(platform::FormatFixed2(window_.Y2()));
+  EditY2->Show();
 }
 
 }  // namespace frames

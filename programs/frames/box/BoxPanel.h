@@ -44,23 +44,20 @@ class BoxPanel : public platform::Form {
 
   // The eight vertices A, B, C, D, A', B', C', D' from the fields, w = 1.
   view3d::BoxVertices ReadVertices() const;
-  // EditX1, EditX2, EditY1, EditY2 into the view's WorldX1 .. WorldY2.
-  template <class View>
-  void ReadWorldWindow(View& view) const {
-    view.WorldX1 = Number(*EditX1);
-    view.WorldX2 = Number(*EditX2);
-    view.WorldY1 = Number(*EditY1);
-    view.WorldY2 = Number(*EditY2);
+  // The world window as the scale fields gave it last: read by
+  // ReadWorldWindow, or with the top edge derived by DeriveTop.
+  const view3d::WorldRect& Window() const { return window_; }
+  // EditX1, EditX2, EditY1, EditY2 into Window().
+  void ReadWorldWindow();
+  // i', j', k' of the general axonometry.
+  view3d::ImageAxes ReadAxonometry() const {
+    return {{Number(*EditAxonometry[0]), Number(*EditAxonometry[1])},
+            {Number(*EditAxonometry[2]), Number(*EditAxonometry[3])},
+            {Number(*EditAxonometry[4]), Number(*EditAxonometry[5])}};
   }
-  // i', j', k' into the view's ImageI, ImageJ, ImageK.
-  template <class View>
-  void ReadAxonometry(View& view) const {
-    view.ImageI = {Number(*EditAxonometry[0]), Number(*EditAxonometry[1])};
-    view.ImageJ = {Number(*EditAxonometry[2]), Number(*EditAxonometry[3])};
-    view.ImageK = {Number(*EditAxonometry[4]), Number(*EditAxonometry[5])};
-  }
-  // Derives WorldY2 from the view's aspect ratio and shows it in EditY2.
-  void DeriveTop(view3d::Graph3d& view, int clientWidth, int clientHeight);
+  // Window() from EditX1, EditX2 and EditY1 with the top edge that gives it
+  // the aspect ratio of the client area; shows the top in EditY2.
+  void DeriveTop(int clientWidth, int clientHeight);
 
   const BoxPanelTable& Table() const { return table_; }
   bool HasAngles() const { return table_.projection != BoxProjection::General; }
@@ -97,6 +94,7 @@ class BoxPanel : public platform::Form {
 
  private:
   const BoxPanelTable& table_;
+  view3d::WorldRect window_;
 };
 
 }  // namespace frames

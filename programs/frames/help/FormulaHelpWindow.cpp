@@ -15,6 +15,7 @@
 
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/qt/Application.h"
 
 namespace help {
 namespace {
@@ -39,7 +40,7 @@ std::string LanguageSource(const QLocale& interfaceLocale) {
 
 QLocale InterfaceLocaleOf(const QWidget& panel) {
   const auto* form = dynamic_cast<const platform::Form*>(&panel);
-  return form != nullptr ? form->App().InterfaceLocale() : QLocale();
+  return form != nullptr ? platform::InterfaceLocale(form->App()) : QLocale();
 }
 
 FormulaHelpWindow::FormulaHelpWindow(QWidget& panel, FormulaKind kind, FillExample fill)

@@ -12,11 +12,10 @@
 #include <QWidget>
 #include <functional>
 
+#include "programs/frames/help/HelpMenu.h"
 #include "programs/frames/help/HelpText.h"
 
 namespace help {
-
-using FillExample = std::function<void(const WorkedExample&)>;
 
 class FormulaHelpWindow : public QWidget {
  public:

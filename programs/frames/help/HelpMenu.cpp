@@ -7,11 +7,15 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMenu>
 #include <QMessageBox>
 
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "programs/frames/help/About.h"
+#include "programs/frames/help/FormulaHelpWindow.h"
 #include "programs/frames/help/HelpText.h"
+#include "programs/frames/help/Tooltips.h"
 
 namespace help {
 namespace {
@@ -73,7 +77,7 @@ QString AboutText(const QString& name, const QLocale& interfaceLocale) {
   return lines.join('\n');
 }
 
-QMenu& AttachHelp(QWidget& panel, HelpSetup setup) {
+void AttachHelp(platform::Form& panel, HelpSetup setup) {
   SetPurposeTooltips(panel, setup.family);
   auto* menu = new QMenu(Text::tr("&Help"), &panel);  // owned by the panel
   menu->setObjectName(QStringLiteral("HelpMenu"));
@@ -97,7 +101,6 @@ QMenu& AttachHelp(QWidget& panel, HelpSetup setup) {
                        AboutText(name, InterfaceLocaleOf(panel)));
   });
   menu->addAction(about);
-  return *menu;
 }
 
 }  // namespace help

@@ -5,19 +5,34 @@
 #pragma once
 // Help at hand on a panel: the purpose tooltips, the Help menu ("Formula
 // language" on the surface panels, "About") and F1 for the formula language.
+// What the frames see of it; the windows and menus are the help layer's own.
 
-#include <QLocale>
-#include <QMenu>
-#include <QString>
+#include <functional>
 #include <optional>
-#include <string>
-#include <string_view>
+#include <utility>
 
 #include "evaluator/FormulaError.h"
-#include "programs/frames/help/FormulaHelpWindow.h"
-#include "programs/frames/help/Tooltips.h"
+#include "programs/frames/help/HelpText.h"
+
+namespace platform {
+class Form;
+}
 
 namespace help {
+
+enum class PanelFamily {
+  ParametricSurface,  // PerspectiveSheet, NormalSheet, ObliqueSheet
+  GraphSurface,       // PerspectiveRelief, NormalRelief, ObliqueRelief
+  Sphere,             // NormalSphere
+  Box,                // the box-construction panels
+  BoxSpin,            // CuboidSpin
+  BoxSteps,           // NormalCuboidMotion, ObliqueCuboidMotion
+  Hyperboloid,
+  Triangle,  // TriangleTurn, TriangleMirror
+};
+
+// How a worked example fills a surface panel's fields.
+using FillExample = std::function<void(const WorkedExample&)>;
 
 struct HelpSetup {
   PanelFamily family = PanelFamily::Box;
@@ -28,24 +43,22 @@ struct HelpSetup {
 };
 
 // Sets the panel's tooltips and gives it the Help menu's actions (F1 works
-// from any control of the panel). The menu is returned for the panel's
-// menu bar; the panel owns it.
-QMenu& AttachHelp(QWidget& panel, HelpSetup setup);
+// from any control of the panel). The panel owns the menu, which follows
+// the File menu in its menu bar.
+void AttachHelp(platform::Form& panel, HelpSetup setup);
 // A panel without formulas: tooltips and "About".
-inline QMenu& AttachHelp(QWidget& panel, PanelFamily family) {
+inline void AttachHelp(platform::Form& panel, PanelFamily family) {
   HelpSetup setup;
   setup.family = family;
-  return AttachHelp(panel, std::move(setup));
+  AttachHelp(panel, std::move(setup));
 }
+
+// Sets the purpose of every control of the panel that the family's table
+// names, as the first line of its tooltip.
+void SetPurposeTooltips(platform::Form& panel, PanelFamily family);
 
 // The evaluator's English wordings (the line of a formula's error box about
 // a name read by position) in the interface language.
 evaluator::Wording FormulaErrorWording();
-
-// The About text of the running program: its name, what it shows (in Czech
-// under a Czech interface, in English otherwise), the version and the licence.
-QString AboutText(const QString& programName, const QLocale& interfaceLocale);
-// The name the panel's program runs under (empty in tests without one).
-QString ProgramNameOf(const QWidget& panel);
 
 }  // namespace help

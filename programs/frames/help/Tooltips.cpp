@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <span>
 
+#include "platform/Form.h"
+
 namespace help {
 namespace {
 
@@ -264,7 +266,7 @@ QString PurposeTooltip(PanelFamily family, std::string_view control) {
   return {};
 }
 
-void SetPurposeTooltips(QWidget& panel, PanelFamily family) {
+void SetPurposeTooltips(platform::Form& panel, PanelFamily family) {
   for (QWidget* control : panel.findChildren<QWidget*>()) {
     const QString purpose = PurposeTooltip(family, control->objectName().toStdString());
     if (purpose.isEmpty()) continue;

@@ -12,26 +12,13 @@
 #include <QWidget>
 #include <string_view>
 
-namespace help {
+#include "programs/frames/help/HelpMenu.h"
 
-enum class PanelFamily {
-  ParametricSurface,  // PerspectiveSheet, NormalSheet, ObliqueSheet
-  GraphSurface,       // PerspectiveRelief, NormalRelief, ObliqueRelief
-  Sphere,             // NormalSphere
-  Box,                // the box-construction panels
-  BoxSpin,            // CuboidSpin
-  BoxSteps,           // NormalCuboidMotion, ObliqueCuboidMotion
-  Hyperboloid,
-  Triangle,  // TriangleTurn, TriangleMirror
-};
+namespace help {
 
 // The purpose of the control of that name in a panel of the family
 // (translated), or an empty text.
 QString PurposeTooltip(PanelFamily family, std::string_view control);
-
-// Sets the purpose of every control of the panel that the family's table
-// names, as the first line of its tooltip.
-void SetPurposeTooltips(QWidget& panel, PanelFamily family);
 
 // Adds a line to a control's tooltip: the purpose (set first or later)
 // stays the first line, further lines follow in the order they were added.

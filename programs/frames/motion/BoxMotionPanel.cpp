@@ -30,9 +30,10 @@ void BoxMotionPanel::CreateView(std::string_view caption, int left, int top) {
 
 void BoxMotionPanel::DrawAxes() {
   const view3d::TPoint3D origin{0, 0, 0, 0};
-  Draw3D->DrawCanvasSegment3D(origin, {Draw3D->WorldX2, 0, 0, 0}, 255, 0, 0);
-  Draw3D->DrawCanvasSegment3D(origin, {0, Draw3D->WorldY2, 0, 0}, 255, 0, 0);
-  Draw3D->DrawCanvasSegment3D(origin, {0, 0, Draw3D->WorldX2, 0}, 255, 0, 0);
+  const view3d::WorldRect& window = Window();
+  Draw3D->DrawCanvasSegment3D(origin, {window.X2(), 0, 0, 0}, 255, 0, 0);
+  Draw3D->DrawCanvasSegment3D(origin, {0, window.Y2(), 0, 0}, 255, 0, 0);
+  Draw3D->DrawCanvasSegment3D(origin, {0, 0, window.X2(), 0}, 255, 0, 0);
 }
 
 void BoxMotionPanel::Exit() {

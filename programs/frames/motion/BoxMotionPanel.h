@@ -23,8 +23,8 @@ class BoxMotionPanel : public BoxPanel {
   BoxMotionPanel(platform::Application& app, const BoxPanelTable& table);
 
   // The three axes from the origin in red, in the pen's current mode, to
-  // (WorldX2, 0, 0), (0, WorldY2, 0) and (0, 0, WorldX2): the z axis takes
-  // its length from the x extent.
+  // (x2, 0, 0), (0, y2, 0) and (0, 0, x2) of Window(): the z axis takes its
+  // length from the x extent.
   void DrawAxes();
   // Hides the view window and ends the program, also in the middle of a run.
   void Exit();

@@ -20,8 +20,8 @@ constexpr platform::Rgb kStart{0, 200, 0};
 platform::RadioButton& Radio(platform::Form& form, std::string_view name, std::string_view caption,
                              int x, int y, bool checked) {
   auto* radio = new platform::RadioButton(form, name, caption, checked);  // owned by the form
-  radio->move(x, y);
-  radio->adjustSize();
+  radio->Place(x, y);
+  radio->FitToText();
   return *radio;
 }
 
@@ -33,7 +33,7 @@ StepMotionPanel::StepMotionPanel(platform::Application& app, const StepMotionTab
   //: Button: reads the panel and draws the box in its start position.
   Button1 = &PushButton(*this, "Button1", QT_TRANSLATE_NOOP("Panel", "Setting"), buttonLeft, 76);
   FitButton(*Button1);
-  Exit_Button->move(buttonLeft, 112);
+  Exit_Button->Place(buttonLeft, 112);
   if (table.hasInit) {
     //: Button: draws the start position of the box again.
     Button2 = &PushButton(*this, "Button2", QT_TRANSLATE_NOOP("Panel", "Init"), buttonLeft, 148);
@@ -66,14 +66,14 @@ void StepMotionPanel::SettingCP() {
   if (HasAngles()) {
     const double alfa = Number(*EditAlfa);
     const double beta = Number(*EditBeta);
-    Draw3D->SetupOrthographicProjection(alfa, beta);
+    Draw3D->SetProjection(view3d::Projection::Orthographic(alfa, beta));
   } else {
-    ReadAxonometry(*Draw3D);  // ProjectionKind stays parallel
+    Draw3D->SetProjection(view3d::Projection::Axonometric(ReadAxonometry()));
   }
-  ReadWorldWindow(*Draw3D);
+  ReadWorldWindow();
   CurrentBox = ReadVertices();
   InitialBox = CurrentBox;
-  Draw3D->SetWorldWindow(Draw3D->WorldX1, Draw3D->WorldX2, Draw3D->WorldY1, Draw3D->WorldY2);
+  Draw3D->SetWorldWindow(Window());
   Draw3D->FillBackground(255, 255, 255);
   DrawAxes();
   Draw3D->DrawBox(CurrentBox, kBox.r, kBox.g, kBox.b);

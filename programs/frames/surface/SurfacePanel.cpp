@@ -51,7 +51,8 @@ const KindNames& NamesOf(SurfaceKind kind) {
 // steps.
 struct SurfacePanel::Drawing {
   std::array<std::string, 3> formulas;
-  double alfa = 0, beta = 0;
+  view3d::WorldRect window;
+  double alfa = 0, beta = 0, distance = 0;
   double from1 = 0, to1 = 0, step1 = 0;
   double from2 = 0, to2 = 0, step2 = 0;
 };
@@ -157,16 +158,10 @@ void SurfacePanel::CreateControls() {
                               startLeft + kButtonStep, formulasTop);
     CreditLabel(*this, windowLeft, 76);
   }
-}
-
-// The form chains its fields row by row; the buttons stand beside the
-// formula fields, which would put "Start" between the x and the y formula.
-// Tab runs through every formula first and then to "Start" and "Exit".
-void SurfacePanel::showEvent(QShowEvent* event) {
-  platform::Form::showEvent(event);
-  const int formulaCount = table_.kind == SurfaceKind::Parametric ? 3 : 1;
-  QWidget::setTabOrder(EditFormulas[formulaCount - 1], Start_Button);
-  QWidget::setTabOrder(Start_Button, Exit_Button);
+  // The form chains its fields row by row; the buttons stand beside the
+  // formula fields, which would put "Start" between the x and the y formula.
+  // Tab runs through every formula first and then to "Start" and "Exit".
+  SetTabSequence({EditFormulas[formulaCount - 1], Start_Button, Exit_Button});
 }
 
 void SurfacePanel::OnCreate() {
@@ -219,10 +214,8 @@ double SurfacePanel::Read(const platform::EditField& field) const {
 
 void SurfacePanel::ReadSurfacePanel(Drawing& drawing) {
   view3d::TDraw3D& view = *Draw3D;
-  view.WorldX1 = Read(*EditX1);
-  view.WorldX2 = Read(*EditX2);
-  view.WorldY1 = Read(*EditY1);
-  view.WorldY2 = Read(*EditY2);
+  const double x1 = Read(*EditX1), x2 = Read(*EditX2), y1 = Read(*EditY1), y2 = Read(*EditY2);
+  drawing.window = view3d::WorldRect::FromEdges(x1, x2, y1, y2);
   drawing.from1 = Read(*EditLimits[0]);
   drawing.to1 = Read(*EditLimits[1]);
   drawing.from2 = Read(*EditLimits[2]);
@@ -237,16 +230,17 @@ void SurfacePanel::ReadSurfacePanel(Drawing& drawing) {
     if (EditFormulas[k] != nullptr) drawing.formulas[k] = EditFormulas[k]->Text();
   switch (table_.projection) {
     case SurfaceProjection::Central:
-      view.CenterDistance = Read(*EditD);
+      drawing.distance = Read(*EditD);
       [[fallthrough]];
     case SurfaceProjection::Orthographic:
       drawing.alfa = Read(*EditAlfa);
       drawing.beta = Read(*EditBeta);
       break;
     case SurfaceProjection::General:
-      view.ImageI = {Read(*EditAxonometry[0]), Read(*EditAxonometry[1])};
-      view.ImageJ = {Read(*EditAxonometry[2]), Read(*EditAxonometry[3])};
-      view.ImageK = {Read(*EditAxonometry[4]), Read(*EditAxonometry[5])};
+      view.SetProjection(
+          view3d::Projection::Axonometric({{Read(*EditAxonometry[0]), Read(*EditAxonometry[1])},
+                                           {Read(*EditAxonometry[2]), Read(*EditAxonometry[3])},
+                                           {Read(*EditAxonometry[4]), Read(*EditAxonometry[5])}}));
       break;
   }
 }
@@ -263,10 +257,10 @@ void SurfacePanel::SetUpProjection(const Drawing& drawing) {
   view3d::TDraw3D& view = *Draw3D;
   switch (table_.projection) {
     case SurfaceProjection::Central:
-      view.SetupCentralProjection(view.Center, drawing.alfa, drawing.beta, view.CenterDistance);
+      view.SetProjection(view3d::Projection::Central(drawing.alfa, drawing.beta, drawing.distance));
       break;
     case SurfaceProjection::Orthographic:
-      view.SetupOrthographicProjection(drawing.alfa, drawing.beta);
+      view.SetProjection(view3d::Projection::Orthographic(drawing.alfa, drawing.beta));
       break;
     case SurfaceProjection::General:
       break;
@@ -287,7 +281,7 @@ bool SurfacePanel::Draw(Pacing pacing) {
   view3d::TDraw3D& view = *Draw3D;
   view.Show();
   view.FillBackground(255, 255, 255);
-  view.SetWorldWindow(view.WorldX1, view.WorldX2, view.WorldY1, view.WorldY2);
+  view.SetWorldWindow(drawing.window);
   SetUpProjection(drawing);
   view.PenColor = {255, 0, 0};
   drawing.step1 = SamplingStep(drawing.from1, drawing.to1, table_.stepFactor);
@@ -329,13 +323,11 @@ bool SurfacePanel::Draw(Pacing pacing) {
 }
 
 void SurfacePanel::SetY2() {
-  view3d::TDraw3D& view = *Draw3D;
-  view.WorldX1 = Number(*EditX1);
-  view.WorldX2 = Number(*EditX2);
-  view.WorldY1 = Number(*EditY1);
-  view.WorldY2 = view3d::AspectTop(view.WorldX1, view.WorldX2, view.WorldY1, view.ClientWidth(),
-                                   view.ClientHeight());
-  EditY2->SetText(platform::FormatFixed2(view.WorldY2));
+  const view3d::TDraw3D& view = *Draw3D;
+  const double x1 = Number(*EditX1), x2 = Number(*EditX2), y1 = Number(*EditY1);
+  const view3d::WorldRect window =
+      view3d::WorldRect::FittingImage(x1, x2, y1, view.ClientWidth(), view.ClientHeight());
+  EditY2->SetText(platform::FormatFixed2(window.Y2()));
 }
 
 void SurfacePanel::Exit() {

@@ -108,9 +108,6 @@ class SurfacePanel : public platform::Form {
   platform::Button* Start_Button = nullptr;
   platform::Button* Exit_Button = nullptr;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   struct Drawing;
 

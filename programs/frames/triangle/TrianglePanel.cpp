@@ -4,7 +4,6 @@
 
 #include "programs/frames/triangle/TrianglePanel.h"
 
-#include <QFont>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,7 @@
 #include "platform/core/NumberText.h"
 #include "programs/frames/PanelLayout.h"
 #include "programs/frames/help/HelpMenu.h"
-#include "view3d/core/WorldWindow.h"
+#include "view3d/core/WorldRect.h"
 
 namespace frames {
 namespace {
@@ -27,7 +26,7 @@ constexpr int kImageSize = 500;
 TrianglePanel::TrianglePanel(platform::Application& app, const TrianglePanelTable& table)
     : platform::Form(app), table_(table) {
   SetCaption(QT_TRANSLATE_NOOP("Panel", "Control panel"));
-  move(table.left, table.top);
+  SetPosition(table.left, table.top);
   SetOuterSize(table.width, table.height);
   SetPanelFont(*this);
 
@@ -59,12 +58,9 @@ TrianglePanel::TrianglePanel(platform::Application& app, const TrianglePanelTabl
     auto& label =
         Label(*this, "LabelTransform" + std::to_string(row + 1), fields.label, kTransformColumn, y);
     if (fields.greekLabel) {
-      QFont greek = label.font();
-      greek.setPixelSize(16);
-      greek.setBold(true);
-      label.setFont(greek);
-      label.adjustSize();
-      label.move(kTransformColumn, y);
+      label.SetFont({.pixels = 16, .bold = true});
+      label.FitToText();
+      label.Place(kTransformColumn, y);
     }
     for (int k = 0; k < 2; ++k)
       if (!fields.names[k].empty())
@@ -79,18 +75,18 @@ TrianglePanel::TrianglePanel(platform::Application& app, const TrianglePanelTabl
   Start_Button->SetOnClick([this] { Triangle(); });
   Button1->SetOnClick([this] { Exit(); });
   SetEnterButton(Start_Button);
+  ChainTabs();
   CreditLabel(*this, 8, ClientHeight() - 26);
   help::AttachHelp(*this, help::PanelFamily::Triangle);
 }
 
-void TrianglePanel::showEvent(QShowEvent* event) {
-  platform::Form::showEvent(event);
-  std::vector<QWidget*> chain(EditVertex.begin(), EditVertex.end());
+void TrianglePanel::ChainTabs() {
+  std::vector<const platform::Control*> chain(EditVertex.begin(), EditVertex.end());
   chain.insert(chain.end(), {EditX1, EditX2, EditY1, EditY2});
-  for (platform::EditField* field : EditTransform)
+  for (const platform::EditField* field : EditTransform)
     if (field != nullptr) chain.push_back(field);
   chain.insert(chain.end(), {Start_Button, Button1});
-  for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+  SetTabSequence(std::move(chain));
 }
 
 void TrianglePanel::OnCreate() {
@@ -119,16 +115,16 @@ void TrianglePanel::SetY2() {
   const double x1 = Number(*EditX1);
   const double x2 = Number(*EditX2);
   const double y1 = Number(*EditY1);
-  const double y2 =
-      view3d::AspectTop(x1, x2, y1, Draw2D->Bitmap().Width(), Draw2D->Bitmap().Height());
-  EditY2->SetText(platform::FormatFixed2(y2));
+  const view3d::WorldRect window = view3d::WorldRect::FittingImage(
+      x1, x2, y1, Draw2D->Bitmap().Width(), Draw2D->Bitmap().Height());
+  EditY2->SetText(platform::FormatFixed2(window.Y2()));
 }
 
 void TrianglePanel::Triangle() {
   // The picture is shown at the next repaint, also when a fault ends the drawing.
   struct ShowWhenDone {
     platform::ImageView& image;
-    ~ShowWhenDone() { image.update(); }
+    ~ShowWhenDone() { image.RepaintLater(); }
   } show{Draw2D->Image()};
   view2d::TDraw2D& view = *Draw2D;
   if (table_.startOrder == TriangleStartOrder::ShowThenClear) view.Show();
@@ -137,18 +133,17 @@ void TrianglePanel::Triangle() {
   view.VertexA = {Number(*EditVertex[0]), Number(*EditVertex[1]), 1};
   view.VertexB = {Number(*EditVertex[2]), Number(*EditVertex[3]), 1};
   view.VertexC = {Number(*EditVertex[4]), Number(*EditVertex[5]), 1};
-  view.WorldX1 = Number(*EditX1);
-  view.WorldX2 = Number(*EditX2);
-  view.WorldY1 = Number(*EditY1);
-  view.WorldY2 = Number(*EditY2);  // the top edge as SetY2 last wrote it
-  view.SetWorldWindow(view.WorldX1, view.WorldX2, view.WorldY1, view.WorldY2);
+  const double x1 = Number(*EditX1), x2 = Number(*EditX2), y1 = Number(*EditY1),
+               y2 = Number(*EditY2);  // the top edge as SetY2 last wrote it
+  const view3d::WorldRect window = view3d::WorldRect::FromEdges(x1, x2, y1, y2);
+  view.SetWorldWindow(window);
   ReadTransformation();
 
   view.PenColor = {255, 0, 0};
   view.Canvas().SetPenWidth(1);
   platform::Rgb pen = view.PenColor;
-  view.DrawAxisX(view.WorldX1, view.WorldX2, 0, pen.r, pen.g, pen.b);
-  view.DrawAxisY(view.WorldY1, view.WorldY2, 0, pen.r, pen.g, pen.b);
+  view.DrawAxisX(window.X1(), window.X2(), 0, pen.r, pen.g, pen.b);
+  view.DrawAxisY(window.Y1(), window.Y2(), 0, pen.r, pen.g, pen.b);
 
   view.PenColor = {0, 160, 160};
   pen = view.PenColor;

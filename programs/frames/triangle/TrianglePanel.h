@@ -77,12 +77,6 @@ class TrianglePanel : public platform::Form {
   platform::Button* Button1 = nullptr;  // "Exit"
 
  protected:
-  // Tab runs down the left column (the vertices, then the window edges) and
-  // then down the right one (the program's fields, "Start", "Exit"). The
-  // form's row-by-row chain would mix the two groups and go from EditX2 to
-  // "Start", past EditY1.
-  void showEvent(QShowEvent* event) override;
-
   // The program's part of "Start": reading its fields (before anything is
   // drawn), its mark in (0, 0, 200) and the matrix of its transformation.
   virtual void ReadTransformation() = 0;
@@ -90,6 +84,12 @@ class TrianglePanel : public platform::Form {
   virtual view2d::TMatrix3 TransformationMatrix() = 0;
 
  private:
+  // Tab runs down the left column (the vertices, then the window edges) and
+  // then down the right one (the program's fields, "Start", "Exit"). The
+  // form's row-by-row chain would mix the two groups and go from EditX2 to
+  // "Start", past EditY1.
+  void ChainTabs();
+
   const TrianglePanelTable& table_;
 };
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/ViewInput.h"
+#include "platform/qt/TurnInput.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The About box's text, for the Help menu and the snapshot tool.
+
+#include <QLocale>
+#include <QString>
+#include <QWidget>
+
+namespace help {
+
+// The About text of the running program: its name, what it shows (in Czech
+// under a Czech interface, in English otherwise), the version and the licence.
+QString AboutText(const QString& programName, const QLocale& interfaceLocale);
+// The name the panel's program runs under (empty in tests without one).
+QString ProgramNameOf(const QWidget& panel);
+
+}  // namespace help

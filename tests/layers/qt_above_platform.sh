@@ -1,0 +1,25 @@
+#!/bin/sh
+
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The panel frames and the program folders speak only to platform/: their
+# code names no Qt header, class, namespace or helper. The help layer's Qt
+# side (programs/frames/help, all but HelpMenu.h, the frames' one header of
+# it), tests and benchmarks may. Lists every use found and fails on any.
+# Usage: qt_above_platform.sh SOURCE_DIR
+set -u
+cd "$1" || exit 2
+files=$(find programs -name '*.h' -o -name '*.cpp' | grep -v -e '_test\.cpp$' -e '/tests/' \
+  -e '/bench/' -e '^programs/frames/help/' | sort)
+files="$files programs/frames/help/HelpMenu.h"
+# A Qt header, a Qt class (QFont, QWidget, ...), the Qt namespace, a q helper
+# or type (qBound, qint64, qsizetype), or tr(); QT_TRANSLATE_NOOP is our marker.
+# shellcheck disable=SC2086
+found=$(grep -n -E '#include <Q|\bQ[A-Z][a-z][A-Za-z]*\b|\bQt::|\bq[A-Z][a-z]*[0-9]*\b|\bq(int|uint|real|sizetype)[0-9]*\b|\btr\(' \
+  $files)
+[ -z "$found" ] && exit 0
+echo "Qt used above the platform:"
+echo "$found"
+exit 1
