@@ -16,6 +16,7 @@
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/qt/FormWidget.h"
 #include "tests/support/Programs.h"
 
 namespace {
@@ -88,8 +89,8 @@ TEST_F(FrameClockTest, WindowMessagesAreHandledWhileItWaits) {
   bar->SetPosition(10);
   clock.WaitForTick();
   int handled = 0;
-  QTimer::singleShot(0, &panel, [&] { ++handled; });
-  QTimer::singleShot(50, &panel, [&] { ++handled; });
+  QTimer::singleShot(0, &panel.Widget(), [&] { ++handled; });
+  QTimer::singleShot(50, &panel.Widget(), [&] { ++handled; });
   clock.WaitForTick();
   EXPECT_EQ(handled, 2);
 }

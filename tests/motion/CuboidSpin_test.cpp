@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/core/Canvas.h"
+#include "platform/qt/FormWidget.h"
 #include "programs/CuboidSpin/ControlPanel.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/Programs.h"
@@ -101,7 +102,7 @@ TEST_F(CuboidSpinTest, AFullTurnLeavesTheStartPositionAndTwelveTracesAndEndsWher
 
 TEST_F(CuboidSpinTest, ASecondStartDuringTheRunIsIgnored) {
   bool pressedDuringRun = false;
-  QTimer::singleShot(1300, panel.Draw3D, [&] {
+  QTimer::singleShot(1300, &panel.Draw3D->Widget(), [&] {
     pressedDuringRun = panel.Running();
     panel.Start_Button->Click();
   });
@@ -172,11 +173,11 @@ TEST_P(CuboidSpinEndingTest, EndsTheProgramInTheMiddleOfARun) {
         platform::Application app(test_support::argc, test_support::argv);
         CuboidSpin::CreateProgram(app);
         auto& panel = dynamic_cast<CuboidSpin::TControl_Panel&>(*app.Forms().front());
-        QTimer::singleShot(1200, panel.Draw3D, [&] {
+        QTimer::singleShot(1200, &panel.Draw3D->Widget(), [&] {
           if (ending == Ending::ExitButton)
             panel.Exit_Button->Click();
           else
-            panel.Draw3D->close();
+            panel.Draw3D->Widget().close();
         });
         panel.Start_Button->Click();
         std::exit(3);  // the run finished: the program did not end

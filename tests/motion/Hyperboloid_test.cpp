@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/FormWidget.h"
 #include "programs/hyperboloid/ControlPanel.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/Programs.h"
@@ -155,7 +156,7 @@ TEST_F(HyperboloidTest, StartBeforeSettingPaintsOnlyTheTopLeftPixelAndStillRunsE
 // The nested turn and the rest of the first one add up to two full turns.
 TEST_F(HyperboloidTest, AStartDuringARunRunsAWholeTurnBeforeTheFirstGoesOn) {
   panel.Button1->Click();
-  QTimer::singleShot(1300, &panel, [this] { panel.Start_Button->Click(); });
+  QTimer::singleShot(1300, &panel.Widget(), [this] { panel.Start_Button->Click(); });
   const std::vector<Segment> positions = RunRecordingPositions();
   double turned = 0;
   for (std::size_t k = 1; k < positions.size(); ++k) {
@@ -180,7 +181,8 @@ TEST_F(HyperboloidTest, LeavingAWindowFieldDerivesTheTopEdge) {
 // belongs to the first row and does not pull the rows below into it.
 TEST_F(HyperboloidTest, TabGoesThroughThePanelRowByRow) {
   std::vector<std::string> chain;
-  for (QWidget* w = panel.nextInFocusChain(); w != &panel; w = w->nextInFocusChain())
+  for (QWidget* w = panel.Widget().nextInFocusChain(); w != &panel.Widget();
+       w = w->nextInFocusChain())
     if ((w->focusPolicy() & Qt::TabFocus) != 0) chain.push_back(w->objectName().toStdString());
   const std::vector<std::string> expected = {
       "EditA1",    "EditA2",  "EditA3",   "EditX1",    "EditX2",     "TrackBar1",    "EditB1",
@@ -217,7 +219,7 @@ TEST(HyperboloidEndingTest, ExitInTheMiddleOfARunEndsTheProgramAtOnce) {
         hyperboloid::CreateProgram(app);
         auto& panel = dynamic_cast<hyperboloid::TControl_Panel&>(*app.Forms().front());
         panel.Button1->Click();
-        QTimer::singleShot(1300, &panel, [&] { panel.Exit_Button->Click(); });
+        QTimer::singleShot(1300, &panel.Widget(), [&] { panel.Exit_Button->Click(); });
         panel.Start_Button->Click();
         std::exit(3);  // the run finished: the program did not end
       },
