@@ -23,6 +23,7 @@
 #include "platform/Application.h"
 #include "platform/ViewForm.h"
 #include "platform/core/NumberText.h"
+#include "platform/qt/FormWidget.h"
 #include "programs/NormalSphere/ControlPanel.h"
 #include "programs/frames/box/BoxConstructionPanel.h"
 #include "programs/frames/surface/SurfacePanel.h"
@@ -143,7 +144,7 @@ void TurnFrames(benchmark::State& state, platform::ViewForm& view,
                 const std::function<void()>& evaluations) {
   auto frame = [&view, right = true]() mutable {
     QKeyEvent key(QEvent::KeyPress, right ? Qt::Key_Right : Qt::Key_Left, Qt::ShiftModifier);
-    QCoreApplication::sendEvent(&view, &key);
+    QCoreApplication::sendEvent(&view.Widget(), &key);
     right = !right;
   };
   frame();  // the first frame sets up the images

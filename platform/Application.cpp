@@ -17,6 +17,7 @@
 #include "platform/SettingsMenu.h"
 #include "platform/Translation.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/FormWidget.h"
 
 namespace platform {
 namespace {
@@ -57,10 +58,11 @@ void Application::Complete(Form& form) {
   if (!programName_.empty() && form.EnterButton() != nullptr) {
     new SettingsMenu(form, programName_);  // owned by the form
     // The panel's Help menu, if its frame gave it one, follows the File menu.
-    if (auto* help = form.findChild<QMenu*>(QStringLiteral("HelpMenu"), Qt::FindDirectChildrenOnly))
-      form.MenuBar()->addMenu(help);
+    if (auto* help =
+            form.Widget().findChild<QMenu*>(QStringLiteral("HelpMenu"), Qt::FindDirectChildrenOnly))
+      MenuBar(form)->addMenu(help);
   }
-  if (!holdForms_) form.show();  // every form is visible once created
+  if (!holdForms_) form.Show();  // every form is visible once created
   if (main_ == nullptr) main_ = &form;
 }
 
@@ -73,7 +75,7 @@ void Application::SetProgramName(std::string name) {
 
 void Application::ShowHeldForms() {
   holdForms_ = false;
-  for (const auto& form : forms_) form->show();
+  for (const auto& form : forms_) form->Show();
 }
 
 Form* Application::Panel() const {
@@ -101,7 +103,7 @@ int Application::ScreenRefreshMs() const {
 }
 
 void Application::Terminate() {
-  if (main_ != nullptr) main_->hide();
+  if (main_ != nullptr) main_->Hide();
   std::fflush(nullptr);
   // Ends at once, also from inside a handler's nested message processing.
   std::_Exit(0);

@@ -7,7 +7,13 @@
 #include <QFont>
 #include <QWidget>
 
+#include "platform/qt/Widgets.h"
+
 namespace platform {
+
+QWidget& WidgetOf(const Control& control) {
+  return *control.widget_;
+}
 
 Bounds Control::GetBounds() const {
   const QRect box = widget_->geometry();

@@ -45,10 +45,11 @@ class Control {
 
  protected:
   explicit Control(QWidget& widget) : widget_(&widget) {}
-  ~Control() = default;
+  virtual ~Control() = default;
 
  private:
   friend class Form;
+  friend QWidget& WidgetOf(const Control& control);
   QWidget* widget_;  // the control itself, owned by its form
 };
 

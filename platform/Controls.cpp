@@ -6,11 +6,13 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/Translation.h"
 #include "platform/core/Codepage.h"
+#include "platform/qt/FormWidget.h"
 
 namespace platform {
 namespace {
@@ -22,8 +24,9 @@ QString FromUtf8(std::string_view s) {
 }  // namespace
 
 EditField::EditField(Form& form, std::string_view name, std::string_view utf8Text)
-    : QLineEdit(&form), Control(static_cast<QWidget&>(*this)), form_(&form) {
+    : QLineEdit(&form.Widget()), Control(static_cast<QWidget&>(*this)), form_(&form) {
   setObjectName(FromUtf8(name));
+  form.AddControl(name, *this);
   setText(FromUtf8(utf8Text));
   setToolTip(NumberFieldToolTip());
 }
@@ -58,28 +61,35 @@ void EditField::keyPressEvent(QKeyEvent* event) {
 }
 
 Button::Button(Form& form, std::string_view name, std::string_view caption)
-    : QPushButton(TranslatedCaption(caption), &form), Control(static_cast<QWidget&>(*this)) {
+    : QPushButton(TranslatedCaption(caption), &form.Widget()),
+      Control(static_cast<QWidget&>(*this)) {
   setObjectName(FromUtf8(name));
+  form.AddControl(name, *this);
   Application* app = &form.App();
   QObject::connect(this, &QPushButton::clicked, this, [this, app] { app->RunHandler(onClick_); });
 }
 
 StaticText::StaticText(Form& form, std::string_view name, std::string_view caption)
-    : QLabel(TranslatedCaption(caption), &form), Control(static_cast<QWidget&>(*this)) {
+    : QLabel(TranslatedCaption(caption), &form.Widget()), Control(static_cast<QWidget&>(*this)) {
   setObjectName(FromUtf8(name));
+  form.AddControl(name, *this);
 }
 
 RadioButton::RadioButton(Form& form, std::string_view name, std::string_view caption, bool checked)
-    : QRadioButton(TranslatedCaption(caption), &form), Control(static_cast<QWidget&>(*this)) {
+    : QRadioButton(TranslatedCaption(caption), &form.Widget()),
+      Control(static_cast<QWidget&>(*this)) {
   setObjectName(FromUtf8(name));
+  form.AddControl(name, *this);
   setChecked(checked);
 }
 
 TrackBar::TrackBar(Form& form, std::string_view name, BarOrientation orientation, int minimum,
                    int maximum, int position)
-    : QSlider(orientation == BarOrientation::Vertical ? Qt::Vertical : Qt::Horizontal, &form),
+    : QSlider(orientation == BarOrientation::Vertical ? Qt::Vertical : Qt::Horizontal,
+              &form.Widget()),
       Control(static_cast<QWidget&>(*this)) {
   setObjectName(FromUtf8(name));
+  form.AddControl(name, *this);
   setRange(minimum, maximum);
   setValue(position);
   setTickInterval(1);
@@ -93,12 +103,16 @@ void TrackBar::SetInverted(bool inverted) {
   setInvertedControls(inverted);
 }
 
-Timer::Timer(Form& form, int intervalMs, bool enabled) : timer_(new QTimer(&form)) {
+Timer::Timer(Form& form, int intervalMs, bool enabled) : timer_(new QTimer(&form.Widget())) {
   timer_->setTimerType(Qt::PreciseTimer);
   timer_->setInterval(intervalMs);
   Application* app = &form.App();
   QObject::connect(timer_, &QTimer::timeout, timer_, [this, app] { app->RunHandler(onTimer_); });
   if (enabled) timer_->start();
+}
+
+int Timer::Interval() const {
+  return timer_->interval();
 }
 
 void Timer::SetInterval(int ms) {

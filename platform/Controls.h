@@ -12,13 +12,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/Control.h"
+
+class QTimer;
 
 namespace platform {
 
@@ -96,12 +97,12 @@ class Timer {
   Timer(Form& form, int intervalMs, bool enabled);
   Timer(const Timer&) = delete;
   Timer& operator=(const Timer&) = delete;
-  int Interval() const { return timer_->interval(); }
+  int Interval() const;
   void SetInterval(int ms);
   void SetOnTimer(Handler handler) { onTimer_ = std::move(handler); }
 
  private:
-  QTimer* timer_;  // owned by the form
+  QTimer* timer_;  // owned by the form's widget
   Handler onTimer_;
 };
 

@@ -13,31 +13,57 @@
 
 #include "platform/Application.h"
 #include "platform/Translation.h"
+#include "platform/qt/FormWidget.h"
+#include "platform/qt/Widgets.h"
 
 namespace platform {
 
-Form::Form(Application& app) : app_(&app) {}
+Form::Form(Application& app) : app_(&app), widget_(std::make_unique<FormWidget>(*this)) {}
+
+Form::~Form() = default;
+
+bool Form::Visible() const {
+  return widget_->isVisible();
+}
+
+int Form::ClientTop() const {
+  return widget_->ClientTop();
+}
+
+std::vector<Control*> Form::Controls() const {
+  std::vector<Control*> all;
+  for (const Named& named : controls_) all.push_back(named.control);
+  return all;
+}
+
+void Form::AddControl(std::string_view name, Control& control) {
+  controls_.push_back({std::string(name), &control});
+  // A control that goes before the form is found no more.
+  QObject::connect(&WidgetOf(control), &QObject::destroyed, widget_.get(), [this, &control] {
+    std::erase_if(controls_, [&control](const Named& named) { return named.control == &control; });
+  });
+}
 
 void Form::SetCaption(std::string_view utf8) {
-  setWindowTitle(TranslatedCaption(utf8));
+  widget_->setWindowTitle(TranslatedCaption(utf8));
 }
 std::string Form::Caption() const {
-  return windowTitle().toStdString();
+  return widget_->windowTitle().toStdString();
 }
 void Form::SetPosition(int left, int top) {
-  move(left, top);
+  widget_->move(left, top);
 }
 void Form::SetLeft(int left) {
-  move(left, y());
+  widget_->move(left, widget_->y());
 }
 void Form::SetTop(int top) {
-  move(x(), top);
+  widget_->move(widget_->x(), top);
 }
 int Form::Left() const {
-  return x();
+  return widget_->x();
 }
 int Form::Top() const {
-  return y();
+  return widget_->y();
 }
 namespace {
 int Scaled(int size, double k) {
@@ -45,37 +71,37 @@ int Scaled(int size, double k) {
 }
 }  // namespace
 void Form::SetClientWidth(int w) {
-  resize(Scaled(w, clientScale_), height());
+  widget_->resize(Scaled(w, clientScale_), widget_->height());
 }
 void Form::SetClientHeight(int h) {
-  resize(width(), clientTop_ + Scaled(h, clientScale_));
+  widget_->resize(widget_->width(), ClientTop() + Scaled(h, clientScale_));
 }
 void Form::SetClientScale(double k) {
   const int w = ClientWidth(), h = ClientHeight();
   clientScale_ = k;
-  resize(Scaled(w, k), clientTop_ + Scaled(h, k));
+  widget_->resize(Scaled(w, k), ClientTop() + Scaled(h, k));
 }
 void Form::SetOuterSize(int w, int h) {
-  resize(std::max(w - kFrameWidth, 0), clientTop_ + std::max(h - kFrameHeight, 0));
+  widget_->resize(std::max(w - kFrameWidth, 0), ClientTop() + std::max(h - kFrameHeight, 0));
 }
 int Form::ClientWidth() const {
-  return Scaled(width(), 1 / clientScale_);
+  return Scaled(widget_->width(), 1 / clientScale_);
 }
 int Form::ClientHeight() const {
-  return Scaled(height() - clientTop_, 1 / clientScale_);
+  return Scaled(widget_->height() - ClientTop(), 1 / clientScale_);
 }
 void Form::SetFont(FontSize size) {
-  QFont font = this->font();
+  QFont font = widget_->font();
   if (size.pixels > 0) font.setPixelSize(size.pixels);
   if (size.points > 0) font.setPointSize(size.points);
   if (size.bold) font.setBold(true);
-  setFont(font);
+  widget_->setFont(font);
 }
 void Form::Show() {
-  show();
+  widget_->show();
 }
 void Form::Hide() {
-  hide();
+  widget_->hide();
 }
 
 void Form::ArrangeTabOrder() {
@@ -85,9 +111,9 @@ void Form::ArrangeTabOrder() {
     int row = 0;
   };
   std::vector<Stop> stops;
-  for (QWidget* widget : findChildren<QWidget*>()) {
-    if ((widget->focusPolicy() & Qt::TabFocus) == 0 || widget->window() != this) continue;
-    stops.push_back({widget, QRect(widget->mapTo(this, QPoint(0, 0)), widget->size())});
+  for (QWidget* widget : widget_->findChildren<QWidget*>()) {
+    if ((widget->focusPolicy() & Qt::TabFocus) == 0 || widget->window() != widget_.get()) continue;
+    stops.push_back({widget, QRect(widget->mapTo(widget_.get(), QPoint(0, 0)), widget->size())});
   }
   std::stable_sort(stops.begin(), stops.end(),
                    [](const Stop& a, const Stop& b) { return a.box.top() < b.box.top(); });
@@ -114,32 +140,35 @@ void Form::SetTabSequence(std::vector<const Control*> sequence) {
   tabSequences_.push_back(std::move(sequence));
 }
 
-QMenuBar* Form::MenuBar() {
-  if (menuBar_ != nullptr) return menuBar_;
-  const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-  menuBar_ = new QMenuBar(this);           // owned by the form
-  menuBar_->addMenu(QStringLiteral("X"));  // a bar with a menu measures its full height
-  clientTop_ = menuBar_->sizeHint().height();
-  menuBar_->clear();
-  menuBar_->setGeometry(0, 0, width(), clientTop_);
+QMenuBar* MenuBar(Form& form) {
+  FormWidget& widget = form.Widget();
+  if (widget.menuBar_ != nullptr) return widget.menuBar_;
+  const QList<QWidget*> controls = widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  widget.menuBar_ = new QMenuBar(&widget);        // owned by the widget
+  widget.menuBar_->addMenu(QStringLiteral("X"));  // a bar with a menu measures its full height
+  widget.clientTop_ = widget.menuBar_->sizeHint().height();
+  widget.menuBar_->clear();
+  widget.menuBar_->setGeometry(0, 0, widget.width(), widget.clientTop_);
   for (QWidget* control : controls)
-    if (!control->isWindow()) control->move(control->x(), control->y() + clientTop_);
-  resize(width(), height() + clientTop_);
-  menuBar_->show();
-  return menuBar_;
+    if (!control->isWindow()) control->move(control->x(), control->y() + widget.clientTop_);
+  widget.resize(widget.width(), widget.height() + widget.clientTop_);
+  widget.menuBar_->show();
+  return widget.menuBar_;
 }
 
-QMenu* Form::AddMenu(const QString& title) {
-  return MenuBar()->addMenu(title);
+QMenu* AddMenu(Form& form, const QString& title) {
+  return MenuBar(form)->addMenu(title);
 }
 
-void Form::resizeEvent(QResizeEvent* event) {
+void FormWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (menuBar_ != nullptr) menuBar_->resize(width(), clientTop_);
+  form_->OnResize();
 }
 
-void Form::closeEvent(QCloseEvent* event) {
-  if (app_->MainForm() == this) app_->Terminate();
+void FormWidget::closeEvent(QCloseEvent* event) {
+  form_->OnClose();
+  if (form_->App().MainForm() == form_) form_->App().Terminate();
   event->accept();  // any other form is only hidden
 }
 

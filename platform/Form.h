@@ -4,13 +4,10 @@
 
 #pragma once
 // A form: a top-level window with caption, position, client size and
-// visibility, and a creation handler. Its controls are found by name.
+// visibility, and a creation handler. Its controls are found by name. Its
+// widget is platform/qt/FormWidget.h's.
 
-#include <QString>
-#include <QWidget>
-
-class QMenu;
-class QMenuBar;
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,10 +21,14 @@ class Application;
 class Bitmap;
 class DrawingRecord;
 class Button;
+class FormWidget;
 
-class Form : public QWidget {
+class Form {
  public:
   explicit Form(Application& app);
+  virtual ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
 
   Application& App() const { return *app_; }
 
@@ -57,7 +58,7 @@ class Form : public QWidget {
   void SetFont(FontSize size);
   void Show();
   void Hide();
-  bool Visible() const { return isVisible(); }
+  bool Visible() const;
 
   // The creation handler, run once the form is built.
   virtual void OnCreate() {}
@@ -79,30 +80,49 @@ class Form : public QWidget {
   // before it; the first keeps its place in the reading order.
   void SetTabSequence(std::vector<const Control*> sequence);
 
-  // The menu bar above the client area, made on first use: the form grows
-  // by the bar's height and every control keeps its place in the client area.
-  QMenuBar* MenuBar();
-  // A menu appended to the menu bar.
-  QMenu* AddMenu(const QString& title);
-  // Where the client area begins: below the menu bar, if there is one.
-  int ClientTop() const { return clientTop_; }
+  // Where the client area begins: below the menu bar, if there is one
+  // (platform/qt/FormWidget.h's MenuBar).
+  int ClientTop() const;
 
-  template <class Control>
-  Control* Find(std::string_view name) const {
-    return findChild<Control*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  // The form's control of that name and kind, or nullptr: the first of
+  // them made on the form. For the tests and the tools.
+  template <class Kind>
+  Kind* Find(std::string_view name) const {
+    for (const Named& named : controls_)
+      if (named.name == name)
+        if (auto* kind = dynamic_cast<Kind*>(named.control)) return kind;
+    return nullptr;
   }
+  Control* FindControl(std::string_view name) const { return Find<Control>(name); }
+  // The named controls in the order they were made.
+  std::vector<Control*> Controls() const;
+  // Every control made on the form calls this with its name; it is found
+  // until its widget goes.
+  void AddControl(std::string_view name, Control& control);
+
+  FormWidget& Widget() const { return *widget_; }
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
+  // The client area took a new size.
+  virtual void OnResize() {}
+  // The user closes the form; then the main window ends the program and
+  // any other form is only hidden.
+  virtual void OnClose() {}
 
  private:
+  friend class FormWidget;
+
   Application* app_;
   double clientScale_ = 1;
   Button* enterButton_ = nullptr;
   std::vector<std::vector<const Control*>> tabSequences_;
-  QMenuBar* menuBar_ = nullptr;  // owned by the form
-  int clientTop_ = 0;
+  struct Named {
+    std::string name;
+    Control* control;  // owned by its widget, a child of the form's
+  };
+  std::vector<Named> controls_;
+  // Last, so that it goes first: the controls go with it.
+  std::unique_ptr<FormWidget> widget_;
 };
 
 }  // namespace platform

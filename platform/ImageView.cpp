@@ -15,6 +15,7 @@
 
 #include "platform/Form.h"
 #include "platform/RecordPainter.h"
+#include "platform/qt/FormWidget.h"
 #include "platform/qt/ImageWidget.h"
 
 namespace platform {
@@ -59,7 +60,7 @@ constexpr long long kSlack = 256;
 ImageView::ImageView(ImageWidget& widget) : Control(widget), widget_(&widget) {}
 
 ImageView& ImageView::Create(Form& form, const Bitmap& bitmap) {
-  return (new ImageWidget(&form, bitmap))->View();  // owned by the form
+  return (new ImageWidget(&form.Widget(), bitmap))->View();  // owned by the form
 }
 
 void ImageView::FitBitmap() {

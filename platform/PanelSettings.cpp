@@ -15,11 +15,11 @@ std::string NameOf(const QObject* control) {
   return control->objectName().toStdString();
 }
 
-template <class Control>
-QList<Control*> Controls(const Form& form) {
-  QList<Control*> found;
-  for (Control* control : form.findChildren<Control*>())
-    if (control->window() == &form) found.push_back(control);
+template <class Kind>
+QList<Kind*> Controls(const Form& form) {
+  QList<Kind*> found;
+  for (Control* control : form.Controls())
+    if (auto* kind = dynamic_cast<Kind*>(control)) found.push_back(kind);
   return found;
 }
 

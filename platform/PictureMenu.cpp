@@ -22,6 +22,7 @@
 #include "platform/PictureCommands.h"
 #include "platform/PictureExport.h"
 #include "platform/RecordPainter.h"
+#include "platform/qt/FormWidget.h"
 #include "platform/qt/ImageWidget.h"
 
 namespace platform {
@@ -44,16 +45,16 @@ double PictureMenu::ClampZoom(double k) {
 }
 
 PictureMenu::PictureMenu(Form& form, ImageView& image, std::function<void(double)> applyZoom)
-    : QObject(&form), form_(&form), image_(&image), applyZoom_(std::move(applyZoom)) {
+    : QObject(&form.Widget()), form_(&form), image_(&image), applyZoom_(std::move(applyZoom)) {
   image.SetRecord(form.ShownRecord());
-  form.setContextMenuPolicy(Qt::ActionsContextMenu);
+  form.Widget().setContextMenuPolicy(Qt::ActionsContextMenu);
   auto add = [&](const QString& text, QList<QKeySequence> keys, std::function<void()> run) {
-    auto* action = new QAction(text, &form);
+    auto* action = new QAction(text, &form.Widget());
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this,
             [this, run = std::move(run)] { form_->App().RunHandler(run); });
-    form.addAction(action);
+    form.Widget().addAction(action);
   };
   add(Text::tr("Save picture..."), {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { Save(); });
   add(Text::tr("Copy picture"), {QKeySequence(Qt::CTRL | Qt::Key_C)}, [this] { Copy(); });
@@ -78,7 +79,7 @@ void PictureMenu::SetZoom(double k) {
 void PictureMenu::Save() {
   const QString folder = Settings().value(QStringLiteral("folder"), QDir::homePath()).toString();
   auto* dialog =
-      new QFileDialog(form_, Text::tr("Save picture"),
+      new QFileDialog(&form_->Widget(), Text::tr("Save picture"),
                       QDir(folder).filePath(QCoreApplication::applicationName()), PictureFilters());
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -115,7 +116,7 @@ void PictureMenu::Print() {
   if (record == nullptr) return;
   auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
   printer->setDocName(QString::fromStdString(form_->Caption()));
-  auto* dialog = new QPrintDialog(printer.get(), form_);
+  auto* dialog = new QPrintDialog(printer.get(), &form_->Widget());
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QDialog::accepted, this, [this, printer] {
     form_->App().RunHandler([this, printer] {

@@ -25,6 +25,7 @@
 #include "platform/core/Canvas.h"
 #include "platform/core/DrawingRecord.h"
 #include "platform/core/Fault.h"
+#include "platform/qt/FormWidget.h"
 #include "platform/qt/ImageWidget.h"
 
 namespace platform {
@@ -85,6 +86,34 @@ TEST_F(PlatformTest, FieldsHandTheirTextOverInTheCodePageAndAreFoundByName) {
   field->SetOnExit([&] { ++exits; });
   field->Leave();
   EXPECT_EQ(exits, 1);
+}
+
+// A control is found by its name and kind, the first of that name, and not
+// after it has gone.
+TEST_F(PlatformTest, ControlsAreFoundByNameAndKindWhileTheyLast) {
+  Window& form = app.CreateForm<Window>();
+  auto* field = new EditField(form, "EditX1", "1");
+  auto* start = new Button(form, "Start_Button", "Start");
+  auto* twin = new Button(form, "EditX1", "Twin");
+  auto* gone = new Button(form, "Button1", "Setting");
+  delete gone;
+  const struct {
+    const char* name;
+    bool asField;
+    const Control* expected;
+  } cases[] = {
+      {"EditX1", true, field},         {"EditX1", false, twin},     {"Start_Button", false, start},
+      {"Start_Button", true, nullptr}, {"Button1", false, nullptr}, {"EditX", true, nullptr},
+  };
+  for (const auto& c : cases) {
+    const Control* found = c.asField ? static_cast<Control*>(form.Find<EditField>(c.name))
+                                     : static_cast<Control*>(form.Find<Button>(c.name));
+    EXPECT_EQ(found, c.expected) << c.name;
+  }
+  EXPECT_EQ(form.FindControl("EditX1"), field);  // the first of the name
+  delete field;
+  EXPECT_EQ(form.Find<EditField>("EditX1"), nullptr);
+  EXPECT_EQ(form.FindControl("EditX1"), twin);
 }
 
 TEST_F(PlatformTest, EnterLeavesTheFieldAndThenPressesTheEnterButton) {
@@ -173,7 +202,7 @@ std::vector<std::string> TabStops(const Form& form, QWidget* first) {
   std::vector<std::string> names;
   QWidget* widget = first;
   do {
-    if ((widget->focusPolicy() & Qt::TabFocus) != 0 && widget != &form)
+    if ((widget->focusPolicy() & Qt::TabFocus) != 0 && widget != &form.Widget())
       names.push_back(widget->objectName().toStdString());
     widget = widget->nextInFocusChain();
   } while (widget != first);

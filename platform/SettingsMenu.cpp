@@ -20,6 +20,7 @@
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/SettingsFiles.h"
+#include "platform/qt/FormWidget.h"
 
 namespace platform {
 namespace {
@@ -60,8 +61,8 @@ QString OpenSettingsFile(Form& panel, const std::string& program, const QString&
 }
 
 SettingsMenu::SettingsMenu(Form& panel, std::string program)
-    : QObject(&panel), panel_(&panel), program_(std::move(program)), defaults_(panel) {
-  QMenu* file = panel.AddMenu(Text::tr("&File"));
+    : QObject(&panel.Widget()), panel_(&panel), program_(std::move(program)), defaults_(panel) {
+  QMenu* file = AddMenu(panel, Text::tr("&File"));
   file->addAction(Text::tr("&Open settings..."), QKeySequence(Qt::CTRL | Qt::Key_O), this,
                   [this] { OpenDialog(); });
   file->addAction(Text::tr("&Save settings as..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
@@ -73,8 +74,8 @@ SettingsMenu::SettingsMenu(Form& panel, std::string program)
   file->addSeparator();
   file->addAction(Text::tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
                   [this] { panel_->App().Terminate(); });
-  panel.setAcceptDrops(true);
-  panel.installEventFilter(this);
+  panel.Widget().setAcceptDrops(true);
+  panel.Widget().installEventFilter(this);
 }
 
 bool SettingsMenu::Open(const QString& path) {
@@ -106,7 +107,7 @@ bool SettingsMenu::Save(const QString& path) {
 void SettingsMenu::OpenDialog() {
   QSettings store;
   const QString path =
-      QFileDialog::getOpenFileName(panel_, Text::tr("Open settings"),
+      QFileDialog::getOpenFileName(&panel_->Widget(), Text::tr("Open settings"),
                                    store.value(QStringLiteral("lastFolder")).toString(), Filter());
   if (!path.isEmpty()) Open(path);
 }
@@ -114,7 +115,7 @@ void SettingsMenu::OpenDialog() {
 void SettingsMenu::SaveDialog() {
   QSettings store;
   QString path =
-      QFileDialog::getSaveFileName(panel_, Text::tr("Save settings as"),
+      QFileDialog::getSaveFileName(&panel_->Widget(), Text::tr("Save settings as"),
                                    store.value(QStringLiteral("lastFolder")).toString(), Filter());
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".json");
@@ -170,12 +171,12 @@ void SettingsMenu::FillRecent() {
 }
 
 bool SettingsMenu::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == panel_ && event->type() == QEvent::DragEnter) {
+  if (watched == &panel_->Widget() && event->type() == QEvent::DragEnter) {
     auto* drag = static_cast<QDragEnterEvent*>(event);
     if (!DroppedFile(drag->mimeData()).isEmpty()) drag->acceptProposedAction();
     return true;
   }
-  if (watched == panel_ && event->type() == QEvent::Drop) {
+  if (watched == &panel_->Widget() && event->type() == QEvent::Drop) {
     auto* drop = static_cast<QDropEvent*>(event);
     const QString path = DroppedFile(drop->mimeData());
     if (!path.isEmpty()) {

@@ -7,8 +7,10 @@
 #include <QPalette>
 
 #include "platform/PictureMenu.h"
+#include "platform/qt/FormWidget.h"
 #include "platform/qt/ImageWidget.h"
 #include "platform/qt/TurnInput.h"
+#include "platform/qt/Widgets.h"
 
 namespace platform {
 
@@ -16,15 +18,17 @@ ViewForm::ViewForm(Application& app, std::string_view caption, int left, int top
                    const Bitmap& bitmap, Canvas& canvas, const DrawingRecord& record)
     : Form(app), bitmap_(&bitmap), record_(&record) {
   SetCaption(caption);
-  setAutoFillBackground(true);
-  QPalette white = palette();
+  FormWidget& window = Widget();
+  window.setAutoFillBackground(true);
+  QPalette white = window.palette();
   white.setColor(QPalette::Window, Qt::white);
-  setPalette(white);
-  move(left, top);
-  resize(500, 500);
-  panel_ = new QWidget(this);
-  panel_->setGeometry(0, 0, 500, 500);
-  image_ = &(new ImageWidget(panel_, bitmap))->View();  // owned by the panel
+  window.setPalette(white);
+  window.move(left, top);
+  window.resize(500, 500);
+  auto* panel = new ContainerWidget(&window);  // owned by the form's widget
+  panel_ = &panel->AsControl();
+  panel_->SetBounds(0, 0, 500, 500);
+  image_ = &(new ImageWidget(panel, bitmap))->View();  // owned by the panel
   image_->Place(0, 0);
   canvas.SetTextRenderer(QtTextRenderer());
   pictures_ = new PictureMenu(*this, *image_, [this](double k) { ApplyZoom(k); });
@@ -33,16 +37,16 @@ ViewForm::ViewForm(Application& app, std::string_view caption, int left, int top
 void ViewForm::ApplyZoom(double k) {
   SetClientScale(k);
   if (!panelFollowsWindow_)
-    panel_->resize(static_cast<int>(panelSize_.width() * k + 0.5),
-                   static_cast<int>(panelSize_.height() * k + 0.5));
+    panel_->Resize(static_cast<int>(panelWidth_ * k + 0.5),
+                   static_cast<int>(panelHeight_ * k + 0.5));
 }
 
 void ViewForm::FixPanelSize(int w, int h) {
   panelFollowsWindow_ = false;
-  panelSize_ = QSize(w, h);
+  panelWidth_ = w;
+  panelHeight_ = h;
   const double k = image_->Zoom();
-  panel_->setGeometry(panel_->x(), panel_->y(), static_cast<int>(w * k + 0.5),
-                      static_cast<int>(h * k + 0.5));
+  panel_->Resize(static_cast<int>(w * k + 0.5), static_cast<int>(h * k + 0.5));
 }
 
 void ViewForm::FitImage() {
@@ -52,14 +56,15 @@ void ViewForm::FitImage() {
 
 void ViewForm::SetInput(ViewInput& input) {
   // On the image, where the user points, and on what lies around it.
-  auto* filter = new TurnInput(this, input);  // owned by the form
-  for (QWidget* widget :
-       {static_cast<QWidget*>(this), panel_, static_cast<QWidget*>(&image_->Widget())})
+  QWidget& window = Widget();
+  auto* filter = new TurnInput(&window, input);  // owned by the form's widget
+  for (QWidget* widget : {&window, &WidgetOf(*panel_), static_cast<QWidget*>(&image_->Widget())})
     widget->installEventFilter(filter);
 }
 
-void ViewForm::resizeEvent(QResizeEvent*) {
-  if (panelFollowsWindow_) panel_->setGeometry(0, 0, width(), height());
+void ViewForm::OnResize() {
+  const QWidget& window = Widget();
+  if (panelFollowsWindow_) panel_->SetBounds(0, 0, window.width(), window.height());
 }
 
 }  // namespace platform

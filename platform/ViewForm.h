@@ -25,7 +25,8 @@ class ViewForm : public Form {
   ViewForm(Application& app, std::string_view caption, int left, int top, const Bitmap& bitmap,
            Canvas& canvas, const DrawingRecord& record);
 
-  QWidget& Panel() { return *panel_; }
+  // The panel that holds the image.
+  Control& Panel() { return *panel_; }
   ImageView& Image() { return *image_; }
   // Takes the panel out of its automatic alignment and gives it w x h.
   void FixPanelSize(int w, int h);
@@ -40,7 +41,7 @@ class ViewForm : public Form {
   void SetInput(ViewInput& input);
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
+  void OnResize() override;
 
  private:
   // The window, and a panel of its own size, grown for the zoom k.
@@ -48,10 +49,11 @@ class ViewForm : public Form {
 
   const Bitmap* bitmap_;
   const DrawingRecord* record_;
-  QWidget* panel_;         // owned by the form
-  QSize panelSize_;        // the panel's own size at 1x
-  PictureMenu* pictures_;  // owned by the form
-  ImageView* image_;       // owned by the panel
+  Control* panel_;      // owned by its widget, the form's child
+  int panelWidth_ = 0;  // the panel's own size at 1x
+  int panelHeight_ = 0;
+  PictureMenu* pictures_;  // owned by the form's widget
+  ImageView* image_;       // owned by its widget, the panel's child
   bool panelFollowsWindow_ = true;
 };
 

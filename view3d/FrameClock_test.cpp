@@ -23,6 +23,7 @@
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/qt/FormWidget.h"
 #include "tests/support/Programs.h"
 
 namespace {
@@ -104,8 +105,8 @@ TEST_F(FrameClockTest, ATickBeforeTheWaitDoesNotCount) {
 TEST_F(FrameClockTest, WindowMessagesAreHandledWhileItWaits) {
   clock.WaitForTick();
   int handled = 0;
-  QTimer::singleShot(0, Qt::PreciseTimer, &panel, [&] { ++handled; });
-  QTimer::singleShot(50, Qt::PreciseTimer, &panel, [&] { ++handled; });
+  QTimer::singleShot(0, Qt::PreciseTimer, &panel.Widget(), [&] { ++handled; });
+  QTimer::singleShot(50, Qt::PreciseTimer, &panel.Widget(), [&] { ++handled; });
   // The tick that sets 200 ms restarts the timer after both messages were
   // posted, so both fall due before the next tick.
   bar->SetPosition(10);

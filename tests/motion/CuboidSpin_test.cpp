@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/core/Canvas.h"
+#include "platform/qt/FormWidget.h"
 #include "programs/CuboidSpin/ControlPanel.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/Programs.h"
@@ -90,7 +91,7 @@ test_support::RunWatch AfterSteps(const CuboidSpin::TControl_Panel& panel, int s
         if (last == panel.CurrentBox) return;
         last = panel.CurrentBox;
         // The first change is the run reading the box from the fields.
-        if (seen++ == steps) QTimer::singleShot(0, panel.Draw3D, act);
+        if (seen++ == steps) QTimer::singleShot(0, &panel.Draw3D->Widget(), act);
       });
 }
 
@@ -190,7 +191,7 @@ TEST_P(CuboidSpinEndingTest, EndsTheProgramInTheMiddleOfARun) {
           if (ending == Ending::ExitButton)
             panel.Exit_Button->Click();
           else
-            panel.Draw3D->close();
+            panel.Draw3D->Widget().close();
         });
         panel.Start_Button->Click();
         std::exit(3);  // the run finished: the program did not end

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/FormWidget.h"
 #include "programs/hyperboloid/ControlPanel.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/Programs.h"
@@ -161,7 +162,7 @@ TEST_F(HyperboloidTest, AStartDuringARunRunsAWholeTurnBeforeTheFirstGoesOn) {
   const std::vector<Segment> positions = RunRecordingPositions([&](std::size_t step) {
     if (step != 15 || pressed) return;
     pressed = true;
-    QTimer::singleShot(0, &panel, [this] { panel.Start_Button->Click(); });
+    QTimer::singleShot(0, &panel.Widget(), [this] { panel.Start_Button->Click(); });
   });
   EXPECT_TRUE(pressed);
   double turned = 0;
@@ -187,7 +188,8 @@ TEST_F(HyperboloidTest, LeavingAWindowFieldDerivesTheTopEdge) {
 // belongs to the first row and does not pull the rows below into it.
 TEST_F(HyperboloidTest, TabGoesThroughThePanelRowByRow) {
   std::vector<std::string> chain;
-  for (QWidget* w = panel.nextInFocusChain(); w != &panel; w = w->nextInFocusChain())
+  for (QWidget* w = panel.Widget().nextInFocusChain(); w != &panel.Widget();
+       w = w->nextInFocusChain())
     if ((w->focusPolicy() & Qt::TabFocus) != 0) chain.push_back(w->objectName().toStdString());
   const std::vector<std::string> expected = {
       "EditA1",    "EditA2",  "EditA3",   "EditX1",    "EditX2",     "TrackBar1",    "EditB1",
@@ -229,7 +231,7 @@ TEST(HyperboloidEndingTest, ExitInTheMiddleOfARunEndsTheProgramAtOnce) {
         const test_support::RunWatch watch([&, last = panel.Draw3D->LineA]() mutable {
           if (last == panel.Draw3D->LineA) return;
           last = panel.Draw3D->LineA;
-          if (++steps == 15) QTimer::singleShot(0, &panel, [&] { panel.Exit_Button->Click(); });
+          if (++steps == 15) QTimer::singleShot(0, &panel.Widget(), [&] { panel.Exit_Button->Click(); });
         });
         panel.Start_Button->Click();
         std::exit(3);  // the run finished: the program did not end

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/qt/FormWidget.h"
 #include "programs/NormalSphere/ControlPanel.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/Programs.h"
@@ -136,10 +137,10 @@ TEST_F(NormalSphereProgram, TheViewWindowAndItsFixedImagePanel) {
   EXPECT_EQ(NonWhitePixels(view.Bitmap()), 0);
   EXPECT_TRUE(view.Visible());
   // The panel holding the image keeps its 500 x 500 when the window changes size.
-  view.resize(620, 580);
+  view.Widget().resize(620, 580);
   QCoreApplication::processEvents();
-  EXPECT_EQ(view.Panel().width(), 500);
-  EXPECT_EQ(view.Panel().height(), 500);
+  EXPECT_EQ(view.Panel().GetBounds().width, 500);
+  EXPECT_EQ(view.Panel().GetBounds().height, 500);
 
   EXPECT_EQ(panel->Caption(), "Orthographical Axonometric Projection - Control Panel");
   EXPECT_EQ(panel->Left(), 192);
@@ -368,9 +369,9 @@ TEST_F(NormalSphereProgram, TurningTheViewDuringADrawingStopsIt) {
     if (pressed) return;
     pressed = true;
     // The right arrow in the view, from the message queue as the user types it.
-    Post(panel->Draw3D, [this] {
+    Post(&panel->Draw3D->Widget(), [this] {
       QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-      QCoreApplication::sendEvent(panel->Draw3D, &right);
+      QCoreApplication::sendEvent(&panel->Draw3D->Widget(), &right);
     });
   };
   Start();

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/qt/FormWidget.h"
 #include "programs/NormalRelief/ControlPanel.h"
 #include "programs/NormalSheet/ControlPanel.h"
 #include "programs/ObliqueRelief/ControlPanel.h"
@@ -171,10 +172,12 @@ TEST_F(SurfaceProgram, TheShownImageIsTheDrawnBitmap) {
     ASSERT_TRUE(errors.empty());
     const platform::Bitmap& bitmap = Picture();
     view3d::TDraw3D& view = *panel->Draw3D;
-    const QImage shown = view.screen()
-                             ->grabWindow(view.winId(), 0, 0, bitmap.Width(), bitmap.Height())
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB888);
+    const QImage shown =
+        view.Widget()
+            .screen()
+            ->grabWindow(view.Widget().winId(), 0, 0, bitmap.Width(), bitmap.Height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB888);
     ASSERT_EQ(shown.width(), bitmap.Width());
     ASSERT_EQ(shown.height(), bitmap.Height());
     int differing = 0;
@@ -539,7 +542,7 @@ void EndDuringDrawing(platform::CreateProgramFunction program, bool closeView) {
   panel->SetCurveObserver([panel, closeView, &drawn](const SurfaceCurve&) {
     if (++drawn > 1) std::_Exit(4);  // the drawing went on
     if (closeView)
-      Post(panel->Draw3D, [panel] { panel->Draw3D->close(); });
+      Post(&panel->Draw3D->Widget(), [panel] { panel->Draw3D->Widget().close(); });
     else
       Post(panel->Exit_Button, [panel] { panel->Exit_Button->Click(); });
   });

@@ -24,6 +24,7 @@
 #include "platform/SettingsFiles.h"
 #include "platform/SettingsMenu.h"
 #include "platform/core/Fault.h"
+#include "platform/qt/FormWidget.h"
 #include "settings/core/Settings.h"
 
 namespace platform {
@@ -93,7 +94,7 @@ TEST_F(CzechTest, NumberFieldsSayThatTheDecimalMarkIsAPoint) {
 
 TEST_F(CzechTest, FileMenuAndSettingsMessagesAreCzech) {
   const SettingsMenu menu(form, "NormalSheet");
-  const QList<QAction*> bar = form.MenuBar()->actions();
+  const QList<QAction*> bar = MenuBar(form)->actions();
   ASSERT_FALSE(bar.isEmpty());
   EXPECT_EQ(bar.front()->text(), QStringLiteral("&Soubor"));
   QStringList items;

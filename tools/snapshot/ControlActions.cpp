@@ -11,6 +11,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/qt/FormWidget.h"
 #include "tools/snapshot/Layout.h"
 
 namespace snapshot {
@@ -90,8 +91,8 @@ bool PressButton(platform::Application& app, const Action& action, std::string& 
 // Enter in a field presses.
 bool ListControls(platform::Application& app, const Action&, std::string&) {
   for (const auto& form : app.Forms()) {
-    std::cout << "window " << form->windowTitle().toStdString() << '\n';
-    for (const QWidget* widget : form->findChildren<QWidget*>()) {
+    std::cout << "window " << form->Caption() << '\n';
+    for (const QWidget* widget : form->Widget().findChildren<QWidget*>()) {
       const std::string name = widget->objectName().toStdString();
       const char* const state = widget->isEnabled() ? "\n" : " disabled\n";
       if (dynamic_cast<const platform::EditField*>(widget) != nullptr)

@@ -11,6 +11,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/FormWidget.h"
 #include "programs/frames/help/About.h"
 #include "programs/frames/help/FormulaHelpWindow.h"
 
@@ -22,9 +23,9 @@ namespace {
 help::FormulaHelpWindow* OpenHelp(platform::Application& app, std::string& error) {
   help::FormulaHelpWindow* window = nullptr;
   for (const auto& form : app.Forms())
-    if (auto* action = form->findChild<QAction*>("FormulaLanguageAction")) {
+    if (auto* action = form->Widget().findChild<QAction*>("FormulaLanguageAction")) {
       action->trigger();
-      window = form->findChild<help::FormulaHelpWindow*>("FormulaHelp");
+      window = form->Widget().findChild<help::FormulaHelpWindow*>("FormulaHelp");
       break;
     }
   if (window == nullptr) {
@@ -41,7 +42,7 @@ help::FormulaHelpWindow* OpenHelp(platform::Application& app, std::string& error
 // (the tooltip's lines joined by " / ") or "untipped NAME".
 bool ListTooltips(platform::Application& app, const Action&, std::string&) {
   for (const auto& form : app.Forms())
-    for (const QWidget* widget : form->findChildren<QWidget*>()) {
+    for (const QWidget* widget : form->Widget().findChildren<QWidget*>()) {
       if (dynamic_cast<const platform::EditField*>(widget) == nullptr &&
           dynamic_cast<const platform::Button*>(widget) == nullptr &&
           dynamic_cast<const platform::RadioButton*>(widget) == nullptr &&

@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "platform/ViewForm.h"
+#include "platform/qt/FormWidget.h"
 #include "platform/qt/ImageWidget.h"
 
 namespace snapshot {
@@ -105,8 +106,9 @@ bool ApplyGesture(platform::Application& app, std::string_view verb, std::string
     modifiers = Qt::ShiftModifier;
     arg.remove_prefix(6);
   }
-  QWidget& image = view != nullptr ? static_cast<QWidget&>(view->Image().Widget()) : *form;
-  const bool done = gesture(onImage ? image : *form, arg, modifiers);
+  QWidget& window = form->Widget();
+  QWidget& image = view != nullptr ? static_cast<QWidget&>(view->Image().Widget()) : window;
+  const bool done = gesture(onImage ? image : window, arg, modifiers);
   if (!done) error = "unknown " + std::string(verb) + " argument: " + std::string(arg);
   return done;
 }

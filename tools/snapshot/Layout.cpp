@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "platform/Form.h"
+#include "platform/qt/FormWidget.h"
 
 namespace snapshot {
 namespace {
@@ -34,7 +35,7 @@ QString Caption(const QWidget* control) {
 std::vector<std::string> LayoutFaults(const platform::Application& app) {
   std::vector<std::string> faults;
   for (const auto& form : app.Forms()) {
-    const QList<QWidget*> found = form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const QList<QWidget*> found = form->Widget().findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     std::vector<const QWidget*> controls;
     for (const QWidget* control : found)
       if (!control->isWindow() && qobject_cast<const QMenuBar*>(control) == nullptr)

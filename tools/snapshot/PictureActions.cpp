@@ -14,6 +14,7 @@
 #include "platform/PictureExport.h"
 #include "platform/PictureMenu.h"
 #include "platform/core/Bitmap.h"
+#include "platform/qt/FormWidget.h"
 #include "platform/qt/ImageWidget.h"
 
 namespace snapshot {
@@ -28,7 +29,7 @@ QString ToQString(std::string_view text) {
 template <class T>
 T* MainChild(platform::Application& app) {
   if (app.MainForm() == nullptr) return nullptr;
-  for (QObject* child : app.MainForm()->findChildren<QObject*>())
+  for (QObject* child : app.MainForm()->Widget().findChildren<QObject*>())
     if (auto* found = dynamic_cast<T*>(child)) return found;
   return nullptr;
 }

@@ -10,6 +10,7 @@
 #include "platform/PanelSettings.h"
 #include "platform/SettingsFiles.h"
 #include "platform/SettingsMenu.h"
+#include "platform/qt/FormWidget.h"
 
 namespace snapshot {
 namespace {
@@ -35,7 +36,7 @@ void Save(platform::Application& app, std::string_view file) {
 
 void Reset(platform::Application& app) {
   platform::Form* panel = app.Panel();
-  for (QObject* child : panel == nullptr ? QObjectList() : panel->children())
+  for (QObject* child : panel == nullptr ? QObjectList() : panel->Widget().children())
     if (auto* menu = dynamic_cast<platform::SettingsMenu*>(child)) return menu->Reset();
   app.ShowError("no settings menu");
 }

@@ -16,6 +16,7 @@
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/FormWidget.h"
 
 namespace help {
 namespace {
@@ -39,8 +40,8 @@ std::string LanguageSource(const QLocale& interfaceLocale) {
 }
 
 QLocale InterfaceLocaleOf(const QWidget& panel) {
-  const auto* form = dynamic_cast<const platform::Form*>(&panel);
-  return form != nullptr ? platform::InterfaceLocale(form->App()) : QLocale();
+  const auto* form = dynamic_cast<const platform::FormWidget*>(&panel);
+  return form != nullptr ? platform::InterfaceLocale(form->Owner().App()) : QLocale();
 }
 
 FormulaHelpWindow::FormulaHelpWindow(QWidget& panel, FormulaKind kind, FillExample fill)

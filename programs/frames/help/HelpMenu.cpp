@@ -12,6 +12,7 @@
 
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/qt/FormWidget.h"
 #include "programs/frames/help/About.h"
 #include "programs/frames/help/FormulaHelpWindow.h"
 #include "programs/frames/help/HelpText.h"
@@ -53,8 +54,8 @@ std::string ProgramList() {
 }  // namespace
 
 QString ProgramNameOf(const QWidget& panel) {
-  const auto* form = dynamic_cast<const platform::Form*>(&panel);
-  return form != nullptr ? QString::fromStdString(form->App().ProgramName()) : QString();
+  const auto* form = dynamic_cast<const platform::FormWidget*>(&panel);
+  return form != nullptr ? QString::fromStdString(form->Owner().App().ProgramName()) : QString();
 }
 
 evaluator::Wording FormulaErrorWording() {
@@ -79,26 +80,27 @@ QString AboutText(const QString& name, const QLocale& interfaceLocale) {
 
 void AttachHelp(platform::Form& panel, HelpSetup setup) {
   SetPurposeTooltips(panel, setup.family);
-  auto* menu = new QMenu(Text::tr("&Help"), &panel);  // owned by the panel
+  QWidget& window = panel.Widget();
+  auto* menu = new QMenu(Text::tr("&Help"), &window);  // owned by the panel's widget
   menu->setObjectName(QStringLiteral("HelpMenu"));
   if (setup.formulas) {
     auto* language = new QAction(Text::tr("&Formula language"), menu);
     language->setObjectName(QStringLiteral("FormulaLanguageAction"));
     language->setShortcut(QKeySequence::HelpContents);  // F1
     language->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(language, &QAction::triggered, &panel,
-                     [&panel, kind = *setup.formulas, fill = setup.fill] {
-                       ShowFormulaHelp(panel, kind, fill);
+    QObject::connect(language, &QAction::triggered, &window,
+                     [&window, kind = *setup.formulas, fill = setup.fill] {
+                       ShowFormulaHelp(window, kind, fill);
                      });
     menu->addAction(language);
-    panel.addAction(language);  // F1 without opening the menu
+    window.addAction(language);  // F1 without opening the menu
   }
   auto* about = new QAction(Text::tr("&About"), menu);
   about->setObjectName(QStringLiteral("AboutAction"));
-  QObject::connect(about, &QAction::triggered, &panel, [&panel] {
-    const QString name = ProgramNameOf(panel);
-    QMessageBox::about(&panel, Text::tr("About %1").arg(name),
-                       AboutText(name, InterfaceLocaleOf(panel)));
+  QObject::connect(about, &QAction::triggered, &window, [&window] {
+    const QString name = ProgramNameOf(window);
+    QMessageBox::about(&window, Text::tr("About %1").arg(name),
+                       AboutText(name, InterfaceLocaleOf(window)));
   });
   menu->addAction(about);
 }

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "platform/Form.h"
+#include "platform/qt/FormWidget.h"
 
 namespace help {
 namespace {
@@ -267,7 +268,7 @@ QString PurposeTooltip(PanelFamily family, std::string_view control) {
 }
 
 void SetPurposeTooltips(platform::Form& panel, PanelFamily family) {
-  for (QWidget* control : panel.findChildren<QWidget*>()) {
+  for (QWidget* control : panel.Widget().findChildren<QWidget*>()) {
     const QString purpose = PurposeTooltip(family, control->objectName().toStdString());
     if (purpose.isEmpty()) continue;
     // A tooltip set before, by other means, becomes a line after the purpose.
