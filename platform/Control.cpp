@@ -38,11 +38,14 @@ void Control::FitToText() {
 
 void Control::SetFont(FontSize size) {
   const QWidget* form = widget_->parentWidget();
-  QFont font = form != nullptr ? form->font() : widget_->font();
+  widget_->setFont(Sized(form != nullptr ? form->font() : widget_->font(), size));
+}
+
+QFont Sized(QFont font, FontSize size) {
   if (size.pixels > 0) font.setPixelSize(size.pixels);
   if (size.points > 0) font.setPointSize(size.points);
   if (size.bold) font.setBold(true);
-  widget_->setFont(font);
+  return font;
 }
 
 void Control::Show() {

@@ -91,11 +91,7 @@ int Form::ClientHeight() const {
   return Scaled(widget_->height() - ClientTop(), 1 / clientScale_);
 }
 void Form::SetFont(FontSize size) {
-  QFont font = widget_->font();
-  if (size.pixels > 0) font.setPixelSize(size.pixels);
-  if (size.points > 0) font.setPointSize(size.points);
-  if (size.bold) font.setBold(true);
-  widget_->setFont(font);
+  widget_->setFont(Sized(widget_->font(), size));
 }
 void Form::Show() {
   widget_->show();

@@ -28,10 +28,12 @@
 #include "platform/core/Canvas.h"
 #include "platform/core/DrawingRecord.h"
 #include "view3d/core/PixelLine.h"
+#include "tests/support/ImageMatch.h"
 
 namespace {
 
 using platform::Dash;
+using test_support::Describe;
 using platform::kHiddenLineDashes;
 using platform::PointF;
 
@@ -145,40 +147,16 @@ bool Drawn(QRgb p) {
   return qGray(p) < 128;
 }
 
-std::string Describe(const std::vector<QPoint>& points) {
-  std::string text = std::to_string(points.size()) + " pixels, first";
-  for (std::size_t i = 0; i < points.size() && i < 5; ++i)
-    text += " (" + std::to_string(points[i].x()) + ", " + std::to_string(points[i].y()) + ")";
-  return text;
-}
-
 class DashedPicture : public testing::Test {
  protected:
-  DashedPicture() {
-    // Painting needs the application object (fonts, the SVG generator).
-    static int argc = 1;
-    static char name[] = "dashed_pictures_test";
-    static char* argv[] = {name, nullptr};
-    static const auto* app = new QGuiApplication(argc, argv);
-    (void)app;
-  }
+  DashedPicture() { test_support::EnsureGuiApplication(); }
   Picture picture;
 };
 
 // The drawn pixels of `a` with no drawn pixel of `b` within `distance`.
 std::vector<QPoint> Unmatched(const QImage& a, const QImage& b, double distance) {
-  const int r = static_cast<int>(distance);
-  std::vector<QPoint> unmatched;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      if (!Drawn(a.pixel(x, y))) continue;
-      bool found = false;
-      for (int v = std::max(y - r, 0); v <= std::min(y + r, b.height() - 1) && !found; ++v)
-        for (int u = std::max(x - r, 0); u <= std::min(x + r, b.width() - 1) && !found; ++u)
-          found = Drawn(b.pixel(u, v)) && std::hypot(u - x, v - y) <= distance;
-      if (!found) unmatched.push_back({x, y});
-    }
-  return unmatched;
+  return test_support::Unmatched(test_support::DrawnPixels(a, Drawn),
+                                 test_support::DrawnPixels(b, Drawn), distance);
 }
 
 // At actual size the record shows the bitmap, as it does for solid lines:

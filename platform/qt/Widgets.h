@@ -6,6 +6,7 @@
 // From a control to its widget and back, for the platform, the help layer,
 // the tools and the tests.
 
+#include <QFont>
 #include <QWidget>
 
 #include "platform/Control.h"
@@ -14,6 +15,9 @@ namespace platform {
 
 // The widget that a control places and shows.
 QWidget& WidgetOf(const Control& control);
+
+// `font` at the size and weight that `size` asks for (what it leaves at 0 stays).
+QFont Sized(QFont font, FontSize size);
 
 // A plain widget that holds others (a view window's panel), placed as a
 // control.

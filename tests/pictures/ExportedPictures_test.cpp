@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ImageMatch.h"
+
 namespace {
 
 // The snapshot actions that draw each program's default picture.
@@ -59,54 +61,18 @@ bool Drawn(QRgb p) {
   return qRed(p) < 200 || qGreen(p) < 200 || qBlue(p) < 200;
 }
 
-using Mask = std::vector<std::vector<bool>>;
+using test_support::Describe;
+using test_support::Mask;
+using test_support::Unmatched;
 
 Mask DrawnPixels(const QImage& image) {
-  Mask mask(image.height(), std::vector<bool>(image.width()));
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) mask[y][x] = Drawn(image.pixel(x, y));
-  return mask;
-}
-
-// The drawn pixels of `small` with no drawn pixel of `big`, the picture at
-// `scale` times the size, within the distance of the centre of their
-// enlarged block (at scale 1: of the pixel itself).
-std::vector<QPoint> Unmatched(const Mask& small, const Mask& big, double distance, int scale = 1) {
-  const int r = static_cast<int>(distance) + 1;
-  const double half = (scale - 1) / 2.0;
-  const int bh = static_cast<int>(big.size()), bw = static_cast<int>(big[0].size());
-  std::vector<QPoint> unmatched;
-  for (int y = 0; y < static_cast<int>(small.size()); ++y)
-    for (int x = 0; x < static_cast<int>(small[y].size()); ++x) {
-      if (!small[y][x]) continue;
-      const double cx = x * scale + half, cy = y * scale + half;
-      bool found = false;
-      for (int v = static_cast<int>(cy) - r; v <= cy + r && !found; ++v)
-        for (int u = static_cast<int>(cx) - r; u <= cx + r && !found; ++u)
-          found = u >= 0 && v >= 0 && u < bw && v < bh && big[v][u] &&
-                  std::hypot(u - cx, v - cy) <= distance;
-      if (!found) unmatched.push_back({x, y});
-    }
-  return unmatched;
-}
-
-std::string Describe(const std::vector<QPoint>& points) {
-  std::string text = std::to_string(points.size()) + " pixels, first";
-  for (std::size_t i = 0; i < points.size() && i < 5; ++i)
-    text += " (" + std::to_string(points[i].x()) + ", " + std::to_string(points[i].y()) + ")";
-  return text;
+  return test_support::DrawnPixels(image, Drawn);
 }
 
 class DefaultPicture : public testing::TestWithParam<const char*> {
  protected:
-  DefaultPicture() {
-    // Rendering SVG text needs fonts, which need the application object.
-    static int argc = 1;
-    static char name[] = "exported_pictures_test";
-    static char* argv[] = {name, nullptr};
-    static const auto* app = new QGuiApplication(argc, argv);
-    (void)app;
-  }
+  // Rendering SVG text needs fonts, which need the application object.
+  DefaultPicture() { test_support::EnsureGuiApplication(); }
   QTemporaryDir dir;
   QString File(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 };
