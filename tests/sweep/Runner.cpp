@@ -57,7 +57,8 @@ bool Drain(int fd, std::string& into) {
 
 }  // namespace
 
-Outcome RunCommand(const std::vector<std::string>& argv, double timeoutSeconds) {
+Outcome RunCommand(const std::vector<std::string>& argv, double timeoutSeconds,
+                   std::string_view marker) {
   Pipe out;
   Pipe err;
   posix_spawn_file_actions_t actions;
@@ -84,7 +85,11 @@ Outcome RunCommand(const std::vector<std::string>& argv, double timeoutSeconds) 
   err.CloseWrite();
 
   Outcome outcome;
-  const auto deadline = start + std::chrono::duration<double>(timeoutSeconds);
+  const auto bound = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(timeoutSeconds));
+  auto deadline = start + bound;
+  // Where the search for the next marker line starts.
+  std::size_t scanned = 0;
   bool outOpen = true;
   bool errOpen = true;
   while (outOpen || errOpen) {
@@ -98,6 +103,15 @@ Outcome RunCommand(const std::vector<std::string>& argv, double timeoutSeconds) 
         {{outOpen ? out.Read() : -1, POLLIN, 0}, {errOpen ? err.Read() : -1, POLLIN, 0}}};
     if (poll(polled.data(), polled.size(), static_cast<int>(left)) < 0 && errno != EINTR) break;
     if (outOpen && polled[0].revents != 0) outOpen = Drain(out.Read(), outcome.out);
+    for (auto end = outcome.out.find('\n', scanned); !marker.empty() && end != std::string::npos;
+         end = outcome.out.find('\n', scanned)) {
+      if (std::string_view(outcome.out).substr(scanned, end - scanned) == marker) {
+        const auto now = Clock::now();
+        outcome.marks.push_back(std::chrono::duration<double>(now - start).count());
+        deadline = now + bound;
+      }
+      scanned = end + 1;
+    }
     if (errOpen && polled[1].revents != 0) errOpen = Drain(err.Read(), outcome.err);
   }
   int status = 0;

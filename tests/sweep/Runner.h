@@ -6,6 +6,7 @@
 // Runs one command with a time bound and collects what it printed.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sweep {
@@ -17,10 +18,14 @@ struct Outcome {
   std::string out;   // standard output
   std::string err;   // standard error
   double seconds = 0;
+  // The seconds since the start at which each marker line was printed.
+  std::vector<double> marks;
 };
 
 // Starts argv[0] (a path) in a process group of its own; kills the group once
-// timeoutSeconds have passed.
-Outcome RunCommand(const std::vector<std::string>& argv, double timeoutSeconds);
+// timeoutSeconds have passed since the start or since the last line equal to
+// marker on standard output (a run of several cases marks where each ends).
+Outcome RunCommand(const std::vector<std::string>& argv, double timeoutSeconds,
+                   std::string_view marker = {});
 
 }  // namespace sweep

@@ -3,12 +3,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // bad_input_sweep SNAPSHOT [--seed N] [--random N] [--random-timed N]
-//                 [--jobs N] [--timed-jobs N] [--timeout SECONDS] PROGRAM...
+//                 [--jobs N] [--timed-jobs N] [--timeout SECONDS] [--batch N]
+//                 [--timed-batch N] PROGRAM...
 // Runs every program through the snapshot harness with hostile field texts
 // (Cases.h): each run has to end within the time bound, exit normally
 // without a sanitizer report, and print nothing but "error: TEXT" lines, the
 // error boxes. Prints each failure with the command that repeats it and a
 // summary; exits with 1 when a run failed.
+// Up to --batch runs of one program share a process, each with a fresh
+// application and program (snapshot's "restart:"), since starting a process
+// costs more than most runs; --timed-batch runs of an animated program, whose
+// runs are long, so that the last batches end close together. A batch that fails is run again one run per
+// process, and each run that fails alone is reported; a fault that shows only
+// after the runs before it is reported with the batch's command.
 // --jobs runs go at once, and beside them --timed-jobs runs of the programs
 // animated by their timer, which spend most of a run waiting for the frame
 // clock (by default twice --jobs).
@@ -41,6 +48,8 @@ struct Options {
   int jobs = 2;
   int timedJobs = -1;  // twice jobs unless given
   double timeout = 60;
+  int batch = 16;
+  int timedBatch = 4;
 };
 
 bool ParseNumber(std::string_view text, double& value) {
@@ -69,6 +78,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         options.timedJobs = static_cast<int>(value);
       else if (arg == "--timeout")
         options.timeout = value;
+      else if (arg == "--batch")
+        options.batch = std::max(1, static_cast<int>(value));
+      else if (arg == "--timed-batch")
+        options.timedBatch = std::max(1, static_cast<int>(value));
       else
         return false;
     } else {
@@ -101,8 +114,14 @@ std::string Command(const std::vector<std::string>& argv) {
   return command;
 }
 
-// Why a run failed, or empty when it did not; errorLines gets its error boxes.
-std::string Verdict(const sweep::Outcome& outcome, std::vector<std::string>& errorLines) {
+// What snapshot takes between two runs of one process, and prints there.
+constexpr std::string_view kRestart = "restart:";
+constexpr std::string_view kRestartLine = "restart";
+
+// Why a process failed, or empty when it did not; runErrors gets the error
+// boxes of each of its runs, which the restart lines separate.
+std::string Verdict(const sweep::Outcome& outcome,
+                    std::vector<std::vector<std::string>>& runErrors) {
   if (outcome.timedOut) return "did not end within the time bound";
   if (outcome.signal != 0) return "ended by signal " + std::to_string(outcome.signal);
   for (std::string_view marker : {"Sanitizer", "runtime error:", "AddressSanitizer"})
@@ -110,24 +129,35 @@ std::string Verdict(const sweep::Outcome& outcome, std::vector<std::string>& err
       return "sanitizer report:\n" + outcome.err.substr(0, 4000);
   if (outcome.exitCode != 0)
     return "exit status " + std::to_string(outcome.exitCode) + ": " + outcome.err.substr(0, 2000);
+  runErrors.assign(1, {});
   std::istringstream lines(outcome.out);
   std::string line;
   while (std::getline(lines, line)) {
+    if (line == kRestartLine) {
+      runErrors.emplace_back();
+      continue;
+    }
     if (line.rfind("error: ", 0) != 0) return "printed something else than an error box: " + line;
-    errorLines.push_back(line.substr(7));
+    runErrors.back().push_back(line.substr(7));
   }
   return {};
 }
 
+// Runs of one program that share a process.
 struct Job {
   std::size_t program;
-  sweep::Case c;
+  std::vector<sweep::Case> cases;
 };
 
 // The runs still to start, taken by any number of threads.
 class Queue {
  public:
-  void Add(Job job) { jobs_.push_back(std::move(job)); }
+  // Adds the case to the last batch of its program, or starts a new one.
+  void Add(std::size_t program, sweep::Case c, std::size_t batch) {
+    if (jobs_.empty() || jobs_.back().program != program || jobs_.back().cases.size() >= batch)
+      jobs_.push_back({program, {}});
+    jobs_.back().cases.push_back(std::move(c));
+  }
   const Job* Next() {
     const std::size_t j = next_++;
     return j < jobs_.size() ? &jobs_[j] : nullptr;
@@ -139,6 +169,7 @@ class Queue {
 };
 
 struct Tally {
+  std::size_t program = 0;
   int runs = 0;
   int withError = 0;
   int failures = 0;
@@ -151,17 +182,19 @@ int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
     std::cerr << "usage: bad_input_sweep SNAPSHOT [--seed N] [--random N] [--random-timed N]"
-                 " [--jobs N] [--timed-jobs N] [--timeout SECONDS] PROGRAM...\n";
+                 " [--jobs N] [--timed-jobs N] [--timeout SECONDS] [--batch N]"
+                 " [--timed-batch N] PROGRAM...\n";
     return 2;
   }
   Queue untimed, timed;
   std::vector<Tally> tallies(options.programs.size());
+  for (std::size_t p = 0; p < tallies.size(); ++p) tallies[p].program = p;
   int failures = 0;
   for (std::size_t p = 0; p < options.programs.size(); ++p) {
     const std::string& program = options.programs[p];
     const sweep::Outcome listing =
         sweep::RunCommand({options.snapshot, program, "list:"}, options.timeout);
-    std::vector<std::string> ignored;
+    std::vector<std::vector<std::string>> ignored;
     const std::string verdict = Verdict(listing, ignored);
     if (listing.timedOut || listing.signal != 0 || listing.exitCode != 0) {
       std::cout << "FAIL " << program << ": cannot list its controls: " << verdict << '\n';
@@ -170,32 +203,74 @@ int main(int argc, char** argv) {
     }
     const sweep::Controls controls = sweep::ParseControls(listing.out);
     Queue& queue = controls.timed ? timed : untimed;
-    for (sweep::Case& c : sweep::FixedCases(controls)) queue.Add({p, std::move(c)});
+    const auto batch = static_cast<std::size_t>(controls.timed ? options.timedBatch : options.batch);
+    for (sweep::Case& c : sweep::FixedCases(controls)) queue.Add(p, std::move(c), batch);
     const int random = controls.timed ? options.randomTimed : options.random;
     for (sweep::Case& c :
          sweep::RandomCases(controls, options.seed + static_cast<std::uint32_t>(p), random))
-      queue.Add({p, std::move(c)});
+      queue.Add(p, std::move(c), batch);
   }
 
   std::mutex mutex;
   std::map<std::string, int> errorTexts;
-  auto run = [&](const Job& job) {
+  auto commandOf = [&](const Job& job, std::size_t from, std::size_t to) {
     std::vector<std::string> command = {options.snapshot, options.programs[job.program]};
-    command.insert(command.end(), job.c.actions.begin(), job.c.actions.end());
-    const sweep::Outcome outcome = sweep::RunCommand(command, options.timeout);
-    std::vector<std::string> errorLines;
-    const std::string verdict = Verdict(outcome, errorLines);
-    const std::lock_guard lock(mutex);
-    Tally& tally = tallies[job.program];
+    for (std::size_t c = from; c < to; ++c) {
+      if (c > from) command.emplace_back(kRestart);
+      command.insert(command.end(), job.cases[c].actions.begin(), job.cases[c].actions.end());
+    }
+    return command;
+  };
+  // Counts a run that ended well.
+  auto tallyRun = [&](Tally& tally, const std::vector<std::string>& errorLines, double seconds) {
     ++tally.runs;
-    tally.longest = std::max(tally.longest, outcome.seconds);
+    tally.longest = std::max(tally.longest, seconds);
     if (!errorLines.empty()) ++tally.withError;
     for (const std::string& text : errorLines) ++errorTexts[text.substr(0, 100)];
-    if (!verdict.empty()) {
-      ++tally.failures;
-      ++failures;
-      std::cout << "FAIL " << options.programs[job.program] << " (" << job.c.label
-                << "): " << verdict << "\n  repeat: " << Command(command) << std::endl;
+  };
+  auto report = [&](Tally& tally, const std::string& label, const std::string& verdict,
+                    const std::vector<std::string>& command) {
+    ++tally.failures;
+    ++failures;
+    std::cout << "FAIL " << options.programs[tally.program] << " (" << label << "): " << verdict
+              << "\n  repeat: " << Command(command) << std::endl;
+  };
+  auto run = [&](const Job& job) {
+    const auto command = commandOf(job, 0, job.cases.size());
+    const sweep::Outcome outcome = sweep::RunCommand(command, options.timeout, kRestartLine);
+    std::vector<std::vector<std::string>> runErrors;
+    const std::string verdict = Verdict(outcome, runErrors);
+    if (verdict.empty() && runErrors.size() == job.cases.size()) {
+      const std::lock_guard lock(mutex);
+      for (std::size_t c = 0; c < job.cases.size(); ++c) {
+        const double from = c == 0 ? 0 : outcome.marks[c - 1];
+        const double to = c < outcome.marks.size() ? outcome.marks[c] : outcome.seconds;
+        tallyRun(tallies[job.program], runErrors[c], to - from);
+      }
+      return;
+    }
+    // Each run again in a process of its own, to tell which one fails.
+    bool failedAlone = false;
+    for (std::size_t c = 0; c < job.cases.size(); ++c) {
+      const auto single = commandOf(job, c, c + 1);
+      const sweep::Outcome alone = sweep::RunCommand(single, options.timeout);
+      std::vector<std::vector<std::string>> errors;
+      const std::string why = Verdict(alone, errors);
+      const std::lock_guard lock(mutex);
+      Tally& tally = tallies[job.program];
+      if (why.empty()) {
+        tallyRun(tally, errors.front(), alone.seconds);
+        continue;
+      }
+      failedAlone = true;
+      ++tally.runs;
+      report(tally, job.cases[c].label, why, single);
+    }
+    if (!failedAlone) {
+      const std::lock_guard lock(mutex);
+      report(tallies[job.program], "after the runs before it in one process",
+             verdict.empty() ? "printed the error boxes of another number of runs" : verdict,
+             command);
     }
   };
   // The --jobs threads take the timed runs too once the others are done.

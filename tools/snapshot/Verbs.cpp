@@ -77,6 +77,9 @@ void PrintUsage(std::ostream& out) {
   for (const Verb& verb : kVerbs)
     out << "  " << verb.syntax << std::string(width + 2 - verb.syntax.size(), ' ') << verb.help
         << '\n';
+  out << "  " << kRestart << std::string(width + 2 - kRestart.size(), ' ')
+      << "ends the program and starts it afresh in the same process (prints \""
+      << kRestartLine << "\")\n";
   out << "An error box prints \"error: TEXT\" on standard output; an action that cannot be\n"
          "applied prints why on standard error and ends the run with status 2.\n";
 }

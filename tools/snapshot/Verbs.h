@@ -25,6 +25,11 @@ struct Verb {
 
 std::span<const Verb> Verbs();
 
+// Between two runs' actions: the first run's program ends and the second
+// starts afresh in the same process, which prints kRestartLine between them.
+inline constexpr std::string_view kRestart = "restart:";
+inline constexpr std::string_view kRestartLine = "restart";
+
 // Applies one action with its verb's handler. An action without a colon
 // before its first "=" is FIELD=TEXT (the text may hold colons). Returns false
 // with "unknown action: ACTION" in error for an action of no verb.

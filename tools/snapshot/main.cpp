@@ -6,6 +6,8 @@
 // code on Qt's offscreen platform and applies the actions in order. Error
 // boxes print "error: TEXT" on standard output instead of waiting for OK.
 // The actions are the verbs of Verbs.cpp; without a program, the usage lists them.
+// "restart:" ends the program and starts it afresh in the same process, so
+// that many short runs share one process start (the bad-input sweep).
 
 #include <QCoreApplication>
 #include <QtGlobal>
@@ -30,19 +32,29 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int qtArgc = 1;
-  platform::Application app(qtArgc, argv);
-  app.SetErrorPresenter(
-      [](const std::string& text) { std::cout << "error: " << text << std::endl; });
-  app.SetProgramName(name);
-  entry->create(app);
-  app.ProcessMessages();
-  for (int i = 2; i < argc; ++i) {
-    std::string error;
-    if (!snapshot::ApplyAction(app, argv[i], error)) {
-      std::cerr << error << '\n';
-      return 2;
+  // Each run between restarts has an application and a program of its own,
+  // as a new process would.
+  for (int first = 2;;) {
+    int last = first;
+    while (last < argc && argv[last] != snapshot::kRestart) ++last;
+    {
+      int qtArgc = 1;
+      platform::Application app(qtArgc, argv);
+      app.SetErrorPresenter(
+          [](const std::string& text) { std::cout << "error: " << text << std::endl; });
+      app.SetProgramName(name);
+      entry->create(app);
+      app.ProcessMessages();
+      for (int i = first; i < last; ++i) {
+        std::string error;
+        if (!snapshot::ApplyAction(app, argv[i], error)) {
+          std::cerr << error << '\n';
+          return 2;
+        }
+      }
     }
+    if (last == argc) return 0;
+    std::cout << snapshot::kRestartLine << std::endl;
+    first = last + 1;
   }
-  return 0;
 }
