@@ -138,6 +138,7 @@ TEST_F(PlatformTest, AControlIsFoundFromItsWidgetAndTakenAsItsKindOnly) {
     SCOPED_TRACE(static_cast<int>(c.kind));
     EXPECT_EQ(ControlOf(WidgetOf(*c.control)), c.control);
     EXPECT_EQ(c.control->Kind(), c.kind);
+    // As each kind, in the order of ControlKind: itself once, nullptr otherwise.
     const Control* const as[] = {c.control->As<EditField>(),  c.control->As<Button>(),
                                  c.control->As<StaticText>(), c.control->As<RadioButton>(),
                                  c.control->As<TrackBar>(),   c.control->As<ImageView>()};
