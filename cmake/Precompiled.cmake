@@ -11,12 +11,15 @@
 # sanitizers); otherwise it warns (-Winvalid-pch, added by CMake) and parses
 # the headers as before, so a warning here means a family needs its own donor.
 #
-# The family of a target follows what it links, looked up once the whole
-# project is read (dg_assign_precompiled_headers), so a new library, program
-# or test needs nothing: plain C++ (std), the window layer's Qt modules (qt),
-# and each of them with GoogleTest (std_test, qt_test). A target that links
-# only some of those Qt modules (their defines differ) goes without, as does a
-# target with the property DG_NO_PCH.
+# The family of a target follows what it compiles with, looked up once the
+# whole project is read (dg_assign_precompiled_headers), so a new library,
+# program or test needs nothing: plain C++ (std), the platform's Qt modules
+# (qt), Qt Widgets alone (widgets: the help layer, the tools, the tests), and
+# each of them with GoogleTest (std_test, qt_test, widgets_test). A target
+# that links another set of Qt modules (their defines differ) goes without, as
+# does a target with the property DG_NO_PCH. A library's private links do not
+# count for what links it: the frames compile without Qt, whose headers the
+# platform links privately.
 
 set(DG_PCH_STD <algorithm> <array> <cmath> <cstdint> <cstdlib> <cstring> <functional>
                <memory> <optional> <string> <string_view> <utility> <vector>)
@@ -38,15 +41,23 @@ target_precompile_headers(dg_pch_qt PRIVATE ${DG_PCH_STD} ${DG_PCH_QT})
 add_library(dg_pch_qt_test OBJECT EXCLUDE_FROM_ALL ${dg_pch_source})
 target_link_libraries(dg_pch_qt_test PRIVATE Qt6::Widgets Qt6::Svg Qt6::PrintSupport GTest::gtest)
 target_precompile_headers(dg_pch_qt_test PRIVATE ${DG_PCH_STD} ${DG_PCH_QT} ${DG_PCH_TEST})
+add_library(dg_pch_widgets OBJECT EXCLUDE_FROM_ALL ${dg_pch_source})
+target_link_libraries(dg_pch_widgets PRIVATE Qt6::Widgets)
+target_precompile_headers(dg_pch_widgets PRIVATE ${DG_PCH_STD} ${DG_PCH_QT})
+add_library(dg_pch_widgets_test OBJECT EXCLUDE_FROM_ALL ${dg_pch_source})
+target_link_libraries(dg_pch_widgets_test PRIVATE Qt6::Widgets GTest::gtest)
+target_precompile_headers(dg_pch_widgets_test PRIVATE ${DG_PCH_STD} ${DG_PCH_QT} ${DG_PCH_TEST})
 
-# dg_link_closure(TARGET OUT): every name TARGET links, directly or through
-# the project's own libraries (imported targets are not followed).
+# dg_link_closure(TARGET OUT): every target whose usage TARGET compiles with:
+# what it links, and what those of the project's own libraries pass on to
+# their users (not what they link privately; imported targets are not
+# followed).
 function(dg_link_closure target out)
-  set(seen "")
-  set(queue ${target})
+  set(seen ${target})
+  get_target_property(queue ${target} LINK_LIBRARIES)
   while(queue)
     list(POP_FRONT queue t)
-    if(NOT TARGET ${t} OR t IN_LIST seen)
+    if(NOT t OR t MATCHES "NOTFOUND$" OR t MATCHES "^\\$<" OR NOT TARGET ${t} OR t IN_LIST seen)
       continue()
     endif()
     list(APPEND seen ${t})
@@ -54,17 +65,10 @@ function(dg_link_closure target out)
     if(imported)
       continue()
     endif()
-    get_target_property(type ${t} TYPE)
-    set(libs "")
-    if(NOT type STREQUAL "INTERFACE_LIBRARY")
-      get_target_property(libs ${t} LINK_LIBRARIES)
-    endif()
     get_target_property(interface ${t} INTERFACE_LINK_LIBRARIES)
-    foreach(lib IN LISTS libs interface)
-      if(lib AND NOT lib MATCHES "NOTFOUND$" AND NOT lib MATCHES "^\\$<")
-        list(APPEND queue ${lib})
-      endif()
-    endforeach()
+    if(interface)
+      list(APPEND queue ${interface})
+    endif()
   endwhile()
   set(${out} ${seen} PARENT_SCOPE)
 endfunction()
@@ -85,15 +89,20 @@ function(dg_assign_precompiled_headers)
     dg_link_closure(${target} closure)
     set(family std)
     if(closure MATCHES "(^|;)Qt6::")
-      # Only the window layer's set of Qt modules has the defines of the
-      # qt family; a target with fewer (Qt Core alone, Qt GUI) goes without.
-      set(family qt)
+      # Only these sets of Qt modules have the defines of a family: all the
+      # platform's (qt) or Widgets alone (widgets); a target with another
+      # (Qt GUI alone, Widgets and Svg) goes without.
+      set(modules "")
       foreach(module Widgets Svg PrintSupport)
-        if(NOT Qt6::${module} IN_LIST closure)
-          set(family "")
+        if(Qt6::${module} IN_LIST closure)
+          list(APPEND modules ${module})
         endif()
       endforeach()
-      if(NOT family)
+      if(modules STREQUAL "Widgets;Svg;PrintSupport")
+        set(family qt)
+      elseif(modules STREQUAL "Widgets")
+        set(family widgets)
+      else()
         continue()
       endif()
     endif()

@@ -29,3 +29,14 @@ function(dg_add_program name)
   set_property(GLOBAL APPEND PROPERTY DG_PROGRAMS ${name})
   install(TARGETS ${name} RUNTIME DESTINATION bin)
 endfunction()
+
+# dg_link_resources_only(TARGET): the Qt resources of the static library
+# TARGET (qt_add_resources) reach its users as objects to link only. Qt
+# passes them on with Qt Core's include directories, which would give every
+# user of the platform or the help layer, the frames and programs too, Qt's
+# headers.
+function(dg_link_resources_only target)
+  get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+  list(TRANSFORM interface REPLACE "^(${target}_resources_[0-9]+)$" "$<LINK_ONLY:\\1>")
+  set_target_properties(${target} PROPERTIES INTERFACE_LINK_LIBRARIES "${interface}")
+endfunction()

@@ -15,6 +15,7 @@
 #include "platform/Form.h"
 #include "platform/PanelSettings.h"
 #include "platform/SettingsFiles.h"
+#include "platform/qt/ControlWidgets.h"
 #include "settings/core/Settings.h"
 
 namespace platform {
@@ -78,7 +79,8 @@ int RunProgram(int argc, char** argv, CreateProgramFunction createProgram,
   application.ShowHeldForms();
   if (opened && panel != nullptr) ApplySettings(*panel, *opened);
   if (parser.isSet(start) && panel != nullptr)
-    QTimer::singleShot(0, panel->EnterButton(), [panel] { panel->EnterButton()->Click(); });
+    QTimer::singleShot(0, &panel->EnterButton()->Widget(),
+                       [panel] { panel->EnterButton()->Click(); });
   return application.Run();
 }
 

@@ -4,8 +4,11 @@
 
 #pragma once
 // What every control of a form has: a place and size in the form's client
-// area, a font and its visibility. The panels place their controls only
-// through this, so that they need nothing of the toolkit beneath.
+// area, a font and its visibility, and its kind. The panels place their
+// controls only through this, so that they need nothing of the toolkit
+// beneath.
+
+#include <type_traits>
 
 class QWidget;
 
@@ -26,10 +29,31 @@ struct FontSize {
   bool bold = false;
 };
 
+// What a control is (Controls.h, ImageView.h; a panel of a view window).
+enum class ControlKind { EditField, Button, StaticText, RadioButton, TrackBar, Image, Panel };
+
 class Control {
  public:
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
+
+  ControlKind Kind() const { return kind_; }
+  // This control as a T (EditField, Button, ...), or nullptr if it is
+  // another kind of control.
+  template <class T>
+  T* As() {
+    if constexpr (std::is_same_v<T, Control>)
+      return this;
+    else
+      return kind_ == T::kKind ? static_cast<T*>(this) : nullptr;
+  }
+  template <class T>
+  const T* As() const {
+    if constexpr (std::is_same_v<T, Control>)
+      return this;
+    else
+      return kind_ == T::kKind ? static_cast<const T*>(this) : nullptr;
+  }
 
   Bounds GetBounds() const;
   void SetBounds(int left, int top, int width, int height);
@@ -44,13 +68,14 @@ class Control {
   void Show();
 
  protected:
-  explicit Control(QWidget& widget) : widget_(&widget) {}
+  Control(QWidget& widget, ControlKind kind) : widget_(&widget), kind_(kind) {}
   virtual ~Control() = default;
 
  private:
   friend class Form;
   friend QWidget& WidgetOf(const Control& control);
-  QWidget* widget_;  // the control itself, owned by its form
+  QWidget* widget_;  // owns the control; a child of the form's widget
+  ControlKind kind_;
 };
 
 }  // namespace platform

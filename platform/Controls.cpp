@@ -12,6 +12,7 @@
 #include "platform/Form.h"
 #include "platform/Translation.h"
 #include "platform/core/Codepage.h"
+#include "platform/qt/ControlWidgets.h"
 #include "platform/qt/FormWidget.h"
 
 namespace platform {
@@ -23,121 +24,193 @@ QString FromUtf8(std::string_view s) {
 
 }  // namespace
 
-EditField::EditField(Form& form, std::string_view name, std::string_view utf8Text)
-    : QLineEdit(&form.Widget()), Control(static_cast<QWidget&>(*this)), form_(&form) {
-  setObjectName(FromUtf8(name));
-  form.AddControl(name, *this);
-  setText(FromUtf8(utf8Text));
-  setToolTip(NumberFieldToolTip());
+Control* ControlOf(const QWidget& widget) {
+  const auto* owner = dynamic_cast<const ControlWidget*>(&widget);
+  return owner != nullptr ? &owner->Owned() : nullptr;
+}
+
+EditWidget::EditWidget(Form& form)
+    : QLineEdit(&form.Widget()), ControlWidget(field_), field_(*this, form) {}
+
+EditField::EditField(EditWidget& widget, Form& form)
+    : Control(widget, kKind), widget_(&widget), form_(&form) {}
+
+EditField& EditField::Create(Form& form, std::string_view name, std::string_view utf8Text) {
+  auto* widget = new EditWidget(form);  // owned by the form's widget
+  widget->setObjectName(FromUtf8(name));
+  form.AddControl(name, widget->field_);
+  widget->setText(FromUtf8(utf8Text));
+  widget->setToolTip(NumberFieldToolTip());
+  return widget->field_;
 }
 
 std::string EditField::Text() const {
-  return Utf8ToCodepage(text().toStdString());
+  return Utf8ToCodepage(widget_->text().toStdString());
 }
 
 void EditField::SetText(std::string_view cpText) {
-  setText(QString::fromStdString(CodepageToUtf8(cpText)));
+  widget_->setText(QString::fromStdString(CodepageToUtf8(cpText)));
+}
+
+bool EditField::Enabled() const {
+  return widget_->isEnabled();
+}
+
+void EditField::SetEnabled(bool enabled) {
+  widget_->setEnabled(enabled);
 }
 
 void EditField::Leave() {
   form_->App().RunHandler(onExit_);
 }
 
-void EditField::focusOutEvent(QFocusEvent* event) {
+void EditWidget::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   // Switching to another window or a popup is not leaving the field.
   if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-    Leave();
+    field_.Leave();
 }
 
-void EditField::keyPressEvent(QKeyEvent* event) {
-  Button* enter = form_->EnterButton();
+void EditWidget::keyPressEvent(QKeyEvent* event) {
+  Button* enter = field_.form_->EnterButton();
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && enter != nullptr) {
-    Leave();
+    field_.Leave();
     enter->Click();
     return;
   }
   QLineEdit::keyPressEvent(event);
 }
 
-Button::Button(Form& form, std::string_view name, std::string_view caption)
-    : QPushButton(TranslatedCaption(caption), &form.Widget()),
-      Control(static_cast<QWidget&>(*this)) {
-  setObjectName(FromUtf8(name));
-  form.AddControl(name, *this);
+ButtonWidget::ButtonWidget(Form& form, const QString& caption)
+    : QPushButton(caption, &form.Widget()), ControlWidget(button_), button_(*this) {
   Application* app = &form.App();
-  QObject::connect(this, &QPushButton::clicked, this, [this, app] { app->RunHandler(onClick_); });
+  QObject::connect(this, &QPushButton::clicked, this,
+                   [this, app] { app->RunHandler(button_.onClick_); });
 }
 
-StaticText::StaticText(Form& form, std::string_view name, std::string_view caption)
-    : QLabel(TranslatedCaption(caption), &form.Widget()), Control(static_cast<QWidget&>(*this)) {
-  setObjectName(FromUtf8(name));
-  form.AddControl(name, *this);
+Button::Button(ButtonWidget& widget) : Control(widget, kKind), widget_(&widget) {}
+
+Button& Button::Create(Form& form, std::string_view name, std::string_view caption) {
+  auto* widget = new ButtonWidget(form, TranslatedCaption(caption));  // owned by the form's widget
+  widget->setObjectName(FromUtf8(name));
+  form.AddControl(name, widget->button_);
+  return widget->button_;
 }
 
-RadioButton::RadioButton(Form& form, std::string_view name, std::string_view caption, bool checked)
-    : QRadioButton(TranslatedCaption(caption), &form.Widget()),
-      Control(static_cast<QWidget&>(*this)) {
-  setObjectName(FromUtf8(name));
-  form.AddControl(name, *this);
-  setChecked(checked);
+void Button::Click() {
+  widget_->click();
 }
 
-TrackBar::TrackBar(Form& form, std::string_view name, BarOrientation orientation, int minimum,
-                   int maximum, int position)
-    : QSlider(orientation == BarOrientation::Vertical ? Qt::Vertical : Qt::Horizontal,
-              &form.Widget()),
-      Control(static_cast<QWidget&>(*this)) {
-  setObjectName(FromUtf8(name));
-  form.AddControl(name, *this);
-  setRange(minimum, maximum);
-  setValue(position);
-  setTickInterval(1);
-  setPageStep(1);
-  setTickPosition(orientation == BarOrientation::Vertical ? QSlider::TicksRight
-                                                          : QSlider::TicksBelow);
+LabelWidget::LabelWidget(Form& form, const QString& caption)
+    : QLabel(caption, &form.Widget()), ControlWidget(text_), text_(*this) {}
+
+StaticText::StaticText(LabelWidget& widget) : Control(widget, kKind), widget_(&widget) {}
+
+StaticText& StaticText::Create(Form& form, std::string_view name, std::string_view caption) {
+  auto* widget = new LabelWidget(form, TranslatedCaption(caption));  // owned by the form's widget
+  widget->setObjectName(FromUtf8(name));
+  form.AddControl(name, widget->text_);
+  return widget->text_;
+}
+
+RadioWidget::RadioWidget(Form& form, const QString& caption)
+    : QRadioButton(caption, &form.Widget()), ControlWidget(radio_), radio_(*this) {}
+
+RadioButton::RadioButton(RadioWidget& widget) : Control(widget, kKind), widget_(&widget) {}
+
+RadioButton& RadioButton::Create(Form& form, std::string_view name, std::string_view caption,
+                                 bool checked) {
+  auto* widget = new RadioWidget(form, TranslatedCaption(caption));  // owned by the form's widget
+  widget->setObjectName(FromUtf8(name));
+  form.AddControl(name, widget->radio_);
+  widget->setChecked(checked);
+  return widget->radio_;
+}
+
+bool RadioButton::Checked() const {
+  return widget_->isChecked();
+}
+
+void RadioButton::SetChecked(bool checked) {
+  widget_->setChecked(checked);
+}
+
+TrackWidget::TrackWidget(Form& form, Qt::Orientation orientation)
+    : QSlider(orientation, &form.Widget()), ControlWidget(bar_), bar_(*this) {}
+
+TrackBar::TrackBar(TrackWidget& widget) : Control(widget, kKind), widget_(&widget) {}
+
+TrackBar& TrackBar::Create(Form& form, std::string_view name, BarOrientation orientation,
+                           int minimum, int maximum, int position) {
+  const bool vertical = orientation == BarOrientation::Vertical;
+  // Owned by the form's widget.
+  auto* widget = new TrackWidget(form, vertical ? Qt::Vertical : Qt::Horizontal);
+  widget->setObjectName(FromUtf8(name));
+  form.AddControl(name, widget->bar_);
+  widget->setRange(minimum, maximum);
+  widget->setValue(position);
+  widget->setTickInterval(1);
+  widget->setPageStep(1);
+  widget->setTickPosition(vertical ? QSlider::TicksRight : QSlider::TicksBelow);
+  return widget->bar_;
+}
+
+int TrackBar::Position() const {
+  return widget_->value();
+}
+
+void TrackBar::SetPosition(int position) {
+  widget_->setValue(position);
 }
 
 void TrackBar::SetInverted(bool inverted) {
-  setInvertedAppearance(inverted);
-  setInvertedControls(inverted);
+  widget_->setInvertedAppearance(inverted);
+  widget_->setInvertedControls(inverted);
 }
 
-Timer::Timer(Form& form, int intervalMs, bool enabled) : timer_(new QTimer(&form.Widget())) {
-  timer_->setTimerType(Qt::PreciseTimer);
-  timer_->setInterval(intervalMs);
+// The timers' Qt side.
+class Timer::Ticks : public QTimer {
+ public:
+  using QTimer::QTimer;
+};
+
+class OneShotTimer::Wait : public QTimer {};
+
+Timer::Timer(Form& form, int intervalMs, bool enabled) : ticks_(new Ticks(&form.Widget())) {
+  ticks_->setTimerType(Qt::PreciseTimer);
+  ticks_->setInterval(intervalMs);
   Application* app = &form.App();
-  QObject::connect(timer_, &QTimer::timeout, timer_, [this, app] { app->RunHandler(onTimer_); });
-  if (enabled) timer_->start();
+  QObject::connect(ticks_, &QTimer::timeout, ticks_, [this, app] { app->RunHandler(onTimer_); });
+  if (enabled) ticks_->start();
 }
 
 int Timer::Interval() const {
-  return timer_->interval();
+  return ticks_->interval();
 }
 
 void Timer::SetInterval(int ms) {
-  if (ms != timer_->interval()) timer_->setInterval(ms);
+  if (ms != ticks_->interval()) ticks_->setInterval(ms);
 }
 
 OneShotTimer::OneShotTimer(Application& app, Handler onTimeout)
-    : timer_(std::make_unique<QTimer>()), onTimeout_(std::move(onTimeout)) {
-  timer_->setSingleShot(true);
-  QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(),
+    : wait_(std::make_unique<Wait>()), onTimeout_(std::move(onTimeout)) {
+  wait_->setSingleShot(true);
+  QObject::connect(wait_.get(), &QTimer::timeout, wait_.get(),
                    [this, &app] { app.RunHandler(onTimeout_); });
 }
 
 OneShotTimer::~OneShotTimer() = default;
 
 void OneShotTimer::Start(int ms) {
-  timer_->start(ms);
+  wait_->start(ms);
 }
 
 void OneShotTimer::Stop() {
-  timer_->stop();
+  wait_->stop();
 }
 
 bool OneShotTimer::Active() const {
-  return timer_->isActive();
+  return wait_->isActive();
 }
 
 }  // namespace platform

@@ -7,11 +7,6 @@
 // buttons, a track bar and a timer. Each is created on its form under its
 // control name; its events run through the application's RunHandler.
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSlider>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,76 +14,120 @@
 
 #include "platform/Control.h"
 
-class QTimer;
-
 namespace platform {
 
 class Application;
 class Form;
 using Handler = std::function<void()>;
 
+// Their widgets, platform/qt/ControlWidgets.h's; each widget owns its control.
+class EditWidget;
+class ButtonWidget;
+class LabelWidget;
+class RadioWidget;
+class TrackWidget;
+
 // The captions of buttons, static texts and radio buttons are English UTF-8
-// texts, shown in the interface language (platform/Translation.h).
+// texts, shown in the interface language (platform/Translation.h). Each
+// control is made on its form by Create and goes with the form.
 
 // An edit field. Its text is handed over in the programs' 8-bit code page;
 // its tooltip says that numbers take a decimal point.
 // OnExit runs when the focus moves to another control of the form (a click on
 // a button first leaves the field), not when the window loses the focus.
 // Enter leaves the field and then presses the form's Enter button.
-class EditField : public QLineEdit, public Control {
+class EditField : public Control {
  public:
-  EditField(Form& form, std::string_view name, std::string_view utf8Text);
+  static constexpr ControlKind kKind = ControlKind::EditField;
+  static EditField& Create(Form& form, std::string_view name, std::string_view utf8Text);
   std::string Text() const;               // Windows-1250 bytes
   void SetText(std::string_view cpText);  // Windows-1250 bytes
-  bool Enabled() const { return isEnabled(); }
-  void SetEnabled(bool enabled) { setEnabled(enabled); }
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
   void SetOnExit(Handler handler) { onExit_ = std::move(handler); }
   // The field loses the focus: runs OnExit.
   void Leave();
 
- protected:
-  void focusOutEvent(QFocusEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+  EditWidget& Widget() const { return *widget_; }
 
  private:
+  friend class EditWidget;
+  EditField(EditWidget& widget, Form& form);
+
+  EditWidget* widget_;  // owns this field
   Form* form_;
   Handler onExit_;
 };
 
-class Button : public QPushButton, public Control {
+class Button : public Control {
  public:
-  Button(Form& form, std::string_view name, std::string_view caption);
+  static constexpr ControlKind kKind = ControlKind::Button;
+  static Button& Create(Form& form, std::string_view name, std::string_view caption);
   void SetOnClick(Handler handler) { onClick_ = std::move(handler); }
   // A click as the user makes it.
-  void Click() { click(); }
+  void Click();
+
+  ButtonWidget& Widget() const { return *widget_; }
 
  private:
+  friend class ButtonWidget;
+  explicit Button(ButtonWidget& widget);
+
+  ButtonWidget* widget_;  // owns this button
   Handler onClick_;
 };
 
-class StaticText : public QLabel, public Control {
+class StaticText : public Control {
  public:
-  StaticText(Form& form, std::string_view name, std::string_view caption);
+  static constexpr ControlKind kKind = ControlKind::StaticText;
+  static StaticText& Create(Form& form, std::string_view name, std::string_view caption);
+
+  LabelWidget& Widget() const { return *widget_; }
+
+ private:
+  friend class LabelWidget;
+  explicit StaticText(LabelWidget& widget);
+
+  LabelWidget* widget_;  // owns this text
 };
 
-class RadioButton : public QRadioButton, public Control {
+class RadioButton : public Control {
  public:
-  RadioButton(Form& form, std::string_view name, std::string_view caption, bool checked);
-  bool Checked() const { return isChecked(); }
-  void SetChecked(bool checked) { setChecked(checked); }
+  static constexpr ControlKind kKind = ControlKind::RadioButton;
+  static RadioButton& Create(Form& form, std::string_view name, std::string_view caption,
+                             bool checked);
+  bool Checked() const;
+  void SetChecked(bool checked);
+
+  RadioWidget& Widget() const { return *widget_; }
+
+ private:
+  friend class RadioWidget;
+  explicit RadioButton(RadioWidget& widget);
+
+  RadioWidget* widget_;  // owns this radio button
 };
 
 enum class BarOrientation { Horizontal, Vertical };
 
-class TrackBar : public QSlider, public Control {
+class TrackBar : public Control {
  public:
-  TrackBar(Form& form, std::string_view name, BarOrientation orientation, int minimum, int maximum,
-           int position);
-  int Position() const { return value(); }
-  void SetPosition(int position) { setValue(position); }
+  static constexpr ControlKind kKind = ControlKind::TrackBar;
+  static TrackBar& Create(Form& form, std::string_view name, BarOrientation orientation,
+                          int minimum, int maximum, int position);
+  int Position() const;
+  void SetPosition(int position);
   // The minimum at the far end (the top of a vertical bar), the keys and the
   // wheel moving the thumb the way they point.
   void SetInverted(bool inverted);
+
+  TrackWidget& Widget() const { return *widget_; }
+
+ private:
+  friend class TrackWidget;
+  explicit TrackBar(TrackWidget& widget);
+
+  TrackWidget* widget_;  // owns this track bar
 };
 
 // A timer whose period restarts only when it is set to a new value.
@@ -102,7 +141,8 @@ class Timer {
   void SetOnTimer(Handler handler) { onTimer_ = std::move(handler); }
 
  private:
-  QTimer* timer_;  // owned by the form's widget
+  class Ticks;
+  Ticks* ticks_;  // owned by the form's widget
   Handler onTimer_;
 };
 
@@ -120,7 +160,8 @@ class OneShotTimer {
   bool Active() const;
 
  private:
-  std::unique_ptr<QTimer> timer_;
+  class Wait;
+  std::unique_ptr<Wait> wait_;
   Handler onTimeout_;
 };
 

@@ -90,7 +90,7 @@ class Form {
   Kind* Find(std::string_view name) const {
     for (const Named& named : controls_)
       if (named.name == name)
-        if (auto* kind = dynamic_cast<Kind*>(named.control)) return kind;
+        if (auto* kind = named.control->template As<Kind>()) return kind;
     return nullptr;
   }
   Control* FindControl(std::string_view name) const { return Find<Control>(name); }

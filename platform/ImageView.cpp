@@ -57,7 +57,7 @@ constexpr long long kSlack = 256;
 
 }  // namespace
 
-ImageView::ImageView(ImageWidget& widget) : Control(widget), widget_(&widget) {}
+ImageView::ImageView(ImageWidget& widget) : Control(widget, kKind), widget_(&widget) {}
 
 ImageView& ImageView::Create(Form& form, const Bitmap& bitmap) {
   return (new ImageWidget(&form.Widget(), bitmap))->View();  // owned by the form
@@ -89,7 +89,7 @@ double ImageView::Zoom() const {
 }
 
 ImageWidget::ImageWidget(QWidget* parent, const Bitmap& bitmap)
-    : QWidget(parent), bitmap_(&bitmap) {
+    : QWidget(parent), ControlWidget(view_), bitmap_(&bitmap) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   FitBitmap();
 }

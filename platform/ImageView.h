@@ -22,6 +22,7 @@ class ImageWidget;
 
 class ImageView : public Control {
  public:
+  static constexpr ControlKind kKind = ControlKind::Image;
   // An image placed on the form itself; the form owns it.
   static ImageView& Create(Form& form, const Bitmap& bitmap);
 

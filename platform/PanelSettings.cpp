@@ -7,19 +7,20 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/SettingsFiles.h"
+#include "platform/qt/ControlWidgets.h"
 
 namespace platform {
 namespace {
 
-std::string NameOf(const QObject* control) {
-  return control->objectName().toStdString();
+std::string NameOf(const Control* control) {
+  return WidgetOf(*control).objectName().toStdString();
 }
 
 template <class Kind>
 QList<Kind*> Controls(const Form& form) {
   QList<Kind*> found;
   for (Control* control : form.Controls())
-    if (auto* kind = dynamic_cast<Kind*>(control)) found.push_back(kind);
+    if (auto* kind = control->As<Kind>()) found.push_back(kind);
   return found;
 }
 
@@ -43,7 +44,7 @@ settings::PanelControls ControlsOf(const Form& form) {
   for (const RadioButton* radio : Controls<RadioButton>(form))
     controls.radios.insert(NameOf(radio));
   for (const TrackBar* bar : Controls<TrackBar>(form))
-    controls.tracks[NameOf(bar)] = {bar->minimum(), bar->maximum()};
+    controls.tracks[NameOf(bar)] = {bar->Widget().minimum(), bar->Widget().maximum()};
   return controls;
 }
 
@@ -51,7 +52,7 @@ settings::Settings CaptureSettings(const Form& form, std::string_view program) {
   settings::Settings state;
   state.program = std::string(program);
   for (const EditField* field : Controls<EditField>(form))
-    state.fields[NameOf(field)] = field->text().toStdString();
+    state.fields[NameOf(field)] = field->Widget().text().toStdString();
   for (const RadioButton* radio : Controls<RadioButton>(form))
     state.choices[NameOf(radio)] = radio->Checked();
   for (const TrackBar* bar : Controls<TrackBar>(form)) state.choices[NameOf(bar)] = bar->Position();
@@ -69,7 +70,7 @@ QString ApplySettings(Form& form, const settings::Settings& settings) {
     for (EditField* field : fields) {
       const auto text = settings.fields.find(NameOf(field));
       if (field->Enabled() != typed || text == settings.fields.end()) continue;
-      field->setText(FromUtf8(text->second));
+      field->Widget().setText(FromUtf8(text->second));
       if (typed) field->Leave();
     }
   ApplyChoices(form, settings);
@@ -81,7 +82,7 @@ PanelDefaults::PanelDefaults(const Form& form) : state_(CaptureSettings(form, ""
 void PanelDefaults::Restore(Form& form) const {
   for (EditField* field : Controls<EditField>(form)) {
     const auto text = state_.fields.find(NameOf(field));
-    if (text != state_.fields.end()) field->setText(FromUtf8(text->second));
+    if (text != state_.fields.end()) field->Widget().setText(FromUtf8(text->second));
   }
   ApplyChoices(form, state_);
 }

@@ -46,6 +46,7 @@ double PictureMenu::ClampZoom(double k) {
 
 PictureMenu::PictureMenu(Form& form, ImageView& image, std::function<void(double)> applyZoom)
     : QObject(&form.Widget()), form_(&form), image_(&image), applyZoom_(std::move(applyZoom)) {
+  form.Widget().pictures_ = this;
   image.SetRecord(form.ShownRecord());
   form.Widget().setContextMenuPolicy(Qt::ActionsContextMenu);
   auto add = [&](const QString& text, QList<QKeySequence> keys, std::function<void()> run) {

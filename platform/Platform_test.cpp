@@ -25,6 +25,7 @@
 #include "platform/core/Canvas.h"
 #include "platform/core/DrawingRecord.h"
 #include "platform/core/Fault.h"
+#include "platform/qt/ControlWidgets.h"
 #include "platform/qt/FormWidget.h"
 #include "platform/qt/ImageWidget.h"
 
@@ -64,7 +65,7 @@ TEST_F(PlatformTest, TheFormCreatedInsideThePanelsCreationIsTheMainWindow) {
 
 TEST_F(PlatformTest, AFaultInAHandlerShowsItsTextAndTheProgramGoesOn) {
   Window& form = app.CreateForm<Window>();
-  Button button(form, "Start_Button", "Start");
+  Button& button = Button::Create(form, "Start_Button", "Start");
   int runs = 0;
   button.SetOnClick([&] {
     ++runs;
@@ -79,7 +80,7 @@ TEST_F(PlatformTest, AFaultInAHandlerShowsItsTextAndTheProgramGoesOn) {
 
 TEST_F(PlatformTest, FieldsHandTheirTextOverInTheCodePageAndAreFoundByName) {
   Window& form = app.CreateForm<Window>();
-  auto* field = new EditField(form, "EditRovX", "Čsin(r)");
+  auto* field = &EditField::Create(form, "EditRovX", "Čsin(r)");
   EXPECT_EQ(form.Find<EditField>("EditRovX"), field);
   EXPECT_EQ(field->Text(), "\xC8sin(r)");
   int exits = 0;
@@ -92,11 +93,11 @@ TEST_F(PlatformTest, FieldsHandTheirTextOverInTheCodePageAndAreFoundByName) {
 // after it has gone.
 TEST_F(PlatformTest, ControlsAreFoundByNameAndKindWhileTheyLast) {
   Window& form = app.CreateForm<Window>();
-  auto* field = new EditField(form, "EditX1", "1");
-  auto* start = new Button(form, "Start_Button", "Start");
-  auto* twin = new Button(form, "EditX1", "Twin");
-  auto* gone = new Button(form, "Button1", "Setting");
-  delete gone;
+  auto* field = &EditField::Create(form, "EditX1", "1");
+  auto* start = &Button::Create(form, "Start_Button", "Start");
+  auto* twin = &Button::Create(form, "EditX1", "Twin");
+  auto* gone = &Button::Create(form, "Button1", "Setting");
+  delete &gone->Widget();
   const struct {
     const char* name;
     bool asField;
@@ -111,21 +112,53 @@ TEST_F(PlatformTest, ControlsAreFoundByNameAndKindWhileTheyLast) {
     EXPECT_EQ(found, c.expected) << c.name;
   }
   EXPECT_EQ(form.FindControl("EditX1"), field);  // the first of the name
-  delete field;
+  delete &field->Widget();
   EXPECT_EQ(form.Find<EditField>("EditX1"), nullptr);
   EXPECT_EQ(form.FindControl("EditX1"), twin);
 }
 
+// Each control is found back from its widget and is its own kind only; the
+// form's own widget is no control.
+TEST_F(PlatformTest, AControlIsFoundFromItsWidgetAndTakenAsItsKindOnly) {
+  Window& form = app.CreateForm<Window>();
+  const Bitmap bitmap(4, 4);
+  const struct {
+    Control* control;
+    ControlKind kind;
+  } cases[] = {
+      {&EditField::Create(form, "EditX1", "1"), ControlKind::EditField},
+      {&Button::Create(form, "Start_Button", "Start"), ControlKind::Button},
+      {&StaticText::Create(form, "LabelX", "x ="), ControlKind::StaticText},
+      {&RadioButton::Create(form, "RotX", "Rotation around x", false), ControlKind::RadioButton},
+      {&TrackBar::Create(form, "TrackBar1", BarOrientation::Vertical, 1, 10, 1),
+       ControlKind::TrackBar},
+      {&ImageView::Create(form, bitmap), ControlKind::Image},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    EXPECT_EQ(ControlOf(WidgetOf(*c.control)), c.control);
+    EXPECT_EQ(c.control->Kind(), c.kind);
+    // As each kind, in the order of ControlKind: itself once, nullptr otherwise.
+    const Control* const as[] = {c.control->As<EditField>(),  c.control->As<Button>(),
+                                 c.control->As<StaticText>(), c.control->As<RadioButton>(),
+                                 c.control->As<TrackBar>(),   c.control->As<ImageView>()};
+    for (std::size_t k = 0; k < std::size(as); ++k)
+      EXPECT_EQ(as[k], k == static_cast<std::size_t>(c.kind) ? c.control : nullptr) << k;
+    EXPECT_EQ(c.control->As<Control>(), c.control);
+  }
+  EXPECT_EQ(ControlOf(form.Widget()), nullptr);
+}
+
 TEST_F(PlatformTest, EnterLeavesTheFieldAndThenPressesTheEnterButton) {
   Window& form = app.CreateForm<Window>();
-  auto* field = new EditField(form, "EditX1", "1");
-  auto* start = new Button(form, "Start_Button", "Start");
+  auto* field = &EditField::Create(form, "EditX1", "1");
+  auto* start = &Button::Create(form, "Start_Button", "Start");
   form.SetEnterButton(start);
   std::string order;
   field->SetOnExit([&] { order += "exit "; });
   start->SetOnClick([&] { order += "start"; });
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QCoreApplication::sendEvent(field, &enter);
+  QCoreApplication::sendEvent(&field->Widget(), &enter);
   EXPECT_EQ(order, "exit start");
 }
 
@@ -134,10 +167,10 @@ TEST_F(PlatformTest, EnterLeavesTheFieldAndThenPressesTheEnterButton) {
 // then shows its saved text, even when it comes first in the panel.
 TEST_F(PlatformTest, SettingsShowADerivedFieldAsSavedOrDeriveItWhenLeftOut) {
   Window& form = app.CreateForm<Window>();
-  auto* top = new EditField(form, "EditY2", "1.42");
+  auto* top = &EditField::Create(form, "EditY2", "1.42");
   top->SetEnabled(false);
-  auto* left = new EditField(form, "EditX1", "-3");
-  auto* right = new EditField(form, "EditX2", "3");
+  auto* left = &EditField::Create(form, "EditX1", "-3");
+  auto* right = &EditField::Create(form, "EditX2", "3");
   int leaves = 0;
   const auto derive = [&] {
     ++leaves;
@@ -177,24 +210,22 @@ TEST_F(PlatformTest, SettingsShowADerivedFieldAsSavedOrDeriveItWhenLeftOut) {
 class ScrambledPanel : public Form {
  public:
   explicit ScrambledPanel(Application& app) : Form(app) {
-    Place(new EditField(*this, "EditB1", "0"), 8, 52, 36, 21);
-    Place(new Button(*this, "Exit_Button", "Exit"), 300, 76, 60, 25);
-    Place(new EditField(*this, "EditA3", "0"), 84, 30, 36, 21);
-    Place(new StaticText(*this, "LabelA", "A ="), 0, 31, 20, 15);
-    Place(new EditField(*this, "EditA1", "0"), 8, 28, 36, 21);
-    Place(new Button(*this, "Start_Button", "Start"), 300, 40, 60, 25);
-    Place(new EditField(*this, "EditA2", "0"), 46, 28, 36, 21);
+    Place(EditField::Create(*this, "EditB1", "0"), 8, 52, 36, 21);
+    Place(Button::Create(*this, "Exit_Button", "Exit"), 300, 76, 60, 25);
+    Place(EditField::Create(*this, "EditA3", "0"), 84, 30, 36, 21);
+    Place(StaticText::Create(*this, "LabelA", "A ="), 0, 31, 20, 15);
+    Place(EditField::Create(*this, "EditA1", "0"), 8, 28, 36, 21);
+    Place(Button::Create(*this, "Start_Button", "Start"), 300, 40, 60, 25);
+    Place(EditField::Create(*this, "EditA2", "0"), 46, 28, 36, 21);
   }
   // Controls placed only by the creation handler count as well.
   void OnCreate() override {
-    Place(new RadioButton(*this, "RotX", "Rotation around x", false), 8, 100, 120, 20);
-    Place(new EditField(*this, "EditB2", "0"), 46, 52, 36, 21);
+    Place(RadioButton::Create(*this, "RotX", "Rotation around x", false), 8, 100, 120, 20);
+    Place(EditField::Create(*this, "EditB2", "0"), 46, 52, 36, 21);
   }
 
  private:
-  static void Place(QWidget* widget, int x, int y, int w, int h) {
-    widget->setGeometry(x, y, w, h);
-  }
+  static void Place(Control& control, int x, int y, int w, int h) { control.SetBounds(x, y, w, h); }
 };
 
 // The names of the controls that Tab visits, from the first one on.
@@ -211,7 +242,7 @@ std::vector<std::string> TabStops(const Form& form, QWidget* first) {
 
 TEST_F(PlatformTest, TabFollowsThePanelsReadingOrderOnceItsCreationCompletes) {
   ScrambledPanel& panel = app.CreateForm<ScrambledPanel>();
-  EXPECT_EQ(TabStops(panel, panel.Find<EditField>("EditA1")),
+  EXPECT_EQ(TabStops(panel, &panel.Find<EditField>("EditA1")->Widget()),
             (std::vector<std::string>{"EditA1", "EditA2", "EditA3", "Start_Button", "EditB1",
                                       "EditB2", "Exit_Button", "RotX"}));
 }

@@ -62,6 +62,7 @@ QString OpenSettingsFile(Form& panel, const std::string& program, const QString&
 
 SettingsMenu::SettingsMenu(Form& panel, std::string program)
     : QObject(&panel.Widget()), panel_(&panel), program_(std::move(program)), defaults_(panel) {
+  panel.Widget().settings_ = this;
   QMenu* file = AddMenu(panel, Text::tr("&File"));
   file->addAction(Text::tr("&Open settings..."), QKeySequence(Qt::CTRL | Qt::Key_O), this,
                   [this] { OpenDialog(); });

@@ -57,8 +57,8 @@ class FrameClockTest : public ::testing::Test {
 
   platform::Application app{test_support::argc, test_support::argv};
   Panel& panel = app.CreateForm<Panel>();
-  platform::TrackBar* bar =
-      new platform::TrackBar(panel, "TrackBar1", platform::BarOrientation::Horizontal, 1, 10, 1);
+  platform::TrackBar* bar = &platform::TrackBar::Create(
+      panel, "TrackBar1", platform::BarOrientation::Horizontal, 1, 10, 1);
   const Clock::time_point created = Clock::now();
   view3d::FrameClock clock{panel, *bar};
 };

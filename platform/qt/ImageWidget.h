@@ -16,10 +16,11 @@
 #include "platform/ImageView.h"
 #include "platform/core/Bitmap.h"
 #include "platform/core/DrawingRecord.h"
+#include "platform/qt/Widgets.h"
 
 namespace platform {
 
-class ImageWidget : public QWidget {
+class ImageWidget : public QWidget, public ControlWidget {
  public:
   ImageWidget(QWidget* parent, const Bitmap& bitmap);
   // What the frames call it by.

@@ -55,10 +55,10 @@ platform::TrackBar* MakeTrackBar(frames::BoxPanel& panel) {
   frames::Label(panel, "SpeedTitle", QT_TRANSLATE_NOOP("Panel", "Speed"), 170, top);
   frames::Label(panel, "LabelMax", QT_TRANSLATE_NOOP("Panel", "max"), 170, top + 48);
   frames::Label(panel, "LabelMin", QT_TRANSLATE_NOOP("Panel", "min"), 290, top + 48);
-  auto* bar = new platform::TrackBar(panel, "TrackBar1", platform::BarOrientation::Horizontal, 1,
-                                     10, 1);  // owned by the form
-  bar->SetBounds(170, top + 22, 140, 26);
-  return bar;
+  auto& bar = platform::TrackBar::Create(panel, "TrackBar1", platform::BarOrientation::Horizontal,
+                                         1, 10, 1);
+  bar.SetBounds(170, top + 22, 140, 26);
+  return &bar;
 }
 
 }  // namespace

@@ -15,24 +15,24 @@ void SetPanelFont(platform::Form& form) {
 
 platform::StaticText& Label(platform::Form& form, std::string_view name, std::string_view caption,
                             int x, int y) {
-  auto* label = new platform::StaticText(form, name, caption);  // owned by the form
-  label->Place(x, y + 3);
-  label->FitToText();
-  return *label;
+  auto& label = platform::StaticText::Create(form, name, caption);
+  label.Place(x, y + 3);
+  label.FitToText();
+  return label;
 }
 
 platform::EditField& Field(platform::Form& form, std::string_view name, std::string_view text,
                            int x, int y, int width) {
-  auto* field = new platform::EditField(form, name, text);  // owned by the form
-  field->SetBounds(x, y, width, kFieldHeight);
-  return *field;
+  auto& field = platform::EditField::Create(form, name, text);
+  field.SetBounds(x, y, width, kFieldHeight);
+  return field;
 }
 
 platform::Button& PushButton(platform::Form& form, std::string_view name, std::string_view caption,
                              int x, int y) {
-  auto* button = new platform::Button(form, name, caption);  // owned by the form
-  button->SetBounds(x, y, kButtonWidth, kButtonHeight);
-  return *button;
+  auto& button = platform::Button::Create(form, name, caption);
+  button.SetBounds(x, y, kButtonWidth, kButtonHeight);
+  return button;
 }
 
 void CreditLabel(platform::Form& form, int x, int y, CreditLines lines) {

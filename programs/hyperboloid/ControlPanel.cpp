@@ -24,10 +24,10 @@ constexpr int kAxonometryTop = 70;
 
 platform::RadioButton& Radio(platform::Form& form, std::string_view name, std::string_view caption,
                              int x, int y, bool checked) {
-  auto* radio = new platform::RadioButton(form, name, caption, checked);  // owned by the form
-  radio->Place(x, y);
-  radio->FitToText();
-  return *radio;
+  auto& radio = platform::RadioButton::Create(form, name, caption, checked);
+  radio.Place(x, y);
+  radio.FitToText();
+  return radio;
 }
 
 // The vertical speed bar with its labels at the right edge. Position 1, the
@@ -38,11 +38,11 @@ platform::TrackBar* MakeTrackBar(platform::Form& panel) {
   //: Ends of the speed bar: fastest and slowest.
   Label(panel, "LabelMax", QT_TRANSLATE_NOOP("Panel", "max"), 308, 24);
   Label(panel, "LabelMin", QT_TRANSLATE_NOOP("Panel", "min"), 308, 120);
-  auto* bar =
-      new platform::TrackBar(panel, "TrackBar1", platform::BarOrientation::Vertical, 1, 10, 1);
-  bar->SetBounds(330, 24, 24, 116);  // the bar is owned by the form
-  bar->SetInverted(true);
-  return bar;
+  auto& bar =
+      platform::TrackBar::Create(panel, "TrackBar1", platform::BarOrientation::Vertical, 1, 10, 1);
+  bar.SetBounds(330, 24, 24, 116);
+  bar.SetInverted(true);
+  return &bar;
 }
 
 // Sets x, y and z only: the w of the view window's points stays as it is.

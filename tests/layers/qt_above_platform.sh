@@ -4,15 +4,18 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The panel frames and the program folders speak only to platform/: their
-# code names no Qt header, class, namespace or helper. The help layer's Qt
-# side (programs/frames/help, all but HelpMenu.h, the frames' one header of
-# it), tests and benchmarks may. Lists every use found and fails on any.
+# The panel frames, the program folders and the view windows (view3d, view2d)
+# speak only to platform/: their code names no Qt header, class, namespace or
+# helper. The help layer's Qt side (programs/frames/help, all but HelpMenu.h,
+# the frames' one header of it), tests and benchmarks may. Their targets
+# compile without Qt's include directories; this reads the sources, so it
+# holds also when such a target gains a Qt link. Lists every use found and
+# fails on any.
 # Usage: qt_above_platform.sh SOURCE_DIR
 set -u
 cd "$1" || exit 2
-files=$(find programs -name '*.h' -o -name '*.cpp' | grep -v -e '_test\.cpp$' -e '/tests/' \
-  -e '/bench/' -e '^programs/frames/help/' | sort)
+files=$(find programs view3d view2d -name '*.h' -o -name '*.cpp' | grep -v -e '_test\.cpp$' \
+  -e '/tests/' -e '/bench/' -e '^programs/frames/help/' | sort)
 files="$files programs/frames/help/HelpMenu.h"
 # A Qt header, a Qt class (QFont, QWidget, ...), the Qt namespace, a q helper
 # or type (qBound, qint64, qsizetype), or tr(); QT_TRANSLATE_NOOP is our marker.

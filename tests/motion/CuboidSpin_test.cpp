@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/core/Canvas.h"
+#include "platform/qt/ControlWidgets.h"
 #include "platform/qt/FormWidget.h"
 #include "programs/CuboidSpin/ControlPanel.h"
 #include "tests/support/Pictures.h"
@@ -85,7 +86,7 @@ class CuboidSpinTest : public test_support::ProgramTest<CuboidSpin::TControl_Pan
 // Calls `act` from the message loop of a run of `panel` once its box has
 // taken `steps` new positions, counted as the run goes, not by wall time.
 test_support::RunWatch AfterSteps(const CuboidSpin::TControl_Panel& panel, int steps,
-                                 std::function<void()> act) {
+                                  std::function<void()> act) {
   return test_support::RunWatch(
       [&panel, steps, act = std::move(act), last = BoxVertices{}, seen = 0]() mutable {
         if (last == panel.CurrentBox) return;
@@ -146,7 +147,7 @@ class CuboidSpinAxisFaultTest : public CuboidSpinTest,
 // few pixels that two of its edges share (where the not-xor pen passed
 // twice) keep the blue of the copying pen.
 TEST_P(CuboidSpinAxisFaultTest, StopsAfterRemovingTheStartBox) {
-  for (int k = 0; k < 3; ++k) panel.EditQ[k]->setText(GetParam().fields[k]);
+  for (int k = 0; k < 3; ++k) panel.EditQ[k]->Widget().setText(GetParam().fields[k]);
   panel.Start_Button->Click();
   EXPECT_EQ(errors, std::vector<std::string>{GetParam().text});
   EXPECT_FALSE(panel.Running());

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/ControlWidgets.h"
 #include "platform/qt/FormWidget.h"
 #include "programs/hyperboloid/ControlPanel.h"
 #include "tests/support/Pictures.h"
@@ -176,9 +177,9 @@ TEST_F(HyperboloidTest, AStartDuringARunRunsAWholeTurnBeforeTheFirstGoesOn) {
 }
 
 TEST_F(HyperboloidTest, LeavingAWindowFieldDerivesTheTopEdge) {
-  panel.EditX1->setText("0");
-  panel.EditX2->setText("10");
-  panel.EditY1->setText("-2");
+  panel.EditX1->Widget().setText("0");
+  panel.EditX2->Widget().setText("10");
+  panel.EditY1->Widget().setText("-2");
   panel.EditX1->Leave();
   EXPECT_EQ(panel.EditY2->Text(), "8.00");
   EXPECT_EQ(panel.Window.Y2(), 8);
@@ -212,7 +213,7 @@ TEST_F(HyperboloidTest, TheArrowKeysMoveTheSpeedBarThumbTheWayTheyPoint) {
   for (const KeyCase& c : cases) {
     panel.TrackBar1->SetPosition(c.from);
     QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
-    QApplication::sendEvent(panel.TrackBar1, &press);
+    QApplication::sendEvent(&panel.TrackBar1->Widget(), &press);
     EXPECT_EQ(panel.TrackBar1->Position(), c.to)
         << (c.key == Qt::Key_Down ? "down" : "up") << " from " << c.from;
   }
@@ -231,7 +232,8 @@ TEST(HyperboloidEndingTest, ExitInTheMiddleOfARunEndsTheProgramAtOnce) {
         const test_support::RunWatch watch([&, last = panel.Draw3D->LineA]() mutable {
           if (last == panel.Draw3D->LineA) return;
           last = panel.Draw3D->LineA;
-          if (++steps == 15) QTimer::singleShot(0, &panel.Widget(), [&] { panel.Exit_Button->Click(); });
+          if (++steps == 15)
+            QTimer::singleShot(0, &panel.Widget(), [&] { panel.Exit_Button->Click(); });
         });
         panel.Start_Button->Click();
         std::exit(3);  // the run finished: the program did not end

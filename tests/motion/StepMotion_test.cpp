@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/ControlWidgets.h"
 #include "programs/NormalCuboidMotion/ControlPanel.h"
 #include "programs/ObliqueCuboidMotion/ControlPanel.h"
 #include "tests/support/Pictures.h"
@@ -228,7 +229,7 @@ TEST_P(StepMotionProgramTest, AZeroWidthWindowFailsBeforeAnythingIsDrawn) {
   frames::StepMotionPanel& panel = Open(GetParam());
   panel.Button1->Click();
   const platform::Bitmap before = panel.Draw3D->Bitmap();
-  panel.EditX2->setText("-20");
+  panel.EditX2->Widget().setText("-20");
   panel.Button1->Click();
   EXPECT_EQ(errors, std::vector<std::string>{"Floating point division by zero"});
   EXPECT_TRUE(SamePicture(panel.Draw3D->Bitmap(), before));

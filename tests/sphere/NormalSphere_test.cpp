@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/qt/ControlWidgets.h"
 #include "platform/qt/FormWidget.h"
 #include "programs/NormalSphere/ControlPanel.h"
 #include "tests/support/Pictures.h"
@@ -387,7 +388,7 @@ TEST_F(NormalSphereProgram, TurningTheViewDuringADrawingStopsIt) {
 TEST_F(NormalSphereProgram, EnterInAFieldPressesStart) {
   platform::EditField& field = *panel->EditPsi2;
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QCoreApplication::sendEvent(&field, &enter);
+  QCoreApplication::sendEvent(&field.Widget(), &enter);
   EXPECT_TRUE(errors.empty());
   EXPECT_EQ(curves.size(), 101u);
 }

@@ -20,6 +20,7 @@
 
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/qt/Widgets.h"
 
 namespace test_support {
 
@@ -40,6 +41,9 @@ Panel* FindPanel(const platform::Application& app) {
 // drawing lets pending messages run.
 inline void Post(QObject* target, std::function<void()> action) {
   QMetaObject::invokeMethod(target, std::move(action), Qt::QueuedConnection);
+}
+inline void Post(const platform::Control* target, std::function<void()> action) {
+  Post(&platform::WidgetOf(*target), std::move(action));
 }
 
 // One running program; error boxes are collected instead of shown.

@@ -24,6 +24,7 @@
 
 #include "platform/Application.h"
 #include "platform/qt/FormWidget.h"
+#include "platform/qt/Widgets.h"
 #include "programs/NormalRelief/ControlPanel.h"
 #include "programs/NormalSheet/ControlPanel.h"
 #include "programs/ObliqueRelief/ControlPanel.h"
@@ -308,8 +309,9 @@ TEST_F(SurfaceProgram, TabEndsWithTheFormulasThenStartAndExitAndEnterStarts) {
     SCOPED_TRACE(c.name);
     Create(c.program);
     std::vector<std::string> chain;
-    QWidget* const first = panel->Find<QWidget>(c.tail.front());
-    ASSERT_NE(first, nullptr);
+    const platform::Control* const control = panel->FindControl(c.tail.front());
+    ASSERT_NE(control, nullptr);
+    QWidget* const first = &platform::WidgetOf(*control);
     QWidget* widget = first;
     do {
       if ((widget->focusPolicy() & Qt::TabFocus) != 0 && widget->isEnabled())

@@ -24,6 +24,7 @@
 #include "platform/SettingsFiles.h"
 #include "platform/SettingsMenu.h"
 #include "platform/core/Fault.h"
+#include "platform/qt/ControlWidgets.h"
 #include "platform/qt/FormWidget.h"
 #include "settings/core/Settings.h"
 
@@ -67,26 +68,26 @@ TEST_F(CzechTest, TextsWithoutATranslationStayAsWritten) {
   app.ShowError("Záporný argument logaritmu");
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], "Záporný argument logaritmu");
-  const StaticText label(form, "LabelX", "x =");
-  EXPECT_EQ(label.text(), QStringLiteral("x ="));
+  const StaticText& label = StaticText::Create(form, "LabelX", "x =");
+  EXPECT_EQ(label.Widget().text(), QStringLiteral("x ="));
   form.SetCaption("PerspectiveSheet");  // a program's name
   EXPECT_EQ(form.Caption(), "PerspectiveSheet");
 }
 
 TEST_F(CzechTest, CaptionsOfControlsAndWindowsAreCzech) {
-  const Button exit(form, "Exit_Button", "Exit");
-  const StaticText title(form, "ScaleTitle", "Scale");
-  const RadioButton radio(form, "RotX", "Rotation around x", false);
+  const Button& exit = Button::Create(form, "Exit_Button", "Exit");
+  const StaticText& title = StaticText::Create(form, "ScaleTitle", "Scale");
+  const RadioButton& radio = RadioButton::Create(form, "RotX", "Rotation around x", false);
   form.SetCaption("Axonom. Proj. of General Type - Control Panel");
-  EXPECT_EQ(exit.text(), QStringLiteral("Konec"));
-  EXPECT_EQ(title.text(), QStringLiteral("Měřítko"));
-  EXPECT_EQ(radio.text(), QStringLiteral("Otočení kolem x"));
+  EXPECT_EQ(exit.Widget().text(), QStringLiteral("Konec"));
+  EXPECT_EQ(title.Widget().text(), QStringLiteral("Měřítko"));
+  EXPECT_EQ(radio.Widget().text(), QStringLiteral("Otočení kolem x"));
   EXPECT_EQ(form.Caption(), "Kosoúhlá axonometrie - ovládací panel");
 }
 
 TEST_F(CzechTest, NumberFieldsSayThatTheDecimalMarkIsAPoint) {
-  const EditField field(form, "EditAlfa", "30");
-  EXPECT_EQ(field.toolTip(), QStringLiteral("desetinná tečka: 2.5"));
+  const EditField& field = EditField::Create(form, "EditAlfa", "30");
+  EXPECT_EQ(field.Widget().toolTip(), QStringLiteral("desetinná tečka: 2.5"));
   // A field's purpose comes first, the hint follows on a line of its own.
   EXPECT_EQ(NumberFieldToolTip(QStringLiteral("Úhel")),
             QStringLiteral("Úhel\ndesetinná tečka: 2.5"));

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/qt/ControlWidgets.h"
 #include "programs/TriangleMirror/ControlPanel.h"
 #include "programs/TriangleTurn/ControlPanel.h"
 #include "tests/support/TextRecorder.h"
@@ -225,7 +226,7 @@ TEST_F(TriangleProgramTest, EnterInAFieldLeavesItAndPressesStart) {
                  : Create<TriangleTurn::TControl_Panel>();
     Type(panel, c.field, c.text);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(panel.Find<platform::EditField>(c.field), &enter);
+    QCoreApplication::sendEvent(&panel.Find<platform::EditField>(c.field)->Widget(), &enter);
     EXPECT_EQ(TextOf(panel, "EditY2"), c.top);
     EXPECT_EQ(panel.Draw2D->Window().Y2(), c.worldTop);
     EXPECT_TRUE(Has(panel.Draw2D->Bitmap(), kImage));
@@ -249,7 +250,7 @@ TEST_F(TriangleProgramTest, TabRunsDownTheLeftColumnAndThenTheRightOne) {
     frames::TrianglePanel& panel =
         c.mirror ? static_cast<frames::TrianglePanel&>(Create<TriangleMirror::TControl_Panel>())
                  : Create<TriangleTurn::TControl_Panel>();
-    QWidget* first = panel.Find<QWidget>("EditA1");
+    QWidget* first = &panel.Find<platform::EditField>("EditA1")->Widget();
     std::vector<std::string> chain;
     for (QWidget* w = first; chain.size() < 30;) {
       if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->isEnabled())

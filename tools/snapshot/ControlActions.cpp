@@ -11,6 +11,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/qt/ControlWidgets.h"
 #include "platform/qt/FormWidget.h"
 #include "tools/snapshot/Layout.h"
 
@@ -31,7 +32,7 @@ bool SetFieldText(platform::Application& app, const Action& action, std::string&
   auto* field = FindControl<platform::EditField>(app, action.arg.substr(0, equals));
   if (field == nullptr) return Unknown(action, "field", error);
   const std::string_view text = action.arg.substr(equals + 1);
-  field->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  field->Widget().setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   return true;
 }
 
@@ -47,14 +48,14 @@ bool EnterField(platform::Application& app, const Action& action, std::string& e
   if (field == nullptr) return Unknown(action, "field", error);
   // The key as the user types it into the field.
   QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QCoreApplication::sendEvent(field, &key);
+  QCoreApplication::sendEvent(&field->Widget(), &key);
   return true;
 }
 
 bool PrintField(platform::Application& app, const Action& action, std::string& error) {
   const auto* field = FindControl<platform::EditField>(app, action.arg);
   if (field == nullptr) return Unknown(action, "field", error);
-  std::cout << action.arg << '=' << field->text().toStdString() << std::endl;
+  std::cout << action.arg << '=' << field->Widget().text().toStdString() << std::endl;
   return true;
 }
 
@@ -93,23 +94,38 @@ bool ListControls(platform::Application& app, const Action&, std::string&) {
   for (const auto& form : app.Forms()) {
     std::cout << "window " << form->Caption() << '\n';
     for (const QWidget* widget : form->Widget().findChildren<QWidget*>()) {
+      const platform::Control* control = platform::ControlOf(*widget);
+      if (control == nullptr) continue;
       const std::string name = widget->objectName().toStdString();
       const char* const state = widget->isEnabled() ? "\n" : " disabled\n";
-      if (dynamic_cast<const platform::EditField*>(widget) != nullptr)
-        std::cout << "field " << name << state;
-      else if (const auto* button = dynamic_cast<const platform::Button*>(widget))
-        std::cout << "button " << name << ' ' << button->text().toStdString() << state;
-      else if (const auto* radio = dynamic_cast<const platform::RadioButton*>(widget))
-        std::cout << "radio " << name << ' ' << radio->text().toStdString() << state;
-      else if (const auto* label = dynamic_cast<const platform::StaticText*>(widget))
-        std::cout << "label " << name << ' ' << label->text().toStdString() << state;
-      else if (dynamic_cast<const platform::TrackBar*>(widget) != nullptr)
-        std::cout << "track " << name << state;
+      switch (control->Kind()) {
+        case platform::ControlKind::EditField:
+          std::cout << "field " << name << state;
+          break;
+        case platform::ControlKind::Button:
+          std::cout << "button " << name << ' '
+                    << control->As<platform::Button>()->Widget().text().toStdString() << state;
+          break;
+        case platform::ControlKind::RadioButton:
+          std::cout << "radio " << name << ' '
+                    << control->As<platform::RadioButton>()->Widget().text().toStdString() << state;
+          break;
+        case platform::ControlKind::StaticText:
+          std::cout << "label " << name << ' '
+                    << control->As<platform::StaticText>()->Widget().text().toStdString() << state;
+          break;
+        case platform::ControlKind::TrackBar:
+          std::cout << "track " << name << state;
+          break;
+        case platform::ControlKind::Image:
+        case platform::ControlKind::Panel:
+          break;
+      }
     }
   }
   for (const auto& form : app.Forms())
     if (const platform::Button* enter = form->EnterButton())
-      std::cout << "enter " << enter->objectName().toStdString() << '\n';
+      std::cout << "enter " << enter->Widget().objectName().toStdString() << '\n';
   std::cout << std::flush;
   return true;
 }
@@ -127,7 +143,7 @@ bool PrintLayout(platform::Application& app, const Action&, std::string&) {
 bool PrintWhere(platform::Application& app, const Action& action, std::string& error) {
   const auto* button = FindControl<platform::Button>(app, action.arg);
   if (button == nullptr) return Unknown(action, "button", error);
-  const QPoint centre = button->geometry().center();
+  const QPoint centre = button->Widget().geometry().center();
   std::cout << action.arg << ' ' << centre.x() << ' ' << centre.y() << std::endl;
   return true;
 }
@@ -137,7 +153,7 @@ bool SavePanel(platform::Application& app, const Action& action, std::string& er
   const auto* start = FindControl<platform::Button>(app, "Start_Button");
   const std::string_view arg = action.arg;
   if (start == nullptr ||
-      !start->window()->grab().save(QString::fromUtf8(arg.data(), arg.size()))) {
+      !start->Widget().window()->grab().save(QString::fromUtf8(arg.data(), arg.size()))) {
     error = "cannot save the panel to " + std::string(arg);
     return false;
   }

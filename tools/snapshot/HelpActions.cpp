@@ -12,6 +12,7 @@
 #include "platform/Form.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/FormWidget.h"
+#include "platform/qt/Widgets.h"
 #include "programs/frames/help/About.h"
 #include "programs/frames/help/FormulaHelpWindow.h"
 
@@ -43,10 +44,10 @@ help::FormulaHelpWindow* OpenHelp(platform::Application& app, std::string& error
 bool ListTooltips(platform::Application& app, const Action&, std::string&) {
   for (const auto& form : app.Forms())
     for (const QWidget* widget : form->Widget().findChildren<QWidget*>()) {
-      if (dynamic_cast<const platform::EditField*>(widget) == nullptr &&
-          dynamic_cast<const platform::Button*>(widget) == nullptr &&
-          dynamic_cast<const platform::RadioButton*>(widget) == nullptr &&
-          dynamic_cast<const platform::TrackBar*>(widget) == nullptr)
+      const platform::Control* control = platform::ControlOf(*widget);
+      using enum platform::ControlKind;
+      if (control == nullptr || (control->Kind() != EditField && control->Kind() != Button &&
+                                 control->Kind() != RadioButton && control->Kind() != TrackBar))
         continue;
       const std::string name = widget->objectName().toStdString();
       if (widget->toolTip().isEmpty())

@@ -24,13 +24,17 @@ QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The main form's child of the type (found by its C++ type: the platform's
-// classes carry no Qt meta-object of their own).
-template <class T>
-T* MainChild(platform::Application& app) {
+// The main form's picture commands, or nullptr.
+platform::PictureMenu* MainPictureMenu(const platform::Application& app) {
+  return app.MainForm() == nullptr ? nullptr : app.MainForm()->Widget().Pictures();
+}
+
+// The main form's first image, or nullptr.
+platform::ImageWidget* MainImage(const platform::Application& app) {
   if (app.MainForm() == nullptr) return nullptr;
-  for (QObject* child : app.MainForm()->Widget().findChildren<QObject*>())
-    if (auto* found = dynamic_cast<T*>(child)) return found;
+  for (const QWidget* child : app.MainForm()->Widget().findChildren<QWidget*>())
+    if (const platform::Control* control = platform::ControlOf(*child))
+      if (const auto* image = control->As<platform::ImageView>()) return &image->Widget();
   return nullptr;
 }
 
@@ -118,7 +122,7 @@ bool ZoomView(platform::Application& app, const Action& action, std::string& err
   const std::string_view factor = action.arg;
   double k = 0;
   const auto parsed = std::from_chars(factor.data(), factor.data() + factor.size(), k);
-  auto* menu = MainChild<platform::PictureMenu>(app);
+  auto* menu = MainPictureMenu(app);
   if (parsed.ec != std::errc() || parsed.ptr != factor.data() + factor.size() || menu == nullptr) {
     error = "cannot zoom by " + std::string(factor);
     return false;
@@ -131,7 +135,7 @@ bool ZoomView(platform::Application& app, const Action& action, std::string& err
 bool SaveShownView(platform::Application& app, const Action& action, std::string& error) {
   // The view as painted on the screen, in device pixels: twice the size on a
   // screen of two device pixels per pixel.
-  auto* image = MainChild<platform::ImageWidget>(app);
+  auto* image = MainImage(app);
   if (image == nullptr || !image->grab().toImage().save(ToQString(action.arg))) {
     error = "cannot save the view to " + std::string(action.arg);
     return false;

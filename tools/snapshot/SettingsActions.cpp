@@ -35,9 +35,9 @@ void Save(platform::Application& app, std::string_view file) {
 }
 
 void Reset(platform::Application& app) {
-  platform::Form* panel = app.Panel();
-  for (QObject* child : panel == nullptr ? QObjectList() : panel->Widget().children())
-    if (auto* menu = dynamic_cast<platform::SettingsMenu*>(child)) return menu->Reset();
+  const platform::Form* panel = app.Panel();
+  if (platform::SettingsMenu* menu = panel == nullptr ? nullptr : panel->Widget().Settings())
+    return menu->Reset();
   app.ShowError("no settings menu");
 }
 

@@ -19,10 +19,10 @@ constexpr platform::Rgb kStart{0, 200, 0};
 
 platform::RadioButton& Radio(platform::Form& form, std::string_view name, std::string_view caption,
                              int x, int y, bool checked) {
-  auto* radio = new platform::RadioButton(form, name, caption, checked);  // owned by the form
-  radio->Place(x, y);
-  radio->FitToText();
-  return *radio;
+  auto& radio = platform::RadioButton::Create(form, name, caption, checked);
+  radio.Place(x, y);
+  radio.FitToText();
+  return radio;
 }
 
 }  // namespace

@@ -52,9 +52,9 @@ void BM_FramePeriod(benchmark::State& state) {
   const double nominal = position * view3d::FrameClock::kMsPerPosition;
   platform::Application app(argc, argv);
   Panel& panel = app.CreateForm<Panel>();
-  auto* bar = new platform::TrackBar(panel, "TrackBar1", platform::BarOrientation::Horizontal, 1,
-                                     10, position);
-  view3d::FrameClock clock(panel, *bar);
+  auto& bar = platform::TrackBar::Create(panel, "TrackBar1", platform::BarOrientation::Horizontal,
+                                         1, 10, position);
+  view3d::FrameClock clock(panel, bar);
   clock.WaitForTick();  // the first period, 1000 ms
   clock.WaitForTick();  // the first period at the track bar's pace
   for (auto _ : state) {

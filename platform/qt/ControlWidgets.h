@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The widgets of the controls (platform/Controls.h), children of the form's
+// widget: each owns its control. For the platform, the help layer, the tools
+// and the tests.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include "platform/Controls.h"
+#include "platform/qt/Widgets.h"
+
+namespace platform {
+
+class EditWidget : public QLineEdit, public ControlWidget {
+ public:
+  explicit EditWidget(Form& form);
+
+ protected:
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  friend class EditField;  // its Create
+  EditField field_;
+};
+
+class ButtonWidget : public QPushButton, public ControlWidget {
+ public:
+  ButtonWidget(Form& form, const QString& caption);
+
+ private:
+  friend class Button;  // its Create
+  Button button_;
+};
+
+class LabelWidget : public QLabel, public ControlWidget {
+ public:
+  LabelWidget(Form& form, const QString& caption);
+
+ private:
+  friend class StaticText;  // its Create
+  StaticText text_;
+};
+
+class RadioWidget : public QRadioButton, public ControlWidget {
+ public:
+  RadioWidget(Form& form, const QString& caption);
+
+ private:
+  friend class RadioButton;  // its Create
+  RadioButton radio_;
+};
+
+class TrackWidget : public QSlider, public ControlWidget {
+ public:
+  TrackWidget(Form& form, Qt::Orientation orientation);
+
+ private:
+  friend class TrackBar;  // its Create
+  TrackBar bar_;
+};
+
+}  // namespace platform
