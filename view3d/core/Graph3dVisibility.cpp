@@ -90,6 +90,16 @@ void Graph3d::DrawPolyline3D(const PointArray& points, std::uint16_t count, plat
   for (int k = 0; k + 1 < n; ++k) {
     const Intervals none;
     const Intervals& parts = static_cast<std::size_t>(k) < hidden.size() ? hidden[k] : none;
+    // Most segments are seen or hidden whole.
+    if (parts.empty()) {
+      DrawSegment3D(copy[k], copy[k + 1], colour.r, colour.g, colour.b);
+      hiddenBefore = false;
+      continue;
+    }
+    if (mode == VisibilityMode::HiddenRemoved && Length(parts) == 1) {
+      hiddenBefore = true;
+      continue;
+    }
     for (const Piece& piece : Pieces(copy[k], copy[k + 1], parts)) {
       const PixelPoint from = ToPixel(piece.from), to = ToPixel(piece.to);
       const platform::PointF exactFrom = ToExact(piece.from), exactTo = ToExact(piece.to);
