@@ -7,6 +7,7 @@
 // once and the image repainted) against the evaluations of its points alone.
 // Counters: eval_ms (the evaluations), frame/eval (the frame's cost in
 // evaluations; goal at most 3) and fps (frames per second; goal 30 or more).
+// The argument is the View menu's mode: 0 all lines, 2 hidden lines removed.
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,7 @@
 #include "evaluator/Calcul.h"
 #include "platform/Application.h"
 #include "platform/ViewForm.h"
+#include "platform/VisibilityChoice.h"
 #include "platform/core/NumberText.h"
 #include "platform/qt/FormWidget.h"
 #include "programs/NormalSphere/ControlPanel.h"
@@ -165,6 +167,7 @@ void Surface(benchmark::State& state, void (*create)(platform::Application&)) {
       made;
   if (!made.count(create)) made[create] = Create<frames::SurfacePanel>(create);
   auto [panel, view] = made[create];
+  panel->Visibility()->Set(static_cast<platform::VisibilityMode>(state.range(0)));
   TurnFrames(state, *view, [panel = panel] { SurfaceEvaluations(*panel); });
 }
 
@@ -174,38 +177,61 @@ void Box(benchmark::State& state, void (*create)(platform::Application&)) {
       made;
   if (!made.count(create)) made[create] = Create<frames::BoxConstructionPanel>(create);
   auto [panel, view] = made[create];
+  panel->Visibility()->Set(static_cast<platform::VisibilityMode>(state.range(0)));
   TurnFrames(state, *view, [panel = panel] { BoxEvaluations(*panel); });
 }
 
 void Sphere(benchmark::State& state) {
   static const auto made = Create<NormalSphere::TControl_Panel>(&NormalSphere::CreateProgram);
+  made.first->Visibility()->Set(static_cast<platform::VisibilityMode>(state.range(0)));
   TurnFrames(state, *made.second, [] { SphereEvaluations(); });
 }
 
 }  // namespace
 
 BENCHMARK_CAPTURE(Surface, PerspectiveSheet, &PerspectiveSheet::CreateProgram)
+    ->Arg(0)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(Surface, NormalSheet, &NormalSheet::CreateProgram)
+    ->Arg(0)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(Surface, PerspectiveRelief, &PerspectiveRelief::CreateProgram)
+    ->Arg(0)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(Surface, NormalRelief, &NormalRelief::CreateProgram)
+    ->Arg(0)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(Sphere)->Name("Sphere/NormalSphere")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Sphere)
+    ->Name("Sphere/NormalSphere")
+    ->Arg(0)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(Box, PerspectiveCuboid, &PerspectiveCuboid::CreateProgram)
+    ->Arg(0)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(Box, GlobeCuboid, &GlobeCuboid::CreateProgram)
+    ->Arg(0)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(Box, NormalCuboid, &NormalCuboid::CreateProgram)
+    ->Arg(0)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(Box, NormalCuboidAlt, &NormalCuboidAlt::CreateProgram)
+    ->Arg(0)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

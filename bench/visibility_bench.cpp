@@ -10,14 +10,28 @@
 // the two families) and 100 polylines; the hidden parts are computed from the
 // grid's 2,500 points (triangulating the cells, building the grid over the
 // picture, testing the 4,900 segments).
+//
+// Then the programs themselves: each surface program's and NormalSphere's
+// default drawing, whole (the drawing of a frame of turning, without the
+// repaint), with all lines, hidden lines dashed and hidden lines removed.
+// Counter vs_all: the drawing's processor time over that of all lines (goal
+// at most 3).
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "evaluator/Calcul.h"
+#include "platform/Application.h"
+#include "platform/VisibilityChoice.h"
+#include "programs/NormalSphere/ControlPanel.h"
+#include "programs/frames/surface/SurfacePanel.h"
 #include "programs/frames/surface/SurfaceSampling.h"
 #include "view3d/core/Graph3d.h"
 #include "view3d/core/Visibility.h"
@@ -224,3 +238,93 @@ void BM_BoxHiddenEdges(benchmark::State& state) {
 BENCHMARK(BM_BoxHiddenEdges)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// --- the programs' default drawings ---
+
+#define DECLARE_PROGRAM(name)                 \
+  namespace name {                            \
+  void CreateProgram(platform::Application&); \
+  }
+DECLARE_PROGRAM(PerspectiveSheet)
+DECLARE_PROGRAM(NormalSheet)
+DECLARE_PROGRAM(ObliqueSheet)
+DECLARE_PROGRAM(PerspectiveRelief)
+DECLARE_PROGRAM(NormalRelief)
+DECLARE_PROGRAM(ObliqueRelief)
+
+namespace {
+
+int argc = 1;
+char name[] = "visibility_bench";
+char* argv[] = {name, nullptr};
+
+platform::Application& App() {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // Never destroyed: at exit it would go after Qt's own statics.
+  static platform::Application* const app = new platform::Application(argc, argv);
+  return *app;
+}
+
+// The program's panel, made once; its drawing of a turning frame.
+platform::Form& Panel(platform::CreateProgramFunction create) {
+  static std::map<platform::CreateProgramFunction, platform::Form*> made;
+  if (!made.count(create)) {
+    const std::size_t before = App().Forms().size();
+    create(App());
+    for (std::size_t k = before; k < App().Forms().size(); ++k)
+      if (App().Forms()[k]->Visibility() != nullptr) made[create] = App().Forms()[k].get();
+    if (!made.count(create)) std::abort();
+  }
+  return *made[create];
+}
+
+std::function<void()> DrawingOf(platform::Form& panel) {
+  if (auto* surface = dynamic_cast<frames::SurfacePanel*>(&panel))
+    return [surface] { surface->TurnFrame(); };
+  auto* sphere = dynamic_cast<NormalSphere::TControl_Panel*>(&panel);
+  if (sphere == nullptr) std::abort();
+  return [sphere] { sphere->TurnFrame(); };
+}
+
+// Processor milliseconds: the machine may be shared, and waiting is no cost.
+double ProcessorMs(std::clock_t from, std::clock_t to) {
+  return 1000.0 * static_cast<double>(to - from) / CLOCKS_PER_SEC;
+}
+
+double MillisecondsPer(const std::function<void()>& work, int times) {
+  const std::clock_t start = std::clock();
+  for (int k = 0; k < times; ++k) work();
+  return ProcessorMs(start, std::clock()) / times;
+}
+
+// range(0): 0 all lines, 1 hidden lines dashed, 2 hidden lines removed.
+void DefaultDrawing(benchmark::State& state, platform::CreateProgramFunction create) {
+  platform::Form& panel = Panel(create);
+  const std::function<void()> draw = DrawingOf(panel);
+  panel.Visibility()->Set(platform::VisibilityMode::AllLines);
+  draw();
+  const double allLinesMs = MillisecondsPer(draw, 5);
+  panel.Visibility()->Set(static_cast<platform::VisibilityMode>(state.range(0)));
+  draw();
+  const std::clock_t start = std::clock();
+  for (auto _ : state) draw();
+  const double ms = ProcessorMs(start, std::clock()) / static_cast<double>(state.iterations());
+  state.counters["vs_all"] = ms / allLinesMs;
+  state.SetLabel(state.range(0) == 0   ? "all lines"
+                 : state.range(0) == 1 ? "hidden dashed"
+                                       : "hidden removed");
+}
+
+}  // namespace
+
+#define DRAWING(program)                                              \
+  BENCHMARK_CAPTURE(DefaultDrawing, program, &program::CreateProgram) \
+      ->DenseRange(0, 2)                                              \
+      ->Unit(benchmark::kMillisecond)
+DRAWING(PerspectiveSheet);
+DRAWING(NormalSheet);
+DRAWING(ObliqueSheet);
+DRAWING(PerspectiveRelief);
+DRAWING(NormalRelief);
+DRAWING(ObliqueRelief);
+DRAWING(NormalSphere);

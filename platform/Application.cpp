@@ -16,6 +16,7 @@
 #include "platform/Form.h"
 #include "platform/SettingsMenu.h"
 #include "platform/Translation.h"
+#include "platform/ViewMenu.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/FormWidget.h"
 
@@ -57,6 +58,8 @@ void Application::Complete(Form& form) {
   form.ArrangeTabOrder();  // the controls are all in place now
   if (!programName_.empty() && form.EnterButton() != nullptr) {
     new SettingsMenu(form, programName_);  // owned by the form
+    // The View menu on the panels whose pictures can show their hidden lines.
+    if (form.Visibility() != nullptr) new ViewMenu(form);  // owned by the form
     // The panel's Help menu, if its frame gave it one, follows the File menu.
     if (auto* help =
             form.Widget().findChild<QMenu*>(QStringLiteral("HelpMenu"), Qt::FindDirectChildrenOnly))

@@ -13,6 +13,7 @@
 
 #include "platform/Application.h"
 #include "platform/Translation.h"
+#include "platform/VisibilityChoice.h"
 #include "platform/qt/FormWidget.h"
 #include "platform/qt/Widgets.h"
 
@@ -21,6 +22,11 @@ namespace platform {
 Form::Form(Application& app) : app_(&app), widget_(std::make_unique<FormWidget>(*this)) {}
 
 Form::~Form() = default;
+
+VisibilityChoice& Form::OfferVisibility(std::function<void()> redraw) {
+  visibility_ = std::make_unique<VisibilityChoice>(std::move(redraw));
+  return *visibility_;
+}
 
 bool Form::Visible() const {
   return widget_->isVisible();

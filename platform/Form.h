@@ -7,6 +7,7 @@
 // visibility, and a creation handler. Its controls are found by name. Its
 // widget is platform/qt/FormWidget.h's.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ class Bitmap;
 class DrawingRecord;
 class Button;
 class FormWidget;
+class VisibilityChoice;
 
 class Form {
  public:
@@ -100,6 +102,12 @@ class Form {
   // until its widget goes.
   void AddControl(std::string_view name, Control& control);
 
+  // A panel whose picture can show its hidden lines dashed or leave them
+  // out offers the choice, with the drawing that shows it again; the View
+  // menu and settings files find it here (nullptr on other forms).
+  VisibilityChoice& OfferVisibility(std::function<void()> redraw);
+  VisibilityChoice* Visibility() const { return visibility_.get(); }
+
   FormWidget& Widget() const { return *widget_; }
 
  protected:
@@ -121,6 +129,7 @@ class Form {
     Control* control;  // owned by its widget, a child of the form's
   };
   std::vector<Named> controls_;
+  std::unique_ptr<VisibilityChoice> visibility_;
   // Last, so that it goes first: the controls go with it.
   std::unique_ptr<FormWidget> widget_;
 };

@@ -7,6 +7,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/SettingsFiles.h"
+#include "platform/VisibilityChoice.h"
 #include "platform/qt/ControlWidgets.h"
 
 namespace platform {
@@ -24,6 +25,17 @@ QList<Kind*> Controls(const Form& form) {
   return found;
 }
 
+// The View menu's choice is kept as a number; a file without it (one saved
+// before the menu was there) shows all lines.
+void ApplyVisibility(Form& form, const settings::Settings& settings) {
+  VisibilityChoice* visibility = form.Visibility();
+  if (visibility == nullptr) return;
+  const auto choice = settings.choices.find(kVisibilityChoiceName);
+  visibility->Set(choice == settings.choices.end()
+                      ? VisibilityMode::AllLines
+                      : static_cast<VisibilityMode>(std::get<int>(choice->second)));
+}
+
 void ApplyChoices(Form& form, const settings::Settings& settings) {
   for (RadioButton* radio : Controls<RadioButton>(form)) {
     const auto choice = settings.choices.find(NameOf(radio));
@@ -33,6 +45,7 @@ void ApplyChoices(Form& form, const settings::Settings& settings) {
     const auto choice = settings.choices.find(NameOf(bar));
     if (choice != settings.choices.end()) bar->SetPosition(std::get<int>(choice->second));
   }
+  ApplyVisibility(form, settings);
 }
 
 }  // namespace
@@ -45,6 +58,8 @@ settings::PanelControls ControlsOf(const Form& form) {
     controls.radios.insert(NameOf(radio));
   for (const TrackBar* bar : Controls<TrackBar>(form))
     controls.tracks[NameOf(bar)] = {bar->Widget().minimum(), bar->Widget().maximum()};
+  if (form.Visibility() != nullptr)
+    controls.tracks[kVisibilityChoiceName] = {0, kVisibilityModes - 1};
   return controls;
 }
 
@@ -56,6 +71,8 @@ settings::Settings CaptureSettings(const Form& form, std::string_view program) {
   for (const RadioButton* radio : Controls<RadioButton>(form))
     state.choices[NameOf(radio)] = radio->Checked();
   for (const TrackBar* bar : Controls<TrackBar>(form)) state.choices[NameOf(bar)] = bar->Position();
+  if (const VisibilityChoice* visibility = form.Visibility())
+    state.choices[kVisibilityChoiceName] = static_cast<int>(visibility->Mode());
   return state;
 }
 

@@ -4,7 +4,8 @@
 
 #pragma once
 // A panel's state as settings: its fields' texts, its radio buttons and track
-// bars, read from and applied to the form's controls by their names.
+// bars, read from and applied to the form's controls by their names, and the
+// View menu's choice of visibility ("Visibility", a number like a track bar's).
 
 #include <QString>
 #include <string_view>

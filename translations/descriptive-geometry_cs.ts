@@ -695,6 +695,26 @@
     </message>
 </context>
 <context>
+    <name>ViewMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <extracomment>The menu of how the picture shows the lines hidden behind the body or surface.</extracomment>
+        <translation>&amp;Zobrazení</translation>
+    </message>
+    <message>
+        <source>All lines</source>
+        <translation>Všechny čáry</translation>
+    </message>
+    <message>
+        <source>Hidden lines dashed</source>
+        <translation>Neviditelné čárkovaně</translation>
+    </message>
+    <message>
+        <source>Hidden lines removed</source>
+        <translation>Neviditelné vynechat</translation>
+    </message>
+</context>
+<context>
     <name>settings</name>
     <message>
         <source> and %1 more</source>

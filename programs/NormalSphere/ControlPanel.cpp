@@ -7,12 +7,16 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/VisibilityChoice.h"
 #include "platform/core/Fault.h"
 #include "platform/core/NumberText.h"
 #include "programs/frames/PanelLayout.h"
 #include "programs/frames/help/HelpMenu.h"
 #include "programs/frames/surface/SurfaceSampling.h"
+#include "view3d/core/Eye.h"
+#include "view3d/core/Visibility.h"
 
 namespace NormalSphere {
 namespace {
@@ -44,6 +48,9 @@ TControl_Panel::TControl_Panel(platform::Application& app) : platform::Form(app)
   CreateControls();
   Start_Button->SetOnClick([this] { Plocha(); });
   Exit_Button->SetOnClick([this] { Exit(); });
+  OfferVisibility([this] {
+    if (drawn_) Plocha();
+  });
   for (auto* field : {EditX1, EditX2, EditY1}) field->SetOnExit([this] { SetY2(); });
   SetEnterButton(Start_Button);
   help::AttachHelp(*this, help::PanelFamily::Sphere);
@@ -149,6 +156,7 @@ bool TControl_Panel::Draw(frames::Pacing pacing) {
       return false;
     }
   }
+  drawn_ = true;
   view.Show();
   view.FillBackground(255, 255, 255);
   view.SetWorldWindow(reading.window);
@@ -162,12 +170,21 @@ bool TControl_Panel::Draw(frames::Pacing pacing) {
   // parallels (family 2) the other way round, in green.
   const frames::CurveNet net(SpherePoints(), {view.Param1From, view.Param1To, view.Param1Step},
                              {view.Param2From, view.Param2To, view.Param2Step});
+  // The far half of the sphere, seen from the axonometry's eye, is hidden.
+  const platform::VisibilityMode mode = Visibility()->Mode();
+  const view3d::Eye eye = view3d::EyeOf(view);
   net.Draw(
       run, view.PointBuffer,
-      [&view](const SphereCurve& curve) {
+      [&view, mode, &eye](const SphereCurve& curve) {
         view.PenColor = curve.family == 1 ? kMeridians : kParallels;
         const platform::Rgb pen = view.PenColor;
-        view.DrawPolyline3D(view.PointBuffer, curve.points, pen.r, pen.g, pen.b);
+        if (mode == platform::VisibilityMode::AllLines)
+          return view.DrawPolyline3D(view.PointBuffer, curve.points, pen.r, pen.g, pen.b);
+        std::vector<view3d::Intervals> hidden;
+        for (int k = 0; k + 1 < curve.points && k + 1 < view3d::kBufferSize; ++k)
+          hidden.push_back(view3d::HiddenOnSphere(view.PointBuffer[k], view.PointBuffer[k + 1],
+                                                  {0, 0, 0, 1}, kRadius, eye));
+        view.DrawPolyline3D(view.PointBuffer, curve.points, pen, hidden, mode);
       },
       curveObserver_);
   return true;

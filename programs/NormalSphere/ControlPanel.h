@@ -5,7 +5,8 @@
 #pragma once
 // NormalSphere: the sphere of radius 3 about the origin as a net of curves in
 // orthographic axonometry, first the meridians (fi fixed) in dark red, then
-// the parallels (psi fixed) in green, growing curve by curve.
+// the parallels (psi fixed) in green, growing curve by curve. The half of
+// the sphere away from the eye is hidden, as the View menu chooses.
 
 #include <functional>
 #include <memory>
@@ -88,6 +89,7 @@ class TControl_Panel : public platform::Form {
   std::unique_ptr<frames::ViewDrawingHost> host_;  // of Draw3D
   std::function<void(const SphereCurve&)> curveObserver_;
   std::unique_ptr<frames::ViewTurning> turning_;
+  bool drawn_ = false;  // a picture is shown, which a change of visibility draws again
 };
 
 // Creates the control panel Control_Panel, which creates the view window.

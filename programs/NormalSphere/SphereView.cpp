@@ -20,4 +20,12 @@ void TSphereView::DrawPolyline3D(const view3d::PointArray& points, int count, st
   Graph3d::DrawPolyline3D(points, static_cast<std::uint16_t>(count), r, g, b);
 }
 
+void TSphereView::DrawPolyline3D(const view3d::PointArray& points, int count, platform::Rgb colour,
+                                 std::span<const view3d::Intervals> hidden,
+                                 platform::VisibilityMode mode) {
+  if (count < 2) throw std::out_of_range(kShortCurveText);
+  if (count > view3d::kBufferSize) throw std::out_of_range(kLongCurveText);
+  Graph3d::DrawPolyline3D(points, static_cast<std::uint16_t>(count), colour, hidden, mode);
+}
+
 }  // namespace NormalSphere

@@ -8,6 +8,7 @@
 // violation is a range error that ends the drawing in the error box.
 
 #include <cstdint>
+#include <span>
 
 #include "platform/Texts.h"
 #include "view3d/Draw3D.h"
@@ -33,6 +34,9 @@ class TSphereView : public view3d::TDraw3D {
   // the buffer holds is refused with a range error.
   void DrawPolyline3D(const view3d::PointArray& points, int count, std::uint8_t r, std::uint8_t g,
                       std::uint8_t b);
+  // The same with hidden parts dashed or left out (Graph3d's).
+  void DrawPolyline3D(const view3d::PointArray& points, int count, platform::Rgb colour,
+                      std::span<const view3d::Intervals> hidden, platform::VisibilityMode mode);
 };
 
 }  // namespace NormalSphere

@@ -4,6 +4,8 @@
 
 #include "programs/ObliqueCuboid/ControlPanel.h"
 
+#include "platform/VisibilityChoice.h"
+
 namespace ObliqueCuboid {
 namespace {
 
@@ -29,6 +31,9 @@ TControl_Panel::TControl_Panel(platform::Application& app, TDraw3D& draw3D)
     : frames::BoxPanel(app, kTable), Draw3D(&draw3D) {
   Start_Button->SetOnClick([this] { BoxConstruct(); });
   Exit_Button->SetOnClick([this] { Exit(); });
+  OfferVisibility([this] {
+    if (drawn_) BoxConstruct();
+  });
 }
 
 void TControl_Panel::ReadBoxPanel() {
@@ -42,11 +47,12 @@ void TControl_Panel::BoxConstruct() {
     platform::ImageView& image;
     ~ShowWhenDone() { image.RepaintLater(); }
   } show{Draw3D->Image1()};
+  drawn_ = true;
   Draw3D->ClearImage();
   ReadBoxPanel();
   Draw3D->PenColor = {255, 0, 0};
   Draw3D->SetWorldWindow(Window());
-  Draw3D->DrawBox(boxVertices_, Draw3D->PenColor.r, Draw3D->PenColor.g, Draw3D->PenColor.b);
+  Draw3D->DrawBox(boxVertices_, Draw3D->PenColor, Visibility()->Mode());
 }
 
 void TControl_Panel::Exit() {

@@ -25,6 +25,7 @@ class TControl_Panel : public frames::BoxPanel {
 
   TDraw3D* Draw3D;
   view3d::BoxVertices boxVertices_{};
+  bool drawn_ = false;  // a picture is shown, which a change of visibility draws again
 };
 
 // Creates the view window, then the control panel.

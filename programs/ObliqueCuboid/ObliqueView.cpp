@@ -5,6 +5,8 @@
 #include "programs/ObliqueCuboid/ObliqueView.h"
 
 #include "platform/PictureCommands.h"
+#include "view3d/core/Eye.h"
+#include "view3d/core/Visibility.h"
 
 namespace ObliqueCuboid {
 namespace {
@@ -60,6 +62,49 @@ void TDraw3D::DrawCanvasSegment3D(view3d::TPoint3D p1, view3d::TPoint3D p2, std:
   // exact point lies half a pixel further on.
   canvas_.MoveTo(ax, ay, world_.ExactX(a.x) - 0.5, world_.ExactY(a.y) - 0.5);
   canvas_.LineTo(ex, ey, world_.ExactX(e.x) - 0.5, world_.ExactY(e.y) - 0.5);
+}
+
+void TDraw3D::MoveTo(const view3d::PlanePoint& p) {
+  canvas_.MoveTo(world_.TruncPixelX(p.x), world_.TruncPixelY(p.y), world_.ExactX(p.x) - 0.5,
+                 world_.ExactY(p.y) - 0.5);
+}
+
+void TDraw3D::LineTo(const view3d::PlanePoint& p) {
+  canvas_.LineTo(world_.TruncPixelX(p.x), world_.TruncPixelY(p.y), world_.ExactX(p.x) - 0.5,
+                 world_.ExactY(p.y) - 0.5);
+}
+
+void TDraw3D::DrawBox(const view3d::BoxVertices& box, platform::Rgb colour,
+                      platform::VisibilityMode mode) {
+  using platform::VisibilityMode;
+  if (mode == VisibilityMode::AllLines) return DrawBox(box, colour.r, colour.g, colour.b);
+  const std::array<view3d::Intervals, 12> hidden =
+      view3d::HiddenBoxEdges(box, view3d::ParallelEye(axes_.i, axes_.j, axes_.k));
+  canvas_.SetPenColor(colour);
+  // The edges in DrawBox's order (view3d::kBoxEdges), each cut where its
+  // hidden parts begin and end; a hidden stretch starts the dashes afresh.
+  for (std::size_t k = 0; k < view3d::kBoxEdges.size(); ++k) {
+    const view3d::PlanePoint a = ParallelProject(box[view3d::kBoxEdges[k][0]]);
+    const view3d::PlanePoint e = ParallelProject(box[view3d::kBoxEdges[k][1]]);
+    auto at = [&](double t) -> view3d::PlanePoint {
+      if (t <= 0) return a;
+      if (t >= 1) return e;
+      return {platform::Stored(a.x + (static_cast<long double>(e.x) - a.x) * t),
+              platform::Stored(a.y + (static_cast<long double>(e.y) - a.y) * t)};
+    };
+    bool penThere = false;
+    for (const view3d::Part& part : view3d::Parts(hidden[k])) {
+      if (part.hidden && mode == VisibilityMode::HiddenRemoved) {
+        penThere = false;
+        continue;
+      }
+      canvas_.SetDashPattern(part.hidden ? platform::kHiddenLineDashes : platform::kSolidLine);
+      if (!penThere) MoveTo(at(part.from));
+      LineTo(at(part.to));
+      penThere = true;
+    }
+  }
+  canvas_.SetDashPattern(platform::kSolidLine);
 }
 
 void TDraw3D::DrawBox(const view3d::BoxVertices& box, std::uint8_t r, std::uint8_t g,

@@ -15,6 +15,7 @@
 #include "platform/core/Bitmap.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/DrawingRecord.h"
+#include "platform/core/VisibilityMode.h"
 #include "view3d/core/Graph3d.h"
 
 namespace ObliqueCuboid {
@@ -34,6 +35,9 @@ class TDraw3D : public platform::Form {
   // The faces A B C D and A' B' C' D' as closed runs of lines, then the four
   // edges A A', B B', C C', D D'.
   void DrawBox(const view3d::BoxVertices& box, std::uint8_t r, std::uint8_t g, std::uint8_t b);
+  // The same with the parts of the edges that the box's faces hide from the
+  // eye of the image axes dashed or left out; all lines is DrawBox.
+  void DrawBox(const view3d::BoxVertices& box, platform::Rgb colour, platform::VisibilityMode mode);
 
   platform::ImageView& Image1() { return *image_; }
   const platform::Bitmap* ShownBitmap() const override { return &bitmap_; }
@@ -42,6 +46,10 @@ class TDraw3D : public platform::Form {
   platform::Rgb PenColor{0, 0, 0};
 
  private:
+  // The canvas pen to the truncated pixel of p, its exact point beside it.
+  void MoveTo(const view3d::PlanePoint& p);
+  void LineTo(const view3d::PlanePoint& p);
+
   platform::Bitmap bitmap_;
   platform::DrawingRecord record_;
   platform::Canvas canvas_{bitmap_};

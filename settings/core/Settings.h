@@ -64,7 +64,8 @@ struct PanelControls {
   std::set<std::string> fields;          // edit fields a user can type into
   std::set<std::string> computedFields;  // disabled fields the panel derives (shown as saved)
   std::set<std::string> radios;
-  std::map<std::string, std::pair<int, int>> tracks;  // minimum, maximum
+  // Track bars and other numbered choices (the View menu's "Visibility"): minimum, maximum.
+  std::map<std::string, std::pair<int, int>> tracks;
 };
 
 // Why the settings do not fit the panel (unknown names, a wrong kind of

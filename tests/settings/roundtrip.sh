@@ -5,10 +5,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # roundtrip.sh SNAPSHOT PROGRAM DRAW-ACTIONS: changes every field a user can
-# type into (numbers by a tenth, formulas by a term), the last radio button
-# and the track bar; draws, saves the settings, resets the panel, opens the
-# file and draws again. The texts, the choices and the picture must come back,
-# and the reset must give back the panel's own texts.
+# type into (numbers by a tenth, formulas by a term), the last radio button,
+# the track bar and the View menu's choice; draws, saves the settings, resets
+# the panel, opens the file and draws again. The texts, the choices and the
+# picture must come back, and the reset must give back the panel's own texts.
 set -u
 snapshot=$1 program=$2 draw=$3
 tmp=$(mktemp -d) && trap 'rm -rf "$tmp"' EXIT
@@ -33,6 +33,7 @@ for f in $fields; do
 done
 [ -n "$radio" ] && set -- "$@" "check:$radio"
 grep -q '^track TrackBar1$' "$tmp/list" && set -- "$@" track:3
+"$snapshot" "$program" visibility:all 2>/dev/null && set -- "$@" visibility:hidden
 # shellcheck disable=SC2086
 "$snapshot" "$program" "$@" $draw "save:$tmp/a.ppm" "saveset:$tmp/a.json" reset: $prints \
   "open:$tmp/a.json" $draw "save:$tmp/b.ppm" "saveset:$tmp/b.json" >"$tmp/out" 2>"$tmp/err" ||

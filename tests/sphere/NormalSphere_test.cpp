@@ -4,8 +4,8 @@
 
 // NormalSphere through its real panel and view window on the offscreen
 // platform: the default net, the derived top edge, reversed and endless
-// ranges, a "Start" or a turn of the view during a drawing, Enter, and "Exit"
-// during a drawing.
+// ranges, a "Start" or a turn of the view during a drawing, Enter, "Exit"
+// during a drawing, and the far half dashed or left out.
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,11 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/VisibilityChoice.h"
 #include "platform/qt/ControlWidgets.h"
 #include "platform/qt/FormWidget.h"
 #include "programs/NormalSphere/ControlPanel.h"
+#include "tests/support/CurveLines.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/Programs.h"
 
@@ -411,6 +413,86 @@ void ExitDuringDrawing() {
 TEST(NormalSphereEnd, ExitDuringADrawingEndsTheProgram) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(ExitDuringDrawing(), testing::ExitedWithCode(0), "");
+}
+
+// With hidden lines dashed or removed, each curve's lines on the half of the
+// sphere away from the eye are dashed or left out and those on the near half
+// solid, and they cover every segment (all of it dashed, its seen part
+// removed). The eye lies along r1 x r2 of the picture's rows, computed here: a
+// point is hidden where (point . eye) < 0.
+TEST_F(NormalSphereProgram, TheFarHalfIsDashedOrLeftOut) {
+  struct Case {
+    platform::VisibilityMode mode;
+    const char *alfa, *beta;
+  };
+  const Case cases[] = {{platform::VisibilityMode::HiddenDashed, "30", "20"},
+                        {platform::VisibilityMode::HiddenRemoved, "30", "20"},
+                        {platform::VisibilityMode::HiddenDashed, "120", "-40"},
+                        {platform::VisibilityMode::HiddenRemoved, "200", "75"}};
+  view3d::TDraw3D& view = *panel->Draw3D;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "mode " << static_cast<int>(c.mode) << " at " << c.alfa << ", " << c.beta);
+    panel->Visibility()->Set(c.mode);
+    Type("EditAlfa", c.alfa);
+    Type("EditBeta", c.beta);
+    std::size_t first = 0;
+    std::uint64_t epoch = 0;
+    int judged = 0, hiddenLines = 0;
+    std::vector<std::string> failures;
+    onCurve = [&](const SphereCurve&) {
+      const platform::DrawingRecord& record = view.Record();
+      const bool follows = first == 0 || record.Epoch() == epoch;  // no item moved since
+      const std::vector<view3d::TPoint3D>& points = curves.back().points;
+      const view3d::PlanePoint i = view.ImageI(), j = view.ImageJ(), k = view.ImageK();
+      const double eye[3] = {j.x * k.y - k.x * j.y, k.x * i.y - i.x * k.y, i.x * j.y - j.x * i.y};
+      auto level = [&eye](const view3d::TPoint3D& p) {
+        return p.x * eye[0] + p.y * eye[1] + p.z * eye[2];
+      };
+      std::vector<platform::PointF> picture;
+      for (const view3d::TPoint3D& p : points) {
+        const view3d::PlanePoint q = view.ParallelProject(p);
+        picture.push_back({view.World().ExactX(q.x), view.World().ExactY(q.y)});
+      }
+      if (follows) {
+        const test_support::CurveLines lines =
+            test_support::LinesOfCurve(record.Items(), first, picture);
+        if (lines.stray > 0) failures.push_back(std::to_string(lines.stray) + " stray lines");
+        for (std::size_t s = 0; s < lines.segments.size(); ++s) {
+          const double h0 = level(points[s]), h1 = level(points[s + 1]);
+          if (std::max(std::abs(h0), std::abs(h1)) < 1e-9) continue;  // along the rim
+          std::vector<test_support::Stretch> hidden;
+          if (h0 < 0 && h1 < 0) hidden.push_back({0, 1});
+          if ((h0 < 0) != (h1 < 0)) {
+            const double root = h0 / (h0 - h1);
+            hidden.push_back(h0 < 0 ? test_support::Stretch{0, root}
+                                    : test_support::Stretch{root, 1});
+          }
+          for (const test_support::CurveLine& line : lines.segments[s]) {
+            ++judged;
+            hiddenLines += line.dashed;
+          }
+          for (const std::string& failure : test_support::CheckSegment(
+                   lines.segments[s], hidden, c.mode == platform::VisibilityMode::HiddenRemoved,
+                   true, 1e-6))
+            failures.push_back(failure);
+        }
+      }
+      first = record.Items().size();
+      epoch = record.Epoch();
+    };
+    Start();
+    onCurve = nullptr;
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(curves.size(), 101u);
+    EXPECT_GT(judged, 2000);
+    if (c.mode == platform::VisibilityMode::HiddenDashed) {
+      EXPECT_GT(hiddenLines, 1000);
+    } else {
+      EXPECT_EQ(hiddenLines, 0);
+    }
+    EXPECT_TRUE(failures.empty()) << failures.size() << " failures, the first: " << failures[0];
+  }
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 
 // The six surface programs through their real panels and view windows on the
 // offscreen platform: sampling counts, the derived top edge, formula errors,
-// reversed and endless ranges, a "Start" during a drawing, and "Exit" or
-// closing the view window during a drawing.
+// reversed and endless ranges, a "Start" during a drawing, "Exit" or closing
+// the view window during a drawing, and the net's hidden parts dashed or left
+// out.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/VisibilityChoice.h"
 #include "platform/qt/FormWidget.h"
 #include "platform/qt/Widgets.h"
 #include "programs/NormalRelief/ControlPanel.h"
@@ -33,8 +35,10 @@
 #include "programs/PerspectiveSheet/ControlPanel.h"
 #include "programs/frames/surface/SixByteReal.h"
 #include "programs/frames/surface/SurfacePanel.h"
+#include "tests/support/CurveLines.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/Programs.h"
+#include "view3d/core/Visibility.h"
 
 namespace frames {
 namespace {
@@ -563,6 +567,126 @@ TEST(SurfaceProgramEnd, ExitDuringADrawingEndsTheProgram) {
 TEST(SurfaceProgramEnd, ClosingTheViewWindowDuringADrawingEndsTheProgram) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(EndDuringDrawing(NormalSheet::CreateProgram, true), testing::ExitedWithCode(0), "");
+}
+
+// With hidden lines dashed or removed, the lines that each curve leaves in the
+// picture's record lie on its segments, dashed (or left out) exactly where the
+// surface hides them and solid elsewhere, and cover each segment (all of it
+// dashed, its seen part removed). Which parts the surface hides is the view
+// core's computation (HiddenNetParts, whose own tests cast sight lines against
+// the surface), made here from the points the curves were drawn from: the
+// test checks that the programs sample the whole net, hand the right parts to
+// the right curves of both families and draw them in the mode chosen.
+TEST_F(SurfaceProgram, TheNetsHiddenPartsAreDashedOrLeftOut) {
+  struct Case {
+    const char* name;
+    platform::CreateProgramFunction program;
+    std::vector<std::pair<std::string_view, std::string_view>> typed;
+  };
+  const Case cases[] = {
+      {"PerspectiveSheet torus", PerspectiveSheet::CreateProgram, {}},
+      {"NormalSheet torus", NormalSheet::CreateProgram, {}},
+      {"ObliqueSheet", ObliqueSheet::CreateProgram, {}},
+      // Waves seen from low: the front ridges fold over the troughs behind them.
+      {"NormalRelief folds",
+       NormalRelief::CreateProgram,
+       {{"EditRov", "sin(2*x)*cos(2*y)"}, {"EditBeta", "8"}}},
+  };
+  struct Drawn {
+    SurfaceCurve curve;
+    std::vector<view3d::TPoint3D> points;
+    std::vector<platform::DrawingItem> items;  // the curve's, when no item moved meanwhile
+  };
+  for (const Case& c : cases)
+    for (const platform::VisibilityMode mode :
+         {platform::VisibilityMode::HiddenDashed, platform::VisibilityMode::HiddenRemoved}) {
+      SCOPED_TRACE(testing::Message() << c.name << ", mode " << static_cast<int>(mode));
+      Create(c.program);
+      panel->Visibility()->Set(mode);
+      for (const auto& [field, text] : c.typed) Type(field, text);
+      view3d::TDraw3D& view = *panel->Draw3D;
+      std::vector<Drawn> drawn;
+      std::size_t first = 0;
+      std::uint64_t epoch = 0;
+      onCurve = [&](const SurfaceCurve& curve) {
+        const platform::DrawingRecord& record = view.Record();
+        Drawn d{curve, {view.PointBuffer.begin(), view.PointBuffer.begin() + curve.points}, {}};
+        if (first == 0 || record.Epoch() == epoch)
+          d.items.assign(record.Items().begin() + static_cast<std::ptrdiff_t>(first),
+                         record.Items().end());
+        drawn.push_back(std::move(d));
+        first = record.Items().size();
+        epoch = record.Epoch();
+      };
+      Start();
+      onCurve = nullptr;
+      ASSERT_TRUE(errors.empty()) << errors.front();
+
+      std::vector<const Drawn*> rows;
+      for (const Drawn& d : drawn)
+        if (d.curve.family == 1) rows.push_back(&d);
+      ASSERT_FALSE(rows.empty());
+      view3d::SurfaceGrid grid(static_cast<int>(rows.size()), rows.front()->curve.points);
+      for (int i = 0; i < grid.Rows(); ++i)
+        for (int j = 0; j < grid.Columns(); ++j) grid.At(i, j) = rows[i]->points[j];
+      const view3d::NetVisibility net =
+          view3d::HiddenNetParts(grid, view3d::EyeOf(view), view3d::PixelDepth(view));
+
+      auto picture = [&view](const view3d::TPoint3D& p) {
+        const view3d::PlanePoint q = view.ParallelProject(
+            view.Kind() == view3d::ProjectionKind::Central ? view.CentralProject(p) : p);
+        return platform::PointF{view.World().ExactX(q.x), view.World().ExactY(q.y)};
+      };
+      auto inside = [&view](platform::PointF p) {
+        return p.x > 0 && p.y > 0 && p.x < view.Bitmap().Width() - 1 &&
+               p.y < view.Bitmap().Height() - 1;
+      };
+      int segments = 0, hiddenLines = 0, judged = 0;
+      std::vector<std::string> failures;
+      for (const Drawn& d : drawn) {
+        if (d.items.empty()) continue;
+        std::vector<platform::PointF> points;
+        for (const view3d::TPoint3D& p : d.points) points.push_back(picture(p));
+        const test_support::CurveLines lines = test_support::LinesOfCurve(d.items, 0, points);
+        if (lines.stray > 0) failures.push_back(std::to_string(lines.stray) + " stray lines");
+        for (std::size_t k = 0; k < lines.segments.size(); ++k) {
+          const view3d::Intervals& parts =
+              d.curve.family == 1 ? net.rows[d.curve.index][k] : net.columns[d.curve.index][k];
+          // The hidden parts, from the segment's parameter to its picture's.
+          const platform::PointF a = points[k], b = points[k + 1];
+          const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+          if (length2 < 1e-12) continue;
+          auto along = [&](double t) {
+            const view3d::TPoint3D &p0 = d.points[k], &p1 = d.points[k + 1];
+            const platform::PointF q = picture(
+                {p0.x + (p1.x - p0.x) * t, p0.y + (p1.y - p0.y) * t, p0.z + (p1.z - p0.z) * t, 1});
+            return std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / length2, 0.0, 1.0);
+          };
+          std::vector<test_support::Stretch> hidden;
+          for (const view3d::Interval& part : parts)
+            hidden.push_back({along(part.from), along(part.to)});
+          ++segments;
+          for (const test_support::CurveLine& line : lines.segments[k]) {
+            ++judged;
+            hiddenLines += line.dashed;
+          }
+          for (const std::string& failure : test_support::CheckSegment(
+                   lines.segments[k], hidden, mode == platform::VisibilityMode::HiddenRemoved,
+                   inside(a) && inside(b), 1e-6))
+            failures.push_back(failure);
+        }
+      }
+      EXPECT_GT(segments, 1000);
+      EXPECT_GT(judged, segments / 2);
+      if (mode == platform::VisibilityMode::HiddenDashed) {
+        EXPECT_GT(hiddenLines, 100);
+      } else {
+        EXPECT_EQ(hiddenLines, 0);
+      }
+      EXPECT_TRUE(failures.empty())
+          << failures.size()
+          << " failures, the first: " << (failures.empty() ? "" : failures.front());
+    }
 }
 
 }  // namespace

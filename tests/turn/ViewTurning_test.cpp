@@ -127,4 +127,47 @@ TEST(ViewTurning, ProgramsWithoutAnglesKeepTheirPicture) {
   }
 }
 
+// The View menu's choice holds while the view turns: the turned picture with
+// hidden lines dashed or removed is the one "Start" draws in that mode from
+// the new angle, not the one with all lines. Choosing in the menu after
+// "Start" draws what "Start" draws in the new mode; before any picture it
+// draws nothing.
+TEST(ViewTurning, TheViewMenusChoiceHoldsWhileTurning) {
+  struct Case {
+    const char* program;
+    const char* mode;
+    const char* turn;   // then print:FIELD
+    const char* shown;  // FIELD=TEXT as printed
+  };
+  const Case cases[] = {
+      {"NormalCuboid", "dashed", "key:Right print:EditAlfa", "EditAlfa=25"},
+      {"GlobeCuboid", "hidden", "drag:100,0 print:EditAlfa", "EditAlfa=70"},
+      {"NormalSphere", "hidden", "key:Down key:Down print:EditBeta", "EditBeta=10"},
+      {"PerspectiveSheet", "dashed", "key:PageUp print:EditD", "EditD=9.52381"},
+  };
+  for (const Case& c : cases) {
+    const std::string mode = std::string("visibility:") + c.mode;
+    const SnapshotRun turned =
+        Snapshot(c.program, mode + " press:Start_Button " + std::string(c.turn));
+    EXPECT_EQ(turned.output, std::string(c.shown) + "\n") << c.program;
+    const SnapshotRun started =
+        Snapshot(c.program, std::string(c.shown) + " " + mode + " press:Start_Button");
+    const SnapshotRun allLines = Snapshot(c.program, std::string(c.shown) + " press:Start_Button");
+    ASSERT_FALSE(turned.picture.isNull()) << c.program;
+    EXPECT_TRUE(turned.picture == started.picture) << c.program;
+    EXPECT_FALSE(turned.picture == allLines.picture) << c.program;
+
+    const SnapshotRun chosen = Snapshot(c.program, "press:Start_Button " + mode);
+    const SnapshotRun first = Snapshot(c.program, mode + " press:Start_Button");
+    EXPECT_TRUE(chosen.picture == first.picture) << c.program;
+    const SnapshotRun blank = Snapshot(c.program, mode);
+    ASSERT_FALSE(blank.picture.isNull()) << c.program;
+    bool white = true;
+    for (int y = 0; y < blank.picture.height(); ++y)
+      for (int x = 0; x < blank.picture.width(); ++x)
+        white = white && blank.picture.pixel(x, y) == qRgb(255, 255, 255);
+    EXPECT_TRUE(white) << c.program;
+  }
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "tools/snapshot/Input.h"
 #include "tools/snapshot/PictureActions.h"
 #include "tools/snapshot/SettingsActions.h"
+#include "tools/snapshot/ViewActions.h"
 
 namespace snapshot {
 namespace {
@@ -33,6 +34,8 @@ constexpr Verb kVerbs[] = {
     {"save", "save:FILE[.png|.ppm|.svg|.pdf]",
      "writes the view's picture (SVG and PDF from the drawing record)", SavePicture},
     {"zoom", "zoom:K", "sets the view window's zoom to K", ZoomView},
+    {"visibility", "visibility:all|dashed|hidden",
+     "chooses in the View menu: all lines, hidden lines dashed or removed", ChooseVisibility},
     {"view", "view:FILE.png", "writes the picture as the view shows it, zoomed", SaveShownView},
     {"icon", "icon:FILE.png", "writes the picture scaled into the program's icon", SaveIcon},
     {"list", "list:", "lists each window and the controls a user can operate", ListControls},

@@ -10,10 +10,14 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "platform/core/Bitmap.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/DrawingRecord.h"
+#include "platform/core/VisibilityMode.h"
+#include "view3d/core/Occluders.h"
 #include "view3d/core/PixelLine.h"
 #include "view3d/core/Point3D.h"
 #include "view3d/core/Projection.h"
@@ -85,6 +89,18 @@ class Graph3d {
                            std::uint8_t b);
   void DrawBox(const BoxVertices& vertices, std::uint8_t r, std::uint8_t g, std::uint8_t b);
 
+  // --- drawing with the hidden parts dashed or left out (Visibility.h) ---
+  // The polyline with hidden[k] the hidden parts of its k-th segment, from
+  // points[k] to points[k + 1]. Seen parts are drawn as DrawPolyline3D draws
+  // them; hidden ones dashed, the pattern starting afresh where a hidden
+  // stretch begins and running on across its segments, or left out. All
+  // lines is DrawPolyline3D.
+  void DrawPolyline3D(const PointArray& points, std::uint16_t count, platform::Rgb colour,
+                      std::span<const Intervals> hidden, platform::VisibilityMode mode);
+  // The box with the parts of its edges that its faces hide from the
+  // projection's eye (HiddenBoxEdges) dashed or left out; all lines is DrawBox.
+  void DrawBox(const BoxVertices& vertices, platform::Rgb colour, platform::VisibilityMode mode);
+
   platform::Bitmap& Bitmap() { return bitmap_; }
   const platform::Bitmap& Bitmap() const { return bitmap_; }
   platform::Canvas& Canvas() { return canvas_; }
@@ -122,6 +138,14 @@ class Graph3d {
   // Canvas pen moves with the exact points beside the pixels.
   void CanvasMoveTo(const PlanePoint& p);
   void CanvasLineTo(const PlanePoint& p);
+  // The picture of the segment from p1 to p2 as the drawing draws it (one
+  // line, or in sphere projection the chords between its 21 samples), cut
+  // where its hidden parts begin and end.
+  struct Piece {
+    PlanePoint from, to;
+    bool hidden;
+  };
+  std::vector<Piece> Pieces(const TPoint3D& p1, const TPoint3D& p2, const Intervals& hidden);
 
   platform::Bitmap bitmap_;
   platform::DrawingRecord record_;

@@ -99,6 +99,20 @@ NetVisibility HiddenNetParts(const SurfaceGrid& grid, const Eye& eye, double dep
   return net;
 }
 
+std::vector<Part> Parts(const Intervals& hidden, double t0, double t1) {
+  std::vector<Part> parts;
+  double at = t0;
+  for (const Interval& h : hidden) {
+    const double from = std::max(h.from, t0), to = std::min(h.to, t1);
+    if (!(from < to)) continue;
+    if (at < from) parts.push_back({at, from, false});
+    parts.push_back({from, to, true});
+    at = to;
+  }
+  if (at < t1 || parts.empty()) parts.push_back({at, t1, false});
+  return parts;
+}
+
 double PixelDepth(const Graph3d& view) {
   return platform::Stored(platform::Divide(1, std::abs(L{view.ScaleX()})));
 }

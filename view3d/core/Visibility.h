@@ -85,4 +85,17 @@ NetVisibility HiddenNetParts(const SurfaceGrid& grid, const Eye& eye, double dep
 // The world length of one pixel of the view's picture.
 double PixelDepth(const Graph3d& view);
 
+// --- drawing ---
+
+// A part of a segment from p0 + from (p1 - p0) to p0 + to (p1 - p0), hidden
+// or seen.
+struct Part {
+  double from = 0, to = 0;
+  bool hidden = false;
+  friend bool operator==(const Part&, const Part&) = default;
+};
+// The stretch from t0 to t1 of a segment cut where its hidden parts begin
+// and end: the parts in order, covering the stretch.
+std::vector<Part> Parts(const Intervals& hidden, double t0 = 0, double t1 = 1);
+
 }  // namespace view3d

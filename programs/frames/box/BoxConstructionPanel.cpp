@@ -5,6 +5,7 @@
 #include "programs/frames/box/BoxConstructionPanel.h"
 
 #include "platform/Application.h"
+#include "platform/VisibilityChoice.h"
 #include "platform/core/Fault.h"
 #include "programs/frames/PanelLayout.h"
 
@@ -15,6 +16,9 @@ BoxConstructionPanel::BoxConstructionPanel(platform::Application& app,
     : BoxPanel(app, table.panel), table_(table) {
   Start_Button->SetOnClick([this] { BoxConstruct(); });
   Exit_Button->SetOnClick([this] { Exit(); });
+  OfferVisibility([this] {
+    if (drawn_) BoxConstruct();
+  });
   if (table.panel.derivedTop)
     for (auto* field : {EditX1, EditX2, EditY1}) field->SetOnExit([this] { SetY2(); });
 }
@@ -57,13 +61,13 @@ void BoxConstructionPanel::BoxConstruct() {
     platform::ImageView& image;
     ~ShowWhenDone() { image.RepaintLater(); }
   } show{Draw3D->Image()};
+  drawn_ = true;
   ReadBoxPanel();
   Draw3D->PenColor = {255, 0, 0};
   Draw3D->FillBackground(255, 255, 255);
   Draw3D->SetWorldWindow(Window());
   SetUpProjection();
-  const platform::Rgb pen = Draw3D->PenColor;
-  Draw3D->DrawBox(boxVertices_, pen.r, pen.g, pen.b);
+  Draw3D->DrawBox(boxVertices_, Draw3D->PenColor, Visibility()->Mode());
 }
 
 bool BoxConstructionPanel::TurnFrame() {

@@ -4,7 +4,8 @@
 
 #pragma once
 // The box construction programs: "Start" reads the vertices, the projection
-// and the window, clears the image and draws the twelve edges in red.
+// and the window, clears the image and draws the twelve edges in red, the
+// parts hidden behind the box's faces as the View menu chooses.
 
 #include <memory>
 #include <string_view>
@@ -62,6 +63,7 @@ class BoxConstructionPanel : public BoxPanel {
   const BoxConstructionTable& table_;
   view3d::BoxVertices boxVertices_{};
   double alfa_ = 0, beta_ = 0, distance_ = 0;
+  bool drawn_ = false;  // a picture is shown, which a change of visibility draws again
   std::unique_ptr<ViewTurning> turning_;
 };
 

@@ -15,10 +15,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "programs/frames/DrawingRun.h"
 #include "programs/frames/surface/SurfaceSampling.h"
 #include "view3d/core/Graph3d.h"
+#include "view3d/core/Visibility.h"
 
 namespace frames {
 
@@ -36,11 +38,23 @@ struct SampleRange {
 };
 
 // One curve as drawn: family 1 holds u constant, family 2 w; value is that
-// constant, points the number of samples.
+// constant, points the number of samples, index its number in its family
+// (its row or column of the net's grid).
 struct SurfaceCurve {
   int family;
   double value;
   int points;
+  int index = 0;
+};
+
+// The net's points sampled before anything is drawn, for telling its hidden
+// parts: row i of the grid is the i-th curve of family 1, column j the j-th
+// of family 2. A point without a value ends the sampling: the grid holds the
+// rows before its row, and its message.
+struct SampledNet {
+  view3d::SurfaceGrid grid{0, 0};
+  std::vector<double> u, w;  // the constant of each row, of each column
+  std::optional<std::string> message;
 };
 
 class CurveNet {
@@ -53,6 +67,15 @@ class CurveNet {
   void Draw(DrawingRun& run, view3d::PointArray& points,
             const std::function<void(const SurfaceCurve&)>& draw,
             const std::function<void(const SurfaceCurve&)>& shown) const;
+
+  // Every point of the net, in the order in which Draw evaluates family 1.
+  SampledNet Sample() const;
+  // Draws the sampled net as Draw draws the net: the same curves in the same
+  // order with the same pauses, the points taken from the grid; a sampling
+  // that stopped draws the rows before it and then ends with its message.
+  static void Draw(const SampledNet& net, DrawingRun& run, view3d::PointArray& points,
+                   const std::function<void(const SurfaceCurve&)>& draw,
+                   const std::function<void(const SurfaceCurve&)>& shown);
 
  private:
   // One family; false when the drawing ends.

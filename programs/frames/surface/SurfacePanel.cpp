@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Application.h"
+#include "platform/VisibilityChoice.h"
 #include "platform/core/Fault.h"
 #include "platform/core/NumberText.h"
 #include "programs/frames/PanelLayout.h"
@@ -64,6 +65,9 @@ SurfacePanel::SurfacePanel(platform::Application& app, const SurfaceTable& table
   CreateControls();
   Start_Button->SetOnClick([this] { Plocha(); });
   Exit_Button->SetOnClick([this] { Exit(); });
+  OfferVisibility([this] {
+    if (drawn_) Plocha();
+  });
   if (table.derivedTop)
     for (auto* field : {EditX1, EditX2, EditY1}) field->SetOnExit([this] { SetY2(); });
   if (table.boundX1DerivesTop) EditLimits[0]->SetOnExit([this] { SetY2(); });
@@ -279,6 +283,7 @@ bool SurfacePanel::Draw(Pacing pacing) {
     }
   }
   view3d::TDraw3D& view = *Draw3D;
+  drawn_ = true;
   view.Show();
   view.FillBackground(255, 255, 255);
   view.SetWorldWindow(drawing.window);
@@ -311,12 +316,30 @@ bool SurfacePanel::Draw(Pacing pacing) {
   const CurveNet net(
       FormulaPoints(table_.kind, CalculForm, drawing.formulas, help::FormulaErrorWording()), first,
       second);
-  net.Draw(
-      run, view.PointBuffer,
-      [&view](const SurfaceCurve& curve) {
-        const platform::Rgb pen = view.PenColor;
-        view.DrawPolyline3D(view.PointBuffer, static_cast<std::uint16_t>(curve.points), pen.r,
-                            pen.g, pen.b);
+  const platform::VisibilityMode mode = Visibility()->Mode();
+  if (mode == platform::VisibilityMode::AllLines) {
+    net.Draw(
+        run, view.PointBuffer,
+        [&view](const SurfaceCurve& curve) {
+          const platform::Rgb pen = view.PenColor;
+          view.DrawPolyline3D(view.PointBuffer, static_cast<std::uint16_t>(curve.points), pen.r,
+                              pen.g, pen.b);
+        },
+        curveObserver_);
+    return true;
+  }
+  // The surface hides parts of its own net: every point first, then the
+  // hidden parts of every segment, then the curves as above.
+  const SampledNet sampled = net.Sample();
+  const view3d::NetVisibility hidden =
+      view3d::HiddenNetParts(sampled.grid, view3d::EyeOf(view), view3d::PixelDepth(view));
+  CurveNet::Draw(
+      sampled, run, view.PointBuffer,
+      [&view, &hidden, mode](const SurfaceCurve& curve) {
+        const auto& parts =
+            curve.family == 1 ? hidden.rows[curve.index] : hidden.columns[curve.index];
+        view.DrawPolyline3D(view.PointBuffer, static_cast<std::uint16_t>(curve.points),
+                            view.PenColor, parts, mode);
       },
       curveObserver_);
   return true;

@@ -7,7 +7,8 @@
 // group, the window group, the two sampling ranges, the formula fields,
 // "Start" and "Exit". "Start" (Plocha) draws the surface as two families of
 // curves, the second variable running inside the first and then the other way
-// round. Each program gives only its table.
+// round. Each program gives only its table. The surface, triangulated from
+// the net's own points, hides parts of the net as the View menu chooses.
 
 #include <array>
 #include <functional>
@@ -125,6 +126,7 @@ class SurfacePanel : public platform::Form {
   std::unique_ptr<ViewDrawingHost> host_;  // of Draw3D
   std::unique_ptr<ViewTurning> turning_;
   std::function<void(const SurfaceCurve&)> curveObserver_;
+  bool drawn_ = false;  // a picture is shown, which a change of visibility draws again
 };
 
 }  // namespace frames

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/ViewMenu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QMenu>
+
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/VisibilityChoice.h"
+#include "platform/qt/FormWidget.h"
+
+namespace platform {
+namespace {
+
+// The texts of this file, translated in the context "ViewMenu".
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(ViewMenu)
+};
+
+}  // namespace
+
+ViewMenu::ViewMenu(Form& panel) : QObject(&panel.Widget()), panel_(&panel) {
+  //: The menu of how the picture shows the lines hidden behind the body or surface.
+  QMenu* menu = AddMenu(panel, Text::tr("&View"));
+  auto* group = new QActionGroup(menu);  // exclusive: one mode at a time
+  const std::array<QString, kVisibilityModes> captions = {
+      Text::tr("All lines"), Text::tr("Hidden lines dashed"), Text::tr("Hidden lines removed")};
+  for (int k = 0; k < kVisibilityModes; ++k) {
+    QAction* entry = menu->addAction(captions[k]);
+    entry->setCheckable(true);
+    group->addAction(entry);
+    const auto mode = static_cast<VisibilityMode>(k);
+    connect(entry, &QAction::triggered, this, [this, mode] {
+      panel_->App().RunHandler([this, mode] { panel_->Visibility()->Choose(mode); });
+      ShowMode();
+    });
+    entries_[k] = entry;
+  }
+  connect(menu, &QMenu::aboutToShow, this, [this] { ShowMode(); });
+  ShowMode();
+}
+
+void ViewMenu::Choose(VisibilityMode mode) {
+  entries_[static_cast<int>(mode)]->trigger();
+}
+
+void ViewMenu::ShowMode() {
+  entries_[static_cast<int>(panel_->Visibility()->Mode())]->setChecked(true);
+}
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The View menu of a panel that offers the choice of visibility
+// (Form::OfferVisibility): "All lines", "Hidden lines dashed", "Hidden lines
+// removed", one of them checked. Choosing one draws the picture again in it.
+
+#include <QObject>
+#include <array>
+
+#include "platform/core/VisibilityMode.h"
+
+class QAction;
+
+namespace platform {
+
+class Form;
+
+class ViewMenu : public QObject {
+ public:
+  // Appends the menu to the panel's menu bar; the panel's widget owns it.
+  explicit ViewMenu(Form& panel);
+
+  // What a click on the mode's entry does.
+  void Choose(VisibilityMode mode);
+
+ private:
+  // Checks the entry of the mode in force (a settings file may have set it).
+  void ShowMode();
+
+  Form* panel_;
+  std::array<QAction*, kVisibilityModes> entries_{};
+};
+
+}  // namespace platform

@@ -1,0 +1,141 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The choice of visibility on a panel that offers it: the View menu between
+// File and Help, which draws the picture again on a change; the choice in
+// settings files, a file without it meaning all lines; "Reset to defaults".
+
+#include "platform/VisibilityChoice.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenuBar>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Application.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/PanelSettings.h"
+#include "platform/ViewMenu.h"
+#include "platform/qt/FormWidget.h"
+
+namespace platform {
+namespace {
+
+int argc = 1;
+char name[] = "visibility_choice_test";
+char* argv[] = {name, nullptr};
+
+// A panel (it has an Enter button) that offers the choice or not.
+class Panel : public Form {
+ public:
+  Panel(Application& app, bool offers) : Form(app), start(Button::Create(*this, "Start_Button", "Start")) {
+    SetEnterButton(&start);
+    if (offers) OfferVisibility([this] { ++redraws; });
+  }
+  Button& start;
+  int redraws = 0;
+};
+
+class VisibilityChoiceTest : public ::testing::Test {
+ protected:
+  VisibilityChoiceTest() {
+    app.SetErrorPresenter([this](const std::string& text) { errors.push_back(text); });
+    app.SetProgramName("VisibilityTest");
+  }
+  static ViewMenu* MenuOf(const Form& form) {
+    for (QObject* child : form.Widget().children())
+      if (auto* menu = dynamic_cast<ViewMenu*>(child)) return menu;
+    return nullptr;
+  }
+  static std::vector<QString> MenuTitles(Form& form) {
+    std::vector<QString> titles;
+    for (const QAction* action : MenuBar(form)->actions()) titles.push_back(action->text());
+    return titles;
+  }
+
+  Application app{argc, argv};
+  std::vector<std::string> errors;
+};
+
+TEST_F(VisibilityChoiceTest, TheViewMenuFollowsFileOnlyOnPanelsThatOfferIt) {
+  Panel& plain = app.CreateForm<Panel>(false);
+  EXPECT_EQ(MenuOf(plain), nullptr);
+  EXPECT_EQ(MenuTitles(plain), (std::vector<QString>{"&File"}));
+  Panel& panel = app.CreateForm<Panel>(true);
+  ASSERT_NE(MenuOf(panel), nullptr);
+  EXPECT_EQ(MenuTitles(panel), (std::vector<QString>{"&File", "&View"}));
+}
+
+TEST_F(VisibilityChoiceTest, ChoosingInTheMenuDrawsAgainOnlyWhenTheModeChanges) {
+  Panel& panel = app.CreateForm<Panel>(true);
+  ViewMenu& menu = *MenuOf(panel);
+  EXPECT_EQ(panel.Visibility()->Mode(), VisibilityMode::AllLines);
+  menu.Choose(VisibilityMode::HiddenDashed);
+  EXPECT_EQ(panel.Visibility()->Mode(), VisibilityMode::HiddenDashed);
+  EXPECT_EQ(panel.redraws, 1);
+  menu.Choose(VisibilityMode::HiddenDashed);
+  EXPECT_EQ(panel.redraws, 1);
+  menu.Choose(VisibilityMode::HiddenRemoved);
+  menu.Choose(VisibilityMode::AllLines);
+  EXPECT_EQ(panel.Visibility()->Mode(), VisibilityMode::AllLines);
+  EXPECT_EQ(panel.redraws, 3);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(VisibilityChoiceTest, SettingsKeepTheModeAndAFileWithoutItMeansAllLines) {
+  Panel& panel = app.CreateForm<Panel>(true);
+  const PanelDefaults defaults(panel);
+  panel.Visibility()->Set(VisibilityMode::HiddenRemoved);
+  const settings::Settings saved = CaptureSettings(panel, "VisibilityTest");
+  ASSERT_TRUE(saved.choices.contains("Visibility"));
+  EXPECT_EQ(std::get<int>(saved.choices.at("Visibility")), 2);
+
+  struct Case {
+    const char* name;
+    std::optional<settings::Choice> choice;  // none: the file lacks it
+    VisibilityMode before, after;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"without", std::nullopt, VisibilityMode::HiddenRemoved, VisibilityMode::AllLines, false},
+      {"dashed", settings::Choice{1}, VisibilityMode::AllLines, VisibilityMode::HiddenDashed,
+       false},
+      {"removed", settings::Choice{2}, VisibilityMode::AllLines, VisibilityMode::HiddenRemoved,
+       false},
+      {"beyond", settings::Choice{3}, VisibilityMode::HiddenDashed, VisibilityMode::HiddenDashed,
+       true},
+      {"negative", settings::Choice{-1}, VisibilityMode::HiddenDashed, VisibilityMode::HiddenDashed,
+       true},
+      {"flag", settings::Choice{true}, VisibilityMode::HiddenDashed, VisibilityMode::HiddenDashed,
+       true},
+  };
+  for (const Case& c : cases) {
+    settings::Settings file = saved;
+    file.choices.erase("Visibility");
+    if (c.choice) file.choices["Visibility"] = *c.choice;
+    panel.Visibility()->Set(c.before);
+    const QString error = ApplySettings(panel, file);
+    EXPECT_EQ(error.isEmpty(), !c.refused) << c.name << ": " << error.toStdString();
+    EXPECT_EQ(panel.Visibility()->Mode(), c.after) << c.name;
+  }
+  EXPECT_EQ(panel.redraws, 0);  // a file shows at the next drawing, as its fields do
+
+  defaults.Restore(panel);
+  EXPECT_EQ(panel.Visibility()->Mode(), VisibilityMode::AllLines);
+}
+
+TEST_F(VisibilityChoiceTest, APanelWithoutTheChoiceRefusesAFileThatHoldsIt) {
+  Panel& plain = app.CreateForm<Panel>(false);
+  EXPECT_FALSE(CaptureSettings(plain, "VisibilityTest").choices.contains("Visibility"));
+  settings::Settings file = CaptureSettings(plain, "VisibilityTest");
+  file.choices["Visibility"] = 1;
+  EXPECT_NE(ApplySettings(plain, file).toStdString().find("Visibility"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace platform

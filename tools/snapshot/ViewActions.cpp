@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tools/snapshot/ViewActions.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "platform/Form.h"
+#include "platform/ViewMenu.h"
+#include "platform/qt/FormWidget.h"
+
+namespace snapshot {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, platform::VisibilityMode>, 3> kModes{{
+    {"all", platform::VisibilityMode::AllLines},
+    {"dashed", platform::VisibilityMode::HiddenDashed},
+    {"hidden", platform::VisibilityMode::HiddenRemoved},
+}};
+
+platform::ViewMenu* MenuOf(const platform::Application& app) {
+  const platform::Form* panel = app.Panel();
+  for (QObject* child : panel == nullptr ? QObjectList() : panel->Widget().children())
+    if (auto* menu = dynamic_cast<platform::ViewMenu*>(child)) return menu;
+  return nullptr;
+}
+
+}  // namespace
+
+bool ChooseVisibility(platform::Application& app, const Action& action, std::string& error) {
+  platform::ViewMenu* menu = MenuOf(app);
+  if (menu == nullptr) {
+    error = "no View menu: " + std::string(action.text);
+    return false;
+  }
+  for (const auto& [name, mode] : kModes)
+    if (name == action.arg) {
+      menu->Choose(mode);
+      return true;
+    }
+  return Unknown(action, "visibility", error);
+}
+
+}  // namespace snapshot

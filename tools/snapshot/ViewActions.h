@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The snapshot action on the View menu: visibility:all|dashed|hidden chooses
+// "All lines", "Hidden lines dashed" or "Hidden lines removed" as a click on
+// the menu does. A program without the menu cannot apply it.
+
+#include <string>
+
+#include "platform/Application.h"
+#include "tools/snapshot/Action.h"
+
+namespace snapshot {
+
+bool ChooseVisibility(platform::Application& app, const Action& action, std::string& error);
+
+}  // namespace snapshot
