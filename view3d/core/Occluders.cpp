@@ -142,10 +142,12 @@ Occluders::Occluders(std::span<const Triangle> triangles, const Eye& eye, double
   std::vector<PlaneBox> boxes;
   occluders_.reserve(triangles.size());
   quick_.reserve(triangles.size());
+  source_.reserve(triangles.size());
   boxes.reserve(triangles.size());
   gridded_.reserve(triangles.size());
   nearest_.reserve(triangles.size());
-  for (const Triangle& t : triangles) {
+  for (std::size_t place = 0; place < triangles.size(); ++place) {
+    const Triangle& t = triangles[place];
     const V a = Of(t.a), b = Of(t.b), c = Of(t.c);
     Occluder o;
     const V exactNormal = Cross(b - a, c - a);
@@ -181,6 +183,7 @@ Occluders::Occluders(std::span<const Triangle> triangles, const Eye& eye, double
     const int number = static_cast<int>(occluders_.size());
     occluders_.push_back(o);
     quick_.push_back(quick);
+    source_.push_back(static_cast<int>(place));
 
     // Its picture's box and its depth nearest to the eye (for a point eye
     // the least depth along the axis of sight, otherwise the greatest height
@@ -322,25 +325,33 @@ void Occluders::Collect(const Segment& s, int number, Intervals& parts) const {
   if (const auto part = Positive(values)) parts.push_back(*part);
 }
 
-Intervals Occluders::Hidden(const TPoint3D& p0, const TPoint3D& p1) const {
+bool Occluders::Excepted(int occluder, std::span<const int> except) const {
+  return std::find(except.begin(), except.end(), source_[occluder]) != except.end();
+}
+
+Intervals Occluders::Hidden(const TPoint3D& p0, const TPoint3D& p1,
+                            std::span<const int> except) const {
   const Segment s = Prepare(p0, p1);
   if (s.none || occluders_.empty()) return {};
-  if (!s.gridded) return HiddenByEvery(p0, p1);
+  if (!s.gridded) return HiddenByEvery(p0, p1, except);
   Intervals parts;
   const bool point = eye_.Type() == Eye::Kind::Point;
   grid_->Find(s.box, [&](int k) {
     const bool beyond = point ? nearest_[k] >= s.reach : nearest_[k] <= s.reach;
-    if (!beyond) Collect(s, gridded_[k], parts);
+    if (!beyond && !Excepted(gridded_[k], except)) Collect(s, gridded_[k], parts);
   });
-  for (int number : everywhere_) Collect(s, number, parts);
+  for (int number : everywhere_)
+    if (!Excepted(number, except)) Collect(s, number, parts);
   return Joined(std::move(parts));
 }
 
-Intervals Occluders::HiddenByEvery(const TPoint3D& p0, const TPoint3D& p1) const {
+Intervals Occluders::HiddenByEvery(const TPoint3D& p0, const TPoint3D& p1,
+                                   std::span<const int> except) const {
   const Segment s = Prepare(p0, p1);
   if (s.none) return {};
   Intervals parts;
-  for (int number = 0; number < Count(); ++number) Collect(s, number, parts);
+  for (int number = 0; number < Count(); ++number)
+    if (!Excepted(number, except)) Collect(s, number, parts);
   return Joined(std::move(parts));
 }
 

@@ -64,10 +64,14 @@ class Occluders {
   Occluders(const Occluders&) = delete;
   Occluders& operator=(const Occluders&) = delete;
 
-  // The hidden parts of the segment from p0 to p1, joined.
-  Intervals Hidden(const TPoint3D& p0, const TPoint3D& p1) const;
+  // The hidden parts of the segment from p0 to p1, joined. The triangles
+  // numbered in except (their places in the list given) are left out: a
+  // surface's curve is never hidden by the cells it runs along.
+  Intervals Hidden(const TPoint3D& p0, const TPoint3D& p1,
+                   std::span<const int> except = {}) const;
   // The same, testing every triangle without the grid (for checking the grid).
-  Intervals HiddenByEvery(const TPoint3D& p0, const TPoint3D& p1) const;
+  Intervals HiddenByEvery(const TPoint3D& p0, const TPoint3D& p1,
+                          std::span<const int> except = {}) const;
   // How many triangles can hide anything (not degenerate, not seen edge-on).
   int Count() const;
 
@@ -79,11 +83,13 @@ class Occluders {
   struct Segment;
   Segment Prepare(const TPoint3D& p0, const TPoint3D& p1) const;
   void Collect(const Segment& s, int occluder, Intervals& parts) const;
+  bool Excepted(int occluder, std::span<const int> except) const;
 
   Eye eye_;
   double tolerance_;
   std::vector<Occluder> occluders_;
   std::vector<Quick> quick_;
+  std::vector<int> source_;  // each occluder's place in the triangles given
   // The picture: a point X maps to (u . (X - o), v . (X - o)), divided by
   // w . (X - o) for a point eye o; triangles not wholly in front of the eye
   // (a point eye) are tested against every segment.

@@ -87,15 +87,31 @@ std::vector<Triangle> SurfaceTriangles(const SurfaceGrid& grid) {
 NetVisibility HiddenNetParts(const SurfaceGrid& grid, const Eye& eye, double depthTolerance) {
   const std::vector<Triangle> triangles = SurfaceTriangles(grid);
   const Occluders surface(triangles, eye, depthTolerance);
+  // The two triangles of cell (i, j) in SurfaceTriangles' order into own[at],
+  // own[at + 1]; none for a cell beyond the net.
+  const int cells = grid.Columns() - 1;
+  std::array<int, 4> own{};
+  auto cell = [&](int i, int j, int at) {
+    const bool inside = i >= 0 && j >= 0 && i + 1 < grid.Rows() && j < cells;
+    own[at] = inside ? 2 * (i * cells + j) : -1;
+    own[at + 1] = inside ? 2 * (i * cells + j) + 1 : -1;
+  };
   NetVisibility net;
   net.rows.resize(grid.Rows());
   for (int i = 0; i < grid.Rows(); ++i)
-    for (int j = 0; j + 1 < grid.Columns(); ++j)
-      net.rows[i].push_back(surface.Hidden(grid.At(i, j), grid.At(i, j + 1)));
+    for (int j = 0; j + 1 < grid.Columns(); ++j) {
+      // A row's segment is a side of the cells before and after it.
+      cell(i - 1, j, 0);
+      cell(i, j, 2);
+      net.rows[i].push_back(surface.Hidden(grid.At(i, j), grid.At(i, j + 1), own));
+    }
   net.columns.resize(grid.Columns());
   for (int j = 0; j < grid.Columns(); ++j)
-    for (int i = 0; i + 1 < grid.Rows(); ++i)
-      net.columns[j].push_back(surface.Hidden(grid.At(i, j), grid.At(i + 1, j)));
+    for (int i = 0; i + 1 < grid.Rows(); ++i) {
+      cell(i, j - 1, 0);
+      cell(i, j, 2);
+      net.columns[j].push_back(surface.Hidden(grid.At(i, j), grid.At(i + 1, j), own));
+    }
   return net;
 }
 

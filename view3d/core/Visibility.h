@@ -77,9 +77,12 @@ struct NetVisibility {
   std::vector<std::vector<Intervals>> rows, columns;
 };
 // The surface hides a point when it lies more than depthTolerance in front
-// of it. About a pixel (PixelDepth): a curve lies in the cells it runs along,
-// and these, or their other halves bent against it, come in front of it only
-// by the rounding or by less than a pixel, which nobody can see.
+// of it, about a pixel (PixelDepth). A segment is never hidden by the two
+// cells it is a side of: where the surface folds in the picture, the other
+// half of such a cell, bent against the curve, comes in front of it by more
+// than a pixel near their common corner, which would break the outline into
+// dashes. Other cells lie in front of a curve only by the rounding or by
+// less than a pixel where they do not truly hide it.
 NetVisibility HiddenNetParts(const SurfaceGrid& grid, const Eye& eye, double depthTolerance);
 
 // The world length of one pixel of the view's picture.

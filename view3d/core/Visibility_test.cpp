@@ -312,31 +312,58 @@ TEST(SphereVisibility, TheFarHalfIsHidden) {
 
 // --- surface ---
 
-// The default torus of PerspectiveSheet and NormalSheet, sampled as the
-// surface programs sample it: r from 0 to 6.28 and s from 3.14 to 6.28 in
-// fiftieths, by repeated addition.
-SurfaceGrid DefaultTorus() {
-  const double step1 = frames::SamplingStep(0, 6.28, 0.02L);
-  const double step2 = frames::SamplingStep(3.14, 6.28, 0.02L);
-  SurfaceGrid grid(frames::SampleCount(0, 6.28, step1), frames::SampleCount(3.14, 6.28, step2));
-  double r = 0;
+// A net sampled as the surface programs sample it: r (or x) and s (or y)
+// over their ranges in fiftieths, by repeated addition.
+SurfaceGrid Sampled(double from1, double to1, double from2, double to2,
+                    const std::function<TPoint3D(double, double)>& point) {
+  const double step1 = frames::SamplingStep(from1, to1, 0.02L);
+  const double step2 = frames::SamplingStep(from2, to2, 0.02L);
+  SurfaceGrid grid(frames::SampleCount(from1, to1, step1), frames::SampleCount(from2, to2, step2));
+  double r = from1;
   for (int i = 0; i < grid.Rows(); ++i, r = frames::NextSample(r, step1)) {
-    double s = 3.14;
+    double s = from2;
     for (int j = 0; j < grid.Columns(); ++j, s = frames::NextSample(s, step2))
-      grid.At(i, j) = {std::sin(r) * (4 + 2 * std::cos(s)), std::cos(r) * (4 + 2 * std::cos(s)),
-                       2 * std::sin(s), 1};
+      grid.At(i, j) = point(r, s);
   }
   return grid;
 }
 
+// The default torus of PerspectiveSheet and NormalSheet: r from 0 to 6.28,
+// s from 3.14 to 6.28.
+SurfaceGrid DefaultTorus() {
+  return Sampled(0, 6.28, 3.14, 6.28, [](double r, double s) {
+    return TPoint3D{std::sin(r) * (4 + 2 * std::cos(s)), std::cos(r) * (4 + 2 * std::cos(s)),
+                    2 * std::sin(s), 1};
+  });
+}
+
+// The sphere of the worked examples: radius 4, r from 0 to 6.28, s from
+// -1.57 to 1.57.
+SurfaceGrid ExampleSphere() {
+  return Sampled(0, 6.28, -1.57, 1.57, [](double r, double s) {
+    return TPoint3D{4 * std::cos(s) * std::cos(r), 4 * std::cos(s) * std::sin(r), 4 * std::sin(s),
+                    1};
+  });
+}
+
+// A graph of hills and hollows over [-3, 3]^2: seen from low, the surface
+// folds in the picture, and the front hills hide parts of those behind.
+SurfaceGrid FoldedGraph() {
+  return Sampled(-3, 3, -3, 3, [](double x, double y) {
+    return TPoint3D{x, y, 2 * std::sin(x) * std::sin(y), 1};
+  });
+}
+
 struct SurfaceView {
   const char* name;
+  std::function<SurfaceGrid()> surface;
   std::function<void(Graph3d&)> setUp;
+  bool folds = false;  // the surface folds in the picture
 };
 
-class TorusViews : public testing::TestWithParam<SurfaceView> {
+class SurfaceViews : public testing::TestWithParam<SurfaceView> {
  protected:
-  TorusViews() {
+  SurfaceViews() {
     GetParam().setUp(g);
     eye = EyeOf(g);
   }
@@ -396,10 +423,10 @@ double PixelDistance(const std::array<double, 2>& p, const std::array<double, 4>
 // Points of the net more than 3 pixels from the silhouette's picture: the
 // hidden parts agree with sight lines cast against every cell for at least
 // 99 % of them.
-TEST_P(TorusViews, HiddenPartsAgreeWithSightLinesAwayFromTheSilhouette) {
-  const SurfaceGrid grid = DefaultTorus();
-  ASSERT_EQ(grid.Rows(), 50);
-  ASSERT_EQ(grid.Columns(), 50);
+TEST_P(SurfaceViews, HiddenPartsAgreeWithSightLinesAwayFromTheSilhouette) {
+  const SurfaceGrid grid = GetParam().surface();
+  ASSERT_GE(grid.Rows(), 50);
+  ASSERT_GE(grid.Columns(), 50);
   const double depth = PixelDepth(g);
   const NetVisibility net = HiddenNetParts(grid, eye, depth);
   const auto cells = Corners(SurfaceTriangles(grid));
@@ -432,74 +459,103 @@ TEST_P(TorusViews, HiddenPartsAgreeWithSightLinesAwayFromTheSilhouette) {
   EXPECT_LT(hidden, compared * 9 / 10);
 }
 
-// The cells on either side of a segment of the net never hide it: the two
-// that have it as a side, nor their other halves, which bend away from it by
-// less than a pixel.
-TEST_P(TorusViews, ACurveIsNeverHiddenByTheCellsItRunsAlong) {
-  const SurfaceGrid grid = DefaultTorus();
-  ASSERT_EQ(grid.Rows(), grid.Columns());
+// The cells a segment of the net is a side of never hide it: where these
+// alone would hide part of it (where the surface folds), its hidden parts are
+// those that every other cell gives.
+TEST_P(SurfaceViews, ACurveIsNeverHiddenByTheCellsItRunsAlong) {
+  const SurfaceGrid grid = GetParam().surface();
   const double depth = PixelDepth(g);
-  // The cells of rows (or columns) from - 1 .. from + 1 next to the segment.
-  auto around = [&](int i, int j, bool alongRow) {
-    const int rows = alongRow ? 3 : 2, columns = alongRow ? 2 : 3;
-    SurfaceGrid block(rows, columns);
-    for (int a = 0; a < rows; ++a)
-      for (int b = 0; b < columns; ++b) {
-        const int row = std::clamp(alongRow ? i - 1 + a : i + a, 0, grid.Rows() - 1);
-        const int column = std::clamp(alongRow ? j + b : j - 1 + b, 0, grid.Columns() - 1);
-        block.At(a, b) = grid.At(row, column);
-      }
-    return SurfaceTriangles(block);
+  const NetVisibility net = HiddenNetParts(grid, eye, depth);
+  const std::vector<Triangle> triangles = SurfaceTriangles(grid);
+  const int cells = grid.Columns() - 1;
+  auto inside = [&](int i, int j) { return i >= 0 && j >= 0 && i + 1 < grid.Rows() && j < cells; };
+  int checked = 0;
+  // The segment from p0 to p1 is a side of the cells (i, j) and (k, l).
+  auto check = [&](const TPoint3D& p0, const TPoint3D& p1, std::array<int, 4> own,
+                   const Intervals& parts) {
+    auto isOwn = [&](int i, int j) {
+      return (i == own[0] && j == own[1]) || (i == own[2] && j == own[3]);
+    };
+    std::vector<Triangle> mine, others;
+    for (int c : {0, 2})
+      if (inside(own[c], own[c + 1]))
+        for (int half : {0, 1})
+          mine.push_back(triangles[2 * (own[c] * cells + own[c + 1]) + half]);
+    if (Occluders(mine, eye, depth).Hidden(p0, p1).empty()) return;
+    ++checked;
+    for (int i = 0; i + 1 < grid.Rows(); ++i)
+      for (int j = 0; j < cells; ++j)
+        if (!isOwn(i, j))
+          for (int half : {0, 1}) others.push_back(triangles[2 * (i * cells + j) + half]);
+    EXPECT_EQ(parts, Occluders(others, eye, depth).Hidden(p0, p1))
+        << "from (" << own[0] << ", " << own[1] << ") to (" << own[2] << ", " << own[3] << ")";
   };
-  int segments = 0;
   for (int i = 0; i < grid.Rows(); ++i)
-    for (int j = 0; j + 1 < grid.Columns(); ++j) {
-      const std::vector<Triangle> cells = around(i, j, true);
-      EXPECT_TRUE(Occluders(cells, eye, depth).Hidden(grid.At(i, j), grid.At(i, j + 1)).empty())
-          << i << ", " << j;
-      const std::vector<Triangle> across = around(j, i, false);
-      EXPECT_TRUE(Occluders(across, eye, depth).Hidden(grid.At(j, i), grid.At(j + 1, i)).empty())
-          << j << ", " << i;
-      segments += 2;
-    }
-  EXPECT_EQ(segments, 4900);
+    for (int j = 0; j + 1 < grid.Columns(); ++j)
+      check(grid.At(i, j), grid.At(i, j + 1), {i - 1, j, i, j}, net.rows[i][j]);
+  for (int j = 0; j < grid.Columns(); ++j)
+    for (int i = 0; i + 1 < grid.Rows(); ++i)
+      check(grid.At(i, j), grid.At(i + 1, j), {i, j - 1, i, j}, net.columns[j][i]);
+  // Only where the surface folds do a segment's own cells come in front of it.
+  if (GetParam().folds)
+    EXPECT_GT(checked, 0);
+  else
+    EXPECT_EQ(checked, 0);
 }
 
 // The grid over the picture finds what testing every cell finds.
-TEST_P(TorusViews, TheGridFindsWhatEveryCellFinds) {
-  const SurfaceGrid grid = DefaultTorus();
-  ASSERT_EQ(grid.Rows(), grid.Columns());
+TEST_P(SurfaceViews, TheGridFindsWhatEveryCellFinds) {
+  const SurfaceGrid grid = GetParam().surface();
   const std::vector<Triangle> triangles = SurfaceTriangles(grid);
   const Occluders surface(triangles, eye, PixelDepth(g));
   for (int i = 0; i < grid.Rows(); i += 3)
-    for (int j = 0; j + 1 < grid.Columns(); j += 2) {
+    for (int j = 0; j + 1 < grid.Columns(); j += 2)
       EXPECT_EQ(surface.Hidden(grid.At(i, j), grid.At(i, j + 1)),
                 surface.HiddenByEvery(grid.At(i, j), grid.At(i, j + 1)));
-      EXPECT_EQ(surface.Hidden(grid.At(j, i), grid.At(j + 1, i)),
-                surface.HiddenByEvery(grid.At(j, i), grid.At(j + 1, i)));
-    }
+  for (int j = 0; j < grid.Columns(); j += 3)
+    for (int i = 0; i + 1 < grid.Rows(); i += 2)
+      EXPECT_EQ(surface.Hidden(grid.At(i, j), grid.At(i + 1, j)),
+                surface.HiddenByEvery(grid.At(i, j), grid.At(i + 1, j)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Default, TorusViews,
-                         testing::Values(SurfaceView{"PerspectiveSheet",
-                                                     [](Graph3d& g) {
-                                                       g.SetImageSize(750, 500);
-                                                       g.SetWorldWindow(WorldRect::FromEdges(
-                                                           -7.5, 7.5, -7.5, 2.5));
-                                                       g.SetProjection(
-                                                           Projection::Central(30, 35, 10));
-                                                     }},
-                                         SurfaceView{"NormalSheet",
-                                                     [](Graph3d& g) {
-                                                       g.SetImageSize(750, 500);
-                                                       g.SetWorldWindow(
-                                                           WorldRect::FromEdges(-7, 7, -4.2, 5.13));
-                                                       g.SetProjection(
-                                                           Projection::Orthographic(30, 20));
-                                                     }}),
-                         [](const testing::TestParamInfo<SurfaceView>& info) {
-                           return info.param.name;
-                         });
+// The default tori as PerspectiveSheet and NormalSheet show them, the
+// example sphere in both projections, the folded graph as NormalRelief shows
+// a relief, from low.
+INSTANTIATE_TEST_SUITE_P(
+    Surfaces, SurfaceViews,
+    testing::Values(
+        SurfaceView{"PerspectiveSheetTorus", DefaultTorus,
+                    [](Graph3d& g) {
+                      g.SetImageSize(750, 500);
+                      g.SetWorldWindow(WorldRect::FromEdges(-7.5, 7.5, -7.5, 2.5));
+                      g.SetProjection(Projection::Central(30, 35, 10));
+                    }},
+        SurfaceView{"NormalSheetTorus", DefaultTorus,
+                    [](Graph3d& g) {
+                      g.SetImageSize(750, 500);
+                      g.SetWorldWindow(WorldRect::FromEdges(-7, 7, -4.2, 5.13));
+                      g.SetProjection(Projection::Orthographic(30, 20));
+                    }},
+        SurfaceView{"PerspectiveSheetSphere", ExampleSphere,
+                    [](Graph3d& g) {
+                      g.SetImageSize(750, 500);
+                      g.SetWorldWindow(WorldRect::FromEdges(-7.5, 7.5, -5, 5));
+                      g.SetProjection(Projection::Central(30, 35, 15));
+                    }},
+        SurfaceView{"NormalSheetSphere", ExampleSphere,
+                    [](Graph3d& g) {
+                      g.SetImageSize(750, 500);
+                      g.SetWorldWindow(WorldRect::FromEdges(-7.5, 7.5, -5, 5));
+                      g.SetProjection(Projection::Orthographic(30, 20));
+                    }},
+        SurfaceView{"NormalReliefFold", FoldedGraph,
+                    [](Graph3d& g) {
+                      g.SetImageSize(750, 500);
+                      g.SetWorldWindow(WorldRect::FromEdges(-6, 6, -4, 4));
+                      g.SetProjection(Projection::Orthographic(30, 12));
+                    },
+                    true}),
+    [](const testing::TestParamInfo<SurfaceView>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace view3d
