@@ -15,7 +15,8 @@
 // default drawing, whole (the drawing of a frame of turning, without the
 // repaint), with all lines, hidden lines dashed and hidden lines removed.
 // Counter vs_all: the drawing's processor time over that of all lines (goal
-// at most 3).
+// at most 3). StartDrawing: the same for the whole of "Start" as a student
+// presses it, with the view's repaints after each curve.
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +30,7 @@
 
 #include "evaluator/Calcul.h"
 #include "platform/Application.h"
+#include "platform/Controls.h"
 #include "platform/VisibilityChoice.h"
 #include "programs/NormalSphere/ControlPanel.h"
 #include "programs/frames/surface/SurfacePanel.h"
@@ -315,6 +317,25 @@ void DefaultDrawing(benchmark::State& state, platform::CreateProgramFunction cre
                                        : "hidden removed");
 }
 
+// The whole of "Start" in the mode range(0), against "Start" with all lines.
+void StartDrawing(benchmark::State& state, platform::CreateProgramFunction create) {
+  platform::Form& panel = Panel(create);
+  platform::Button& start = *panel.EnterButton();
+  const std::function<void()> press = [&start] { start.Click(); };
+  panel.Visibility()->Set(platform::VisibilityMode::AllLines);
+  press();
+  const double allLinesMs = MillisecondsPer(press, 5);
+  panel.Visibility()->Set(static_cast<platform::VisibilityMode>(state.range(0)));
+  press();
+  const std::clock_t begin = std::clock();
+  for (auto _ : state) press();
+  const double ms = ProcessorMs(begin, std::clock()) / static_cast<double>(state.iterations());
+  state.counters["vs_all"] = ms / allLinesMs;
+  state.SetLabel(state.range(0) == 0   ? "all lines"
+                 : state.range(0) == 1 ? "hidden dashed"
+                                       : "hidden removed");
+}
+
 }  // namespace
 
 #define DRAWING(program)                                              \
@@ -328,3 +349,15 @@ DRAWING(PerspectiveRelief);
 DRAWING(NormalRelief);
 DRAWING(ObliqueRelief);
 DRAWING(NormalSphere);
+
+#define START(program)                                              \
+  BENCHMARK_CAPTURE(StartDrawing, program, &program::CreateProgram) \
+      ->DenseRange(0, 2)                                            \
+      ->Unit(benchmark::kMillisecond)
+START(PerspectiveSheet);
+START(NormalSheet);
+START(ObliqueSheet);
+START(PerspectiveRelief);
+START(NormalRelief);
+START(ObliqueRelief);
+START(NormalSphere);
