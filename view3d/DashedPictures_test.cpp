@@ -23,7 +23,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/PictureExport.h"
+#include "features/PictureExport.h"
 #include "platform/RecordPainter.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/DrawingRecord.h"

@@ -13,7 +13,7 @@
 #include "platform/core/Fault.h"
 #include "platform/core/NumberText.h"
 #include "programs/frames/PanelLayout.h"
-#include "programs/frames/help/HelpMenu.h"
+#include "features/help/HelpMenu.h"
 #include "programs/frames/surface/SurfaceSampling.h"
 #include "view3d/core/Eye.h"
 #include "view3d/core/Visibility.h"

@@ -6,7 +6,7 @@
 
 #include "platform/core/NumberText.h"
 #include "programs/frames/PanelLayout.h"
-#include "programs/frames/help/HelpMenu.h"
+#include "features/help/HelpMenu.h"
 #include "view3d/core/Matrix4.h"
 
 namespace hyperboloid {

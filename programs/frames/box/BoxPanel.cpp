@@ -9,7 +9,7 @@
 
 #include "platform/core/NumberText.h"
 #include "programs/frames/PanelLayout.h"
-#include "programs/frames/help/HelpMenu.h"
+#include "features/help/HelpMenu.h"
 
 namespace frames {
 namespace {

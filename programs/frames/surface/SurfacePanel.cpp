@@ -12,7 +12,7 @@
 #include "platform/core/Fault.h"
 #include "platform/core/NumberText.h"
 #include "programs/frames/PanelLayout.h"
-#include "programs/frames/help/HelpMenu.h"
+#include "features/help/HelpMenu.h"
 #include "programs/frames/surface/SixByteReal.h"
 #include "programs/frames/surface/SurfaceSampling.h"
 
