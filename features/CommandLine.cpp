@@ -4,19 +4,20 @@
 
 // The main program of every deliverable, with its command line.
 
+#include "features/CommandLine.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTimer>
 #include <iostream>
 
-#include "features/CommandLine.h"
 #include "features/PanelMenus.h"
+#include "features/PanelSettings.h"
+#include "features/SettingsFiles.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
-#include "features/PanelSettings.h"
-#include "features/SettingsFiles.h"
 #include "platform/qt/ControlWidgets.h"
 #include "settings/core/Settings.h"
 

@@ -4,9 +4,9 @@
 
 #include "features/PanelSettings.h"
 
+#include "features/SettingsFiles.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
-#include "features/SettingsFiles.h"
 #include "platform/VisibilityChoice.h"
 #include "platform/qt/ControlWidgets.h"
 

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Application.h"
 #include "features/PictureCommands.h"
 #include "features/PictureMenu.h"
+#include "platform/Application.h"
 #include "platform/RecordPainter.h"
 #include "platform/ViewForm.h"
 

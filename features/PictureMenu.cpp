@@ -18,9 +18,9 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/Application.h"
 #include "features/PictureCommands.h"
 #include "features/PictureExport.h"
+#include "platform/Application.h"
 #include "platform/RecordPainter.h"
 #include "platform/qt/FormWidget.h"
 #include "platform/qt/ImageWidget.h"

@@ -17,9 +17,9 @@
 #include <QSettings>
 #include <QUrl>
 
+#include "features/SettingsFiles.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
-#include "features/SettingsFiles.h"
 #include "platform/qt/FormWidget.h"
 
 namespace platform {

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The choice of visibility on a panel that offers it: the View menu between
-// File and Help (the panel's menus in their order), which draws the picture again on a change; the choice in
-// settings files, a file without it meaning all lines; "Reset to defaults".
+// File and Help (the panel's menus in their order), which draws the picture again on a change; the
+// choice in settings files, a file without it meaning all lines; "Reset to defaults".
 
 #include "platform/VisibilityChoice.h"
 
@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/Controls.h"
-#include "platform/Form.h"
 #include "features/PanelMenus.h"
 #include "features/PanelSettings.h"
 #include "features/ViewMenu.h"
 #include "features/help/HelpMenu.h"
+#include "platform/Application.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
 #include "platform/qt/FormWidget.h"
 
 namespace platform {
@@ -35,7 +35,8 @@ char* argv[] = {name, nullptr};
 // A panel (it has an Enter button) that offers the choice or not.
 class Panel : public Form {
  public:
-  Panel(Application& app, bool offers) : Form(app), start(Button::Create(*this, "Start_Button", "Start")) {
+  Panel(Application& app, bool offers)
+      : Form(app), start(Button::Create(*this, "Start_Button", "Start")) {
     SetEnterButton(&start);
     if (offers) OfferVisibility([this] { ++redraws; });
   }

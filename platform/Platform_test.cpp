@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window layer on Qt's offscreen platform: main-window rule, handlers
-// inside the default error box, OnExit before a click, Enter, the tab order, the image and what it repaints, the timer's period.
+// inside the default error box, OnExit before a click, Enter, the tab order, the image and what it
+// repaints, the timer's period.
 
 #include <gtest/gtest.h>
 

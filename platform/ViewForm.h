@@ -49,7 +49,7 @@ class ViewForm : public Form {
   Control* panel_;      // owned by its widget, the form's child
   int panelWidth_ = 0;  // the panel's own size at 1x
   int panelHeight_ = 0;
-  ImageView* image_;       // owned by its widget, the panel's child
+  ImageView* image_;  // owned by its widget, the panel's child
   bool panelFollowsWindow_ = true;
 };
 

@@ -37,15 +37,10 @@ std::string LanguageSource(const QLocale& interfaceLocale) {
   return file.readAll().toStdString();
 }
 
-QLocale InterfaceLocaleOf(const QWidget& panel) {
-  const auto* form = dynamic_cast<const platform::FormWidget*>(&panel);
-  return form != nullptr ? platform::InterfaceLocale(form->Owner().App()) : QLocale();
-}
-
-FormulaHelpWindow::FormulaHelpWindow(QWidget& panel, FormulaKind kind, FillExample fill)
-    : QWidget(&panel, Qt::Window), fill_(std::move(fill)) {
+FormulaHelpWindow::FormulaHelpWindow(platform::Form& panel, FormulaKind kind, FillExample fill)
+    : QWidget(&panel.Widget(), Qt::Window), fill_(std::move(fill)) {
   setWindowTitle(Text::tr("Formula language"));
-  const std::string source = LanguageSource(InterfaceLocaleOf(panel));
+  const std::string source = LanguageSource(platform::InterfaceLocale(panel.App()));
   examples_ = WorkedExamples(source, kind);
 
   auto* layout = new QVBoxLayout(this);

@@ -23,7 +23,7 @@ namespace help {
 
 class FormulaHelpWindow : public QWidget {
  public:
-  FormulaHelpWindow(QWidget& panel, FormulaKind kind, FillExample fill);
+  FormulaHelpWindow(platform::Form& panel, FormulaKind kind, FillExample fill);
   // The worked examples shown, in the order of their buttons.
   const std::vector<WorkedExample>& Examples() const { return examples_; }
   // Clicks the button of the n-th example (from 1); false when there is none.
@@ -38,9 +38,5 @@ class FormulaHelpWindow : public QWidget {
 // The embedded text of the formula language (the Markdown source) in the
 // interface language: Czech or else English.
 std::string LanguageSource(const QLocale& interfaceLocale);
-// The interface language of the panel's program (the system's where the
-// panel is not a program's form).
-QLocale InterfaceLocaleOf(const QWidget& panel);
-
 
 }  // namespace help

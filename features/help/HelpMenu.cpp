@@ -7,12 +7,12 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include "platform/Application.h"
-#include "platform/Form.h"
-#include "platform/qt/FormWidget.h"
 #include "features/help/About.h"
 #include "features/help/HelpText.h"
 #include "features/help/Tooltips.h"
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/qt/FormWidget.h"
 
 namespace help {
 namespace {
@@ -48,11 +48,6 @@ std::string ProgramList() {
 };
 
 }  // namespace
-
-QString ProgramNameOf(const QWidget& panel) {
-  const auto* form = dynamic_cast<const platform::FormWidget*>(&panel);
-  return form != nullptr ? QString::fromStdString(form->Owner().App().ProgramName()) : QString();
-}
 
 evaluator::Wording FormulaErrorWording() {
   return

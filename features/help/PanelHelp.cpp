@@ -11,7 +11,9 @@
 
 #include "features/help/About.h"
 #include "features/help/FormulaHelpWindow.h"
+#include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/qt/Application.h"
 #include "platform/qt/FormWidget.h"
 
 namespace help {
@@ -37,17 +39,18 @@ PanelHelp::PanelHelp(platform::Form& panel, HelpSetup setup)
     window.addAction(language);  // F1 without opening the menu
   }
   auto* about = new QAction(Text::tr("&About"), menu_);
-  connect(about, &QAction::triggered, this, [&window] {
-    const QString name = ProgramNameOf(window);
+  connect(about, &QAction::triggered, this, [this, &window] {
+    const platform::Application& app = panel_->App();
+    const QString name = QString::fromStdString(app.ProgramName());
     QMessageBox::about(&window, Text::tr("About %1").arg(name),
-                       AboutText(name, InterfaceLocaleOf(window)));
+                       AboutText(name, platform::InterfaceLocale(app)));
   });
   menu_->addAction(about);
 }
 
 FormulaHelpWindow* PanelHelp::ShowFormulaLanguage() {
   if (!setup_.formulas) return nullptr;
-  if (window_ == nullptr) window_ = new FormulaHelpWindow(panel_->Widget(), *setup_.formulas, setup_.fill);
+  if (window_ == nullptr) window_ = new FormulaHelpWindow(*panel_, *setup_.formulas, setup_.fill);
   window_->show();
   window_->raise();
   window_->activateWindow();

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "programs/frames/PanelLayout.h"
 #include "features/help/HelpMenu.h"
+#include "programs/frames/PanelLayout.h"
 #include "programs/frames/motion/MotionSteps.h"
 #include "view3d/core/Matrix4.h"
 

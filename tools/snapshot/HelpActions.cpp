@@ -8,14 +8,14 @@
 #include <iostream>
 #include <string>
 
+#include "features/help/About.h"
+#include "features/help/FormulaHelpWindow.h"
+#include "features/help/PanelHelp.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/FormWidget.h"
 #include "platform/qt/Widgets.h"
-#include "features/help/About.h"
-#include "features/help/FormulaHelpWindow.h"
-#include "features/help/PanelHelp.h"
 
 namespace snapshot {
 namespace {

@@ -9,10 +9,10 @@
 #include <charconv>
 #include <fstream>
 
-#include "platform/Form.h"
-#include "platform/ImageView.h"
 #include "features/PictureExport.h"
 #include "features/PictureMenu.h"
+#include "platform/Form.h"
+#include "platform/ImageView.h"
 #include "platform/core/Bitmap.h"
 #include "platform/qt/FormWidget.h"
 #include "platform/qt/ImageWidget.h"

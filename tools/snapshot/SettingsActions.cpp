@@ -6,10 +6,10 @@
 
 #include <QString>
 
-#include "platform/Form.h"
 #include "features/PanelSettings.h"
 #include "features/SettingsFiles.h"
 #include "features/SettingsMenu.h"
+#include "platform/Form.h"
 
 namespace snapshot {
 namespace {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/Form.h"
 #include "features/ViewMenu.h"
+#include "platform/Form.h"
 
 namespace snapshot {
 namespace {
