@@ -17,10 +17,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "features/PictureExport.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
-#include "platform/PictureExport.h"
 #include "platform/RecordPainter.h"
 #include "programs/CuboidSpin/ControlPanel.h"
 #include "programs/NormalSphere/ControlPanel.h"

@@ -4,8 +4,6 @@
 
 #include "platform/Application.h"
 
-#include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <cmath>
@@ -14,9 +12,7 @@
 #include <exception>
 
 #include "platform/Form.h"
-#include "platform/SettingsMenu.h"
 #include "platform/Translation.h"
-#include "platform/ViewMenu.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/FormWidget.h"
 
@@ -56,15 +52,7 @@ Application::~Application() {
 void Application::Complete(Form& form) {
   RunHandler([&form] { form.OnCreate(); });
   form.ArrangeTabOrder();  // the controls are all in place now
-  if (!programName_.empty() && form.EnterButton() != nullptr) {
-    new SettingsMenu(form, programName_);  // owned by the form
-    // The View menu on the panels whose pictures can show their hidden lines.
-    if (form.Visibility() != nullptr) new ViewMenu(form);  // owned by the form
-    // The panel's Help menu, if its frame gave it one, follows the File menu.
-    if (auto* help =
-            form.Widget().findChild<QMenu*>(QStringLiteral("HelpMenu"), Qt::FindDirectChildrenOnly))
-      MenuBar(form)->addMenu(help);
-  }
+  if (onFormCreated_) onFormCreated_(form);
   if (!holdForms_) form.Show();  // every form is visible once created
   if (main_ == nullptr) main_ = &form;
 }

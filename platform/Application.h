@@ -38,8 +38,7 @@ class Application {
   }
   Form* MainForm() const { return main_; }
 
-  // The program's name: settings files are marked with it. With a name, every
-  // panel (a form with an Enter button) gets the File menu of settings files.
+  // The program's name: settings files are marked with it.
   void SetProgramName(std::string name);
   const std::string& ProgramName() const { return programName_; }
   // Forms created while held stay hidden until ShowHeldForms.
@@ -69,6 +68,12 @@ class Application {
     errorPresenter_ = std::move(presenter);
   }
 
+  // Runs for every form once its creation handler has run, before it is
+  // shown: the layer above gives the forms their menus here.
+  void SetOnFormCreated(std::function<void(Form&)> onCreated) {
+    onFormCreated_ = std::move(onCreated);
+  }
+
   // The toolkit's side of the application, complete in platform/qt/Application.h.
   struct Toolkit;
   Toolkit& Native() const { return *toolkit_; }
@@ -82,15 +87,11 @@ class Application {
   std::string programName_;
   bool holdForms_ = false;
   std::function<void(const std::string&)> errorPresenter_;
+  std::function<void(Form&)> onFormCreated_;
 };
 
-// The main program of every deliverable: create the application, let the
-// program create its forms, run the message loop.
+// What a deliverable gives its main program (features/CommandLine.h): it
+// creates the program's forms.
 using CreateProgramFunction = void (*)(Application&);
-// The command line: PROGRAM [FILE] [--start] [--help] [--version]. A bad
-// option or file prints one line to standard error and ends with status 2
-// before any window is shown.
-int RunProgram(int argc, char** argv, CreateProgramFunction createProgram,
-               std::string_view programName);
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 // visibility, and a creation handler. Its controls are found by name. Its
 // widget is platform/qt/FormWidget.h's.
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@ class Bitmap;
 class DrawingRecord;
 class Button;
 class FormWidget;
+class ImageView;
 class VisibilityChoice;
 
 class Form {
@@ -68,6 +70,10 @@ class Form {
   virtual const Bitmap* ShownBitmap() const { return nullptr; }
   // What was drawn into that picture, for vector output and zoom.
   virtual const DrawingRecord* ShownRecord() const { return nullptr; }
+  // The image that shows that picture, for the picture commands (nullptr on
+  // other forms), and how the window follows the image's zoom k.
+  virtual ImageView* PictureImage() { return nullptr; }
+  virtual void ApplyZoom(double k) { SetClientScale(k); }
 
   // The button that Enter in any edit field of the form presses ("Start").
   void SetEnterButton(Button* button) { enterButton_ = button; }
@@ -108,6 +114,11 @@ class Form {
   VisibilityChoice& OfferVisibility(std::function<void()> redraw);
   VisibilityChoice* Visibility() const { return visibility_.get(); }
 
+  // The panel's help as its frame describes it (a help::HelpSetup), kept
+  // for the layer that builds the panel's menus; empty on other forms.
+  void SetHelp(std::any help) { help_ = std::move(help); }
+  const std::any& Help() const { return help_; }
+
   FormWidget& Widget() const { return *widget_; }
 
  protected:
@@ -130,6 +141,7 @@ class Form {
   };
   std::vector<Named> controls_;
   std::unique_ptr<VisibilityChoice> visibility_;
+  std::any help_;
   // Last, so that it goes first: the controls go with it.
   std::unique_ptr<FormWidget> widget_;
 };

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window layer on Qt's offscreen platform: main-window rule, handlers
-// inside the default error box, OnExit before a click, Enter, settings applied
-// to a form, the tab order, the image and what it repaints, the timer's period.
+// inside the default error box, OnExit before a click, Enter, the tab order, the image and what it
+// repaints, the timer's period.
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,6 @@
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
-#include "platform/PanelSettings.h"
 #include "platform/core/Bitmap.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/DrawingRecord.h"
@@ -160,48 +159,6 @@ TEST_F(PlatformTest, EnterLeavesTheFieldAndThenPressesTheEnterButton) {
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QCoreApplication::sendEvent(&field->Widget(), &enter);
   EXPECT_EQ(order, "exit start");
-}
-
-// Settings keep every field's text. Typed fields are set and left in the
-// panel's order, so a derived field follows them; one that the settings hold
-// then shows its saved text, even when it comes first in the panel.
-TEST_F(PlatformTest, SettingsShowADerivedFieldAsSavedOrDeriveItWhenLeftOut) {
-  Window& form = app.CreateForm<Window>();
-  auto* top = &EditField::Create(form, "EditY2", "1.42");
-  top->SetEnabled(false);
-  auto* left = &EditField::Create(form, "EditX1", "-3");
-  auto* right = &EditField::Create(form, "EditX2", "3");
-  int leaves = 0;
-  const auto derive = [&] {
-    ++leaves;
-    top->SetText(right->Text() + ".00");
-  };
-  left->SetOnExit(derive);
-  right->SetOnExit(derive);
-  const settings::Settings saved = CaptureSettings(form, "Test");
-  EXPECT_EQ(saved.fields, (std::map<std::string, std::string>{
-                              {"EditX1", "-3"}, {"EditX2", "3"}, {"EditY2", "1.42"}}));
-
-  const struct {
-    std::map<std::string, std::string> fields;
-    const char* top;  // EditY2 afterwards
-    int leaves;
-  } cases[] = {
-      {saved.fields, "1.42", 2},        // saved and opened: as it was
-      {{{"EditX2", "5"}}, "5.00", 1},   // a typed field only: derived afresh
-      {{{"EditY2", "7.5"}}, "7.5", 0},  // a derived field only: as written
-      {{{"EditX1", "0"}, {"EditY2", "2"}}, "2", 1},
-  };
-  for (const auto& c : cases) {
-    top->SetText("1.42");
-    right->SetText("3");
-    leaves = 0;
-    settings::Settings settings;
-    settings.fields = c.fields;
-    EXPECT_EQ(ApplySettings(form, settings), "");
-    EXPECT_EQ(top->Text(), c.top);
-    EXPECT_EQ(leaves, c.leaves);
-  }
 }
 
 // A panel whose controls are created out of their reading order: the second

@@ -6,7 +6,6 @@
 
 #include <QPalette>
 
-#include "platform/PictureMenu.h"
 #include "platform/qt/FormWidget.h"
 #include "platform/qt/ImageWidget.h"
 #include "platform/qt/TurnInput.h"
@@ -31,7 +30,6 @@ ViewForm::ViewForm(Application& app, std::string_view caption, int left, int top
   image_ = &(new ImageWidget(panel, bitmap))->View();  // owned by the panel
   image_->Place(0, 0);
   canvas.SetTextRenderer(QtTextRenderer());
-  pictures_ = new PictureMenu(*this, *image_, [this](double k) { ApplyZoom(k); });
 }
 
 void ViewForm::ApplyZoom(double k) {

@@ -18,8 +18,6 @@
 
 namespace platform {
 
-class PictureMenu;
-
 class ViewForm : public Form {
  public:
   ViewForm(Application& app, std::string_view caption, int left, int top, const Bitmap& bitmap,
@@ -35,7 +33,9 @@ class ViewForm : public Form {
 
   const Bitmap* ShownBitmap() const override { return bitmap_; }
   const DrawingRecord* ShownRecord() const override { return record_; }
-  PictureMenu& Pictures() { return *pictures_; }
+  ImageView* PictureImage() override { return image_; }
+  // The window, and a panel of its own size, grown for the zoom k.
+  void ApplyZoom(double k) override;
 
   // The mouse, wheel and keys in the window turn the view through input.
   void SetInput(ViewInput& input);
@@ -44,16 +44,12 @@ class ViewForm : public Form {
   void OnResize() override;
 
  private:
-  // The window, and a panel of its own size, grown for the zoom k.
-  void ApplyZoom(double k);
-
   const Bitmap* bitmap_;
   const DrawingRecord* record_;
   Control* panel_;      // owned by its widget, the form's child
   int panelWidth_ = 0;  // the panel's own size at 1x
   int panelHeight_ = 0;
-  PictureMenu* pictures_;  // owned by the form's widget
-  ImageView* image_;       // owned by its widget, the panel's child
+  ImageView* image_;  // owned by its widget, the panel's child
   bool panelFollowsWindow_ = true;
 };
 

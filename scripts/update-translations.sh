@@ -27,4 +27,4 @@ cd "$root"
 # elsewhere in a file leaves the translation source alone.
 # shellcheck disable=SC2086
 "$lupdate" -silent -locations none -extensions cpp,h -I . $options \
-  platform programs settings tools view2d view3d -ts $files
+  features platform programs settings tools view2d view3d -ts $files

@@ -23,19 +23,19 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/PictureExport.h"
+#include "features/PictureExport.h"
 #include "platform/RecordPainter.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/DrawingRecord.h"
-#include "view3d/core/PixelLine.h"
 #include "tests/support/ImageMatch.h"
+#include "view3d/core/PixelLine.h"
 
 namespace {
 
 using platform::Dash;
-using test_support::Describe;
 using platform::kHiddenLineDashes;
 using platform::PointF;
+using test_support::Describe;
 
 struct Polyline {
   const char* what;

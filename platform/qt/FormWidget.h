@@ -17,18 +17,11 @@ class QMenuBar;
 
 namespace platform {
 
-class PictureMenu;
-class SettingsMenu;
-
 class FormWidget : public QWidget {
  public:
   explicit FormWidget(Form& form) : form_(&form) {}
   Form& Owner() const { return *form_; }
   int ClientTop() const { return clientTop_; }
-  // The form's picture commands and its File menu of settings files, if it
-  // has them: each sets itself here as it is made, a child of the widget.
-  PictureMenu* Pictures() const { return pictures_; }
-  SettingsMenu* Settings() const { return settings_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -36,13 +29,9 @@ class FormWidget : public QWidget {
 
  private:
   friend QMenuBar* MenuBar(Form& form);
-  friend class PictureMenu;
-  friend class SettingsMenu;
 
   Form* form_;
   QMenuBar* menuBar_ = nullptr;  // owned by the widget
-  PictureMenu* pictures_ = nullptr;
-  SettingsMenu* settings_ = nullptr;
   int clientTop_ = 0;
 };
 

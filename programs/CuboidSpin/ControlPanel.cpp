@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "features/help/HelpMenu.h"
 #include "programs/frames/PanelLayout.h"
-#include "programs/frames/help/HelpMenu.h"
 #include "programs/frames/motion/MotionSteps.h"
 #include "view3d/core/Matrix4.h"
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "features/help/HelpMenu.h"
 #include "platform/VisibilityChoice.h"
 #include "platform/core/Fault.h"
 #include "platform/core/NumberText.h"
 #include "programs/frames/PanelLayout.h"
-#include "programs/frames/help/HelpMenu.h"
 #include "programs/frames/surface/SurfaceSampling.h"
 #include "view3d/core/Eye.h"
 #include "view3d/core/Visibility.h"

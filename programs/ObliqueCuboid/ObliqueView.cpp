@@ -4,7 +4,6 @@
 
 #include "programs/ObliqueCuboid/ObliqueView.h"
 
-#include "platform/PictureCommands.h"
 #include "view3d/core/Eye.h"
 #include "view3d/core/Visibility.h"
 
@@ -25,7 +24,6 @@ TDraw3D::TDraw3D(platform::Application& app) : platform::Form(app) {
   record_.Clear(kClientWidth, kClientHeight, platform::kWhite);
   canvas_.SetRecord(&record_);
   image_ = &platform::ImageView::Create(*this, bitmap_);
-  platform::AddPictureMenu(*this, *image_, [this](double k) { SetClientScale(k); });
   Show();
 }
 

@@ -42,6 +42,7 @@ class TDraw3D : public platform::Form {
   platform::ImageView& Image1() { return *image_; }
   const platform::Bitmap* ShownBitmap() const override { return &bitmap_; }
   const platform::DrawingRecord* ShownRecord() const override { return &record_; }
+  platform::ImageView* PictureImage() override { return image_; }
 
   platform::Rgb PenColor{0, 0, 0};
 

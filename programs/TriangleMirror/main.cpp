@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "features/CommandLine.h"
 #include "programs/TriangleMirror/ControlPanel.h"
 
 int main(int argc, char** argv) {

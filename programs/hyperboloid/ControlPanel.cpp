@@ -4,9 +4,9 @@
 
 #include "programs/hyperboloid/ControlPanel.h"
 
+#include "features/help/HelpMenu.h"
 #include "platform/core/NumberText.h"
 #include "programs/frames/PanelLayout.h"
-#include "programs/frames/help/HelpMenu.h"
 #include "view3d/core/Matrix4.h"
 
 namespace hyperboloid {

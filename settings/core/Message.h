@@ -4,7 +4,7 @@
 
 #pragma once
 // A message for the user, kept in English with the texts that go into it:
-// the platform translates it (platform/SettingsFiles.h), a test reads it in
+// the platform translates it (features/SettingsFiles.h), a test reads it in
 // English.
 
 #include <string>

@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "features/PictureExport.h"
+#include "features/SettingsFiles.h"
+#include "features/SettingsMenu.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
-#include "platform/PictureExport.h"
-#include "platform/SettingsFiles.h"
-#include "platform/SettingsMenu.h"
 #include "platform/core/Fault.h"
 #include "platform/qt/ControlWidgets.h"
 #include "platform/qt/FormWidget.h"

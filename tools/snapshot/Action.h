@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "features/PanelMenus.h"
 #include "platform/Application.h"
 
 namespace snapshot {
@@ -17,6 +18,8 @@ namespace snapshot {
 struct Action {
   std::string_view text;  // the whole action, for messages
   std::string_view arg;   // what follows "VERB:"; the whole text for FIELD=TEXT
+  // The menus the program's forms were given, for the verbs that use them.
+  const platform::ProgramMenus& menus;
 };
 
 // Applies an action to the running program. Returns false with a message in

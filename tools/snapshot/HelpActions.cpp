@@ -4,31 +4,32 @@
 
 #include "tools/snapshot/HelpActions.h"
 
-#include <QAction>
-#include <QPushButton>
+#include <charconv>
 #include <iostream>
+#include <string>
 
+#include "features/help/About.h"
+#include "features/help/FormulaHelpWindow.h"
+#include "features/help/PanelHelp.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/FormWidget.h"
 #include "platform/qt/Widgets.h"
-#include "programs/frames/help/About.h"
-#include "programs/frames/help/FormulaHelpWindow.h"
 
 namespace snapshot {
 namespace {
 
 // The formula language window opened from the Help menu, or nullptr with
 // error set.
-help::FormulaHelpWindow* OpenHelp(platform::Application& app, std::string& error) {
+help::FormulaHelpWindow* OpenHelp(platform::Application& app, const Action& action,
+                                  std::string& error) {
   help::FormulaHelpWindow* window = nullptr;
-  for (const auto& form : app.Forms())
-    if (auto* action = form->Widget().findChild<QAction*>("FormulaLanguageAction")) {
-      action->trigger();
-      window = form->Widget().findChild<help::FormulaHelpWindow*>("FormulaHelp");
-      break;
-    }
+  for (const auto& form : app.Forms()) {
+    const platform::PanelMenus* menus = action.menus.Of(*form);
+    if (help::PanelHelp* help = menus == nullptr ? nullptr : menus->Help())
+      if ((window = help->ShowFormulaLanguage()) != nullptr) break;
+  }
   if (window == nullptr) {
     error = "no formula language help in this program";
     return nullptr;
@@ -60,8 +61,8 @@ bool ListTooltips(platform::Application& app, const Action&, std::string&) {
   return true;
 }
 
-bool ShowHelp(platform::Application& app, const Action&, std::string& error) {
-  const help::FormulaHelpWindow* window = OpenHelp(app, error);
+bool ShowHelp(platform::Application& app, const Action& action, std::string& error) {
+  const help::FormulaHelpWindow* window = OpenHelp(app, action, error);
   if (window == nullptr) return false;
   std::cout << "help " << window->windowTitle().toStdString() << ", "
             << (window->isVisible() ? "shown" : "hidden") << ", " << window->Examples().size()
@@ -76,17 +77,17 @@ bool ShowHelp(platform::Application& app, const Action&, std::string& error) {
 }
 
 bool ClickExample(platform::Application& app, const Action& action, std::string& error) {
-  const help::FormulaHelpWindow* window = OpenHelp(app, error);
+  const help::FormulaHelpWindow* window = OpenHelp(app, action, error);
   if (window == nullptr) return false;
   const std::string_view arg = action.arg;
-  auto* button = window->findChild<QPushButton*>(
-      QStringLiteral("Example") +
-      QString::fromUtf8(arg.data(), static_cast<qsizetype>(arg.size())));
-  if (button == nullptr) {
+  std::size_t n = 0;
+  const auto parsed = std::from_chars(arg.data(), arg.data() + arg.size(), n);
+  // The examples are numbered 1, 2, ... as written, without leading zeros.
+  if (parsed.ec != std::errc() || parsed.ptr != arg.data() + arg.size() ||
+      std::to_string(n) != arg || !window->ClickExample(n)) {
     error = "no worked example " + std::string(arg);
     return false;
   }
-  button->click();
   return true;
 }
 

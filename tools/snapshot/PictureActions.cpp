@@ -9,10 +9,10 @@
 #include <charconv>
 #include <fstream>
 
+#include "features/PictureExport.h"
+#include "features/PictureMenu.h"
 #include "platform/Form.h"
 #include "platform/ImageView.h"
-#include "platform/PictureExport.h"
-#include "platform/PictureMenu.h"
 #include "platform/core/Bitmap.h"
 #include "platform/qt/FormWidget.h"
 #include "platform/qt/ImageWidget.h"
@@ -25,17 +25,14 @@ QString ToQString(std::string_view text) {
 }
 
 // The main form's picture commands, or nullptr.
-platform::PictureMenu* MainPictureMenu(const platform::Application& app) {
-  return app.MainForm() == nullptr ? nullptr : app.MainForm()->Widget().Pictures();
+platform::PictureMenu* MainPictureMenu(const platform::Application& app, const Action& action) {
+  return app.MainForm() == nullptr ? nullptr : action.menus.PicturesOf(*app.MainForm());
 }
 
-// The main form's first image, or nullptr.
+// The image of the main form's picture, or nullptr.
 platform::ImageWidget* MainImage(const platform::Application& app) {
-  if (app.MainForm() == nullptr) return nullptr;
-  for (const QWidget* child : app.MainForm()->Widget().findChildren<QWidget*>())
-    if (const platform::Control* control = platform::ControlOf(*child))
-      if (const auto* image = control->As<platform::ImageView>()) return &image->Widget();
-  return nullptr;
+  platform::ImageView* image = app.MainForm() == nullptr ? nullptr : app.MainForm()->PictureImage();
+  return image == nullptr ? nullptr : &image->Widget();
 }
 
 // True for a file name that save: writes as a vector picture.
@@ -122,7 +119,7 @@ bool ZoomView(platform::Application& app, const Action& action, std::string& err
   const std::string_view factor = action.arg;
   double k = 0;
   const auto parsed = std::from_chars(factor.data(), factor.data() + factor.size(), k);
-  auto* menu = MainPictureMenu(app);
+  auto* menu = MainPictureMenu(app, action);
   if (parsed.ec != std::errc() || parsed.ptr != factor.data() + factor.size() || menu == nullptr) {
     error = "cannot zoom by " + std::string(factor);
     return false;

@@ -6,11 +6,10 @@
 
 #include <QString>
 
+#include "features/PanelSettings.h"
+#include "features/SettingsFiles.h"
+#include "features/SettingsMenu.h"
 #include "platform/Form.h"
-#include "platform/PanelSettings.h"
-#include "platform/SettingsFiles.h"
-#include "platform/SettingsMenu.h"
-#include "platform/qt/FormWidget.h"
 
 namespace snapshot {
 namespace {
@@ -34,10 +33,10 @@ void Save(platform::Application& app, std::string_view file) {
   if (!error.isEmpty()) app.ShowError(error.toStdString());
 }
 
-void Reset(platform::Application& app) {
+void Reset(platform::Application& app, const platform::ProgramMenus& menus) {
   const platform::Form* panel = app.Panel();
-  if (platform::SettingsMenu* menu = panel == nullptr ? nullptr : panel->Widget().Settings())
-    return menu->Reset();
+  if (const platform::PanelMenus* panelMenus = panel == nullptr ? nullptr : menus.Of(*panel))
+    return panelMenus->Settings().Reset();
   app.ShowError("no settings menu");
 }
 
@@ -53,8 +52,8 @@ bool SaveSettings(platform::Application& app, const Action& action, std::string&
   return true;
 }
 
-bool ResetSettings(platform::Application& app, const Action&, std::string&) {
-  Reset(app);
+bool ResetSettings(platform::Application& app, const Action& action, std::string&) {
+  Reset(app, action.menus);
   return true;
 }
 

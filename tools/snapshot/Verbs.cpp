@@ -57,13 +57,14 @@ std::span<const Verb> Verbs() {
   return kVerbs;
 }
 
-bool ApplyAction(platform::Application& app, std::string_view text, std::string& error) {
+bool ApplyAction(platform::Application& app, const platform::ProgramMenus& menus,
+                 std::string_view text, std::string& error) {
   const auto equals = text.find('=');
   // FIELD=TEXT may hold a colon in its text.
   const auto colon = text.substr(0, equals).find(':');
   const bool field = colon == std::string_view::npos;
   const std::string_view name = field ? "" : text.substr(0, colon);
-  const Action action{text, field ? text : text.substr(colon + 1)};
+  const Action action{text, field ? text : text.substr(colon + 1), menus};
   // A verb has a name; FIELD=TEXT names a field.
   const bool named = field ? equals != std::string_view::npos && equals > 0 : colon > 0;
   if (named)

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "features/PanelMenus.h"
 #include "platform/Application.h"
 #include "tools/snapshot/Action.h"
 
@@ -33,7 +34,8 @@ inline constexpr std::string_view kRestartLine = "restart";
 // Applies one action with its verb's handler. An action without a colon
 // before its first "=" is FIELD=TEXT (the text may hold colons). Returns false
 // with "unknown action: ACTION" in error for an action of no verb.
-bool ApplyAction(platform::Application& app, std::string_view text, std::string& error);
+bool ApplyAction(platform::Application& app, const platform::ProgramMenus& menus,
+                 std::string_view text, std::string& error);
 
 void PrintUsage(std::ostream& out);
 

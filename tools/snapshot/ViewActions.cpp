@@ -8,9 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "features/ViewMenu.h"
 #include "platform/Form.h"
-#include "platform/ViewMenu.h"
-#include "platform/qt/FormWidget.h"
 
 namespace snapshot {
 namespace {
@@ -21,17 +20,16 @@ constexpr std::array<std::pair<std::string_view, platform::VisibilityMode>, 3> k
     {"hidden", platform::VisibilityMode::HiddenRemoved},
 }};
 
-platform::ViewMenu* MenuOf(const platform::Application& app) {
+platform::ViewMenu* MenuOf(const platform::Application& app, const Action& action) {
   const platform::Form* panel = app.Panel();
-  for (QObject* child : panel == nullptr ? QObjectList() : panel->Widget().children())
-    if (auto* menu = dynamic_cast<platform::ViewMenu*>(child)) return menu;
-  return nullptr;
+  const platform::PanelMenus* menus = panel == nullptr ? nullptr : action.menus.Of(*panel);
+  return menus == nullptr ? nullptr : menus->View();
 }
 
 }  // namespace
 
 bool ChooseVisibility(platform::Application& app, const Action& action, std::string& error) {
-  platform::ViewMenu* menu = MenuOf(app);
+  platform::ViewMenu* menu = MenuOf(app, action);
   if (menu == nullptr) {
     error = "no View menu: " + std::string(action.text);
     return false;

@@ -14,6 +14,7 @@
 #include <iostream>
 #include <string>
 
+#include "features/PanelMenus.h"
 #include "platform/Application.h"
 #include "tools/snapshot/Registry.h"
 #include "tools/snapshot/Verbs.h"
@@ -43,11 +44,12 @@ int main(int argc, char** argv) {
       app.SetErrorPresenter(
           [](const std::string& text) { std::cout << "error: " << text << std::endl; });
       app.SetProgramName(name);
+      const platform::ProgramMenus menus(app);
       entry->create(app);
       app.ProcessMessages();
       for (int i = first; i < last; ++i) {
         std::string error;
-        if (!snapshot::ApplyAction(app, argv[i], error)) {
+        if (!snapshot::ApplyAction(app, menus, argv[i], error)) {
           std::cerr << error << '\n';
           return 2;
         }

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <string>
 
+#include "features/help/HelpMenu.h"
 #include "platform/core/NumberText.h"
 #include "programs/frames/PanelLayout.h"
-#include "programs/frames/help/HelpMenu.h"
 
 namespace frames {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "programs/frames/motion/StepMotionPanel.h"
 
+#include "features/help/HelpMenu.h"
 #include "platform/Application.h"
 #include "programs/frames/PanelLayout.h"
-#include "programs/frames/help/HelpMenu.h"
 #include "programs/frames/motion/MotionSteps.h"
 #include "view3d/core/Matrix4.h"
 

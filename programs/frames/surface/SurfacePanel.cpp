@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "features/help/HelpMenu.h"
 #include "platform/Application.h"
 #include "platform/VisibilityChoice.h"
 #include "platform/core/Fault.h"
 #include "platform/core/NumberText.h"
 #include "programs/frames/PanelLayout.h"
-#include "programs/frames/help/HelpMenu.h"
 #include "programs/frames/surface/SixByteReal.h"
 #include "programs/frames/surface/SurfaceSampling.h"
 

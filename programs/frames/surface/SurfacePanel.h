@@ -18,12 +18,12 @@
 #include <utility>
 
 #include "evaluator/Calcul.h"
+#include "features/help/HelpText.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "programs/frames/DrawingRun.h"
 #include "programs/frames/ViewDrawingHost.h"
 #include "programs/frames/ViewTurning.h"
-#include "programs/frames/help/HelpText.h"
 #include "programs/frames/surface/CurveNet.h"
 #include "programs/frames/surface/FormulaPoints.h"
 #include "view3d/Draw3D.h"

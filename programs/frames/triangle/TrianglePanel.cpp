@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "features/help/HelpMenu.h"
 #include "platform/Application.h"
 #include "platform/core/NumberText.h"
 #include "programs/frames/PanelLayout.h"
-#include "programs/frames/help/HelpMenu.h"
 #include "view3d/core/WorldRect.h"
 
 namespace frames {

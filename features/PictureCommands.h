@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The picture commands (platform/PictureMenu.h) for a form that shows an
+// The picture commands (features/PictureMenu.h) for a form that shows an
 // image of its own rather than being a view form.
 
 #include <functional>
@@ -13,8 +13,10 @@ namespace platform {
 class Form;
 class ImageView;
 
+class PictureMenu;
+
 // Gives the form the picture commands on its image; the form owns them.
 // `applyZoom` sizes the window for the zoom; the image is zoomed already.
-void AddPictureMenu(Form& form, ImageView& image, std::function<void(double)> applyZoom);
+PictureMenu& AddPictureMenu(Form& form, ImageView& image, std::function<void(double)> applyZoom);
 
 }  // namespace platform

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "evaluator/FormulaError.h"
-#include "programs/frames/help/HelpText.h"
+#include "features/help/HelpText.h"
 
 namespace platform {
 class Form;
@@ -42,9 +42,9 @@ struct HelpSetup {
   FillExample fill;
 };
 
-// Sets the panel's tooltips and gives it the Help menu's actions (F1 works
-// from any control of the panel). The panel owns the menu, which follows
-// the File menu in its menu bar.
+// Sets the panel's tooltips and keeps the setup in the panel, from which its
+// menus (features/PanelMenus.h) make the Help menu (F1 works from any control
+// of the panel); it follows the File and View menus in its menu bar.
 void AttachHelp(platform::Form& panel, HelpSetup setup);
 // A panel without formulas: tooltips and "About".
 inline void AttachHelp(platform::Form& panel, PanelFamily family) {

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/ViewMenu.h"
+#include "features/ViewMenu.h"
 
 #include <QAction>
 #include <QActionGroup>

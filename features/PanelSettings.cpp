@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/PanelSettings.h"
+#include "features/PanelSettings.h"
 
+#include "features/SettingsFiles.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
-#include "platform/SettingsFiles.h"
 #include "platform/VisibilityChoice.h"
 #include "platform/qt/ControlWidgets.h"
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/PictureExport.h"
+#include "features/PictureExport.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

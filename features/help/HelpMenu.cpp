@@ -2,21 +2,17 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "programs/frames/help/HelpMenu.h"
+#include "features/help/HelpMenu.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QFile>
-#include <QMenu>
-#include <QMessageBox>
 
+#include "features/help/About.h"
+#include "features/help/HelpText.h"
+#include "features/help/Tooltips.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/qt/FormWidget.h"
-#include "programs/frames/help/About.h"
-#include "programs/frames/help/FormulaHelpWindow.h"
-#include "programs/frames/help/HelpText.h"
-#include "programs/frames/help/Tooltips.h"
 
 namespace help {
 namespace {
@@ -53,11 +49,6 @@ std::string ProgramList() {
 
 }  // namespace
 
-QString ProgramNameOf(const QWidget& panel) {
-  const auto* form = dynamic_cast<const platform::FormWidget*>(&panel);
-  return form != nullptr ? QString::fromStdString(form->Owner().App().ProgramName()) : QString();
-}
-
 evaluator::Wording FormulaErrorWording() {
   return
       [](std::string_view english) { return Text::tr(std::string(english).c_str()).toStdString(); };
@@ -80,29 +71,7 @@ QString AboutText(const QString& name, const QLocale& interfaceLocale) {
 
 void AttachHelp(platform::Form& panel, HelpSetup setup) {
   SetPurposeTooltips(panel, setup.family);
-  QWidget& window = panel.Widget();
-  auto* menu = new QMenu(Text::tr("&Help"), &window);  // owned by the panel's widget
-  menu->setObjectName(QStringLiteral("HelpMenu"));
-  if (setup.formulas) {
-    auto* language = new QAction(Text::tr("&Formula language"), menu);
-    language->setObjectName(QStringLiteral("FormulaLanguageAction"));
-    language->setShortcut(QKeySequence::HelpContents);  // F1
-    language->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(language, &QAction::triggered, &window,
-                     [&window, kind = *setup.formulas, fill = setup.fill] {
-                       ShowFormulaHelp(window, kind, fill);
-                     });
-    menu->addAction(language);
-    window.addAction(language);  // F1 without opening the menu
-  }
-  auto* about = new QAction(Text::tr("&About"), menu);
-  about->setObjectName(QStringLiteral("AboutAction"));
-  QObject::connect(about, &QAction::triggered, &window, [&window] {
-    const QString name = ProgramNameOf(window);
-    QMessageBox::about(&window, Text::tr("About %1").arg(name),
-                       AboutText(name, InterfaceLocaleOf(window)));
-  });
-  menu->addAction(about);
+  panel.SetHelp(std::move(setup));  // the panel's menus make the Help menu from it
 }
 
 }  // namespace help

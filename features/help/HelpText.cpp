@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "programs/frames/help/HelpText.h"
+#include "features/help/HelpText.h"
 
 #include <algorithm>
 #include <array>

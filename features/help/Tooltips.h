@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <string_view>
 
-#include "programs/frames/help/HelpMenu.h"
+#include "features/help/HelpMenu.h"
 
 namespace help {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/PictureMenu.h"
+#include "features/PictureMenu.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -18,9 +18,9 @@
 #include <cmath>
 #include <memory>
 
+#include "features/PictureCommands.h"
+#include "features/PictureExport.h"
 #include "platform/Application.h"
-#include "platform/PictureCommands.h"
-#include "platform/PictureExport.h"
 #include "platform/RecordPainter.h"
 #include "platform/qt/FormWidget.h"
 #include "platform/qt/ImageWidget.h"
@@ -46,7 +46,6 @@ double PictureMenu::ClampZoom(double k) {
 
 PictureMenu::PictureMenu(Form& form, ImageView& image, std::function<void(double)> applyZoom)
     : QObject(&form.Widget()), form_(&form), image_(&image), applyZoom_(std::move(applyZoom)) {
-  form.Widget().pictures_ = this;
   image.SetRecord(form.ShownRecord());
   form.Widget().setContextMenuPolicy(Qt::ActionsContextMenu);
   auto add = [&](const QString& text, QList<QKeySequence> keys, std::function<void()> run) {
@@ -127,8 +126,8 @@ void PictureMenu::Print() {
   dialog->open();
 }
 
-void AddPictureMenu(Form& form, ImageView& image, std::function<void(double)> applyZoom) {
-  new PictureMenu(form, image, std::move(applyZoom));  // owned by the form
+PictureMenu& AddPictureMenu(Form& form, ImageView& image, std::function<void(double)> applyZoom) {
+  return *new PictureMenu(form, image, std::move(applyZoom));  // owned by the form
 }
 
 }  // namespace platform

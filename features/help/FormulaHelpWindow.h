@@ -10,33 +10,33 @@
 
 #include <QLocale>
 #include <QWidget>
+#include <cstddef>
 #include <functional>
+#include <vector>
 
-#include "programs/frames/help/HelpMenu.h"
-#include "programs/frames/help/HelpText.h"
+#include "features/help/HelpMenu.h"
+#include "features/help/HelpText.h"
+
+class QPushButton;
 
 namespace help {
 
 class FormulaHelpWindow : public QWidget {
  public:
-  FormulaHelpWindow(QWidget& panel, FormulaKind kind, FillExample fill);
-  // The worked examples shown, in the order of their buttons Example1, ...
+  FormulaHelpWindow(platform::Form& panel, FormulaKind kind, FillExample fill);
+  // The worked examples shown, in the order of their buttons.
   const std::vector<WorkedExample>& Examples() const { return examples_; }
+  // Clicks the button of the n-th example (from 1); false when there is none.
+  bool ClickExample(std::size_t n) const;
 
  private:
   std::vector<WorkedExample> examples_;
+  std::vector<QPushButton*> buttons_;  // owned by the window
   FillExample fill_;
 };
 
 // The embedded text of the formula language (the Markdown source) in the
 // interface language: Czech or else English.
 std::string LanguageSource(const QLocale& interfaceLocale);
-// The interface language of the panel's program (the system's where the
-// panel is not a program's form).
-QLocale InterfaceLocaleOf(const QWidget& panel);
-
-// Shows the panel's help window, creating it on first use, and brings it to
-// the front.
-FormulaHelpWindow& ShowFormulaHelp(QWidget& panel, FormulaKind kind, FillExample fill);
 
 }  // namespace help

@@ -7,7 +7,7 @@
 // formulas and outline), the README's formula section (the same text), and
 // the programs' one-line descriptions.
 
-#include "programs/frames/help/HelpText.h"
+#include "features/help/HelpText.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 // shows the error box naming the file, leaves the old file and no temporary
 // file; the PDF is one A4 page; the zoom is held within 1x..4x.
 
-#include "platform/PictureExport.h"
+#include "features/PictureExport.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -18,8 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "features/PictureCommands.h"
+#include "features/PictureMenu.h"
 #include "platform/Application.h"
-#include "platform/PictureMenu.h"
 #include "platform/RecordPainter.h"
 #include "platform/ViewForm.h"
 
@@ -86,6 +87,8 @@ TEST_F(Picture, AWriteFailingMidwayLeavesTheOldFileAndNoTemporaryFile) {
 
 TEST_F(Picture, AFailedSaveShowsTheFileAndTheReason) {
   ViewForm view(app, "View", 0, 0, bitmap, canvas, record);
+  PictureMenu& pictures =
+      AddPictureMenu(view, *view.PictureImage(), [&view](double k) { view.ApplyZoom(k); });
   struct Case {
     const char* what;
     QString file;
@@ -103,7 +106,7 @@ TEST_F(Picture, AFailedSaveShowsTheFileAndTheReason) {
     cases.push_back({"read-only folder", QStringLiteral("/proc/picture.png")});
   for (const Case& c : cases) {
     errors.clear();
-    EXPECT_FALSE(view.Pictures().SaveTo(c.file, PictureFilter(PictureFormat::Png))) << c.what;
+    EXPECT_FALSE(pictures.SaveTo(c.file, PictureFilter(PictureFormat::Png))) << c.what;
     ASSERT_EQ(errors.size(), 1u) << c.what;
     EXPECT_NE(errors[0].find(QDir::toNativeSeparators(c.file).toStdString()), std::string::npos)
         << errors[0];
@@ -114,7 +117,7 @@ TEST_F(Picture, AFailedSaveShowsTheFileAndTheReason) {
   EXPECT_FALSE(QDir(dir.filePath("no such folder")).exists());
   EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/picture.png")));
   // A good save replaces the old file whole.
-  EXPECT_TRUE(view.Pictures().SaveTo(dir.filePath("old.png"), PictureFilter(PictureFormat::Png)));
+  EXPECT_TRUE(pictures.SaveTo(dir.filePath("old.png"), PictureFilter(PictureFormat::Png)));
   EXPECT_TRUE(Old().startsWith("\x89PNG"));
   EXPECT_EQ(Files(), QStringList{"old.png"});
 }

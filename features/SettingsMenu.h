@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <string>
 
-#include "platform/PanelSettings.h"
+#include "features/PanelSettings.h"
 
 class QMenu;
 

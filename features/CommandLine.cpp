@@ -4,17 +4,20 @@
 
 // The main program of every deliverable, with its command line.
 
+#include "features/CommandLine.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTimer>
 #include <iostream>
 
+#include "features/PanelMenus.h"
+#include "features/PanelSettings.h"
+#include "features/SettingsFiles.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
-#include "platform/PanelSettings.h"
-#include "platform/SettingsFiles.h"
 #include "platform/qt/ControlWidgets.h"
 #include "settings/core/Settings.h"
 
@@ -69,6 +72,7 @@ int RunProgram(int argc, char** argv, CreateProgramFunction createProgram,
 
   Application application(argc, argv);
   application.SetProgramName(std::string(programName));
+  const ProgramMenus menus(application);
   application.HoldForms();  // until the file is known to fit the panel
   createProgram(application);
   Form* panel = application.Panel();

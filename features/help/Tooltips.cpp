@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "programs/frames/help/Tooltips.h"
+#include "features/help/Tooltips.h"
 
 #include <QCoreApplication>
 #include <QVariant>

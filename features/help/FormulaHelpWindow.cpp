@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "programs/frames/help/FormulaHelpWindow.h"
+#include "features/help/FormulaHelpWindow.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -21,8 +21,6 @@
 namespace help {
 namespace {
 
-constexpr const char* kWindowName = "FormulaHelp";
-
 // The texts of this file, translated in the context "FormulaHelp".
 struct Text {
   Q_DECLARE_TR_FUNCTIONS(FormulaHelp)
@@ -39,21 +37,14 @@ std::string LanguageSource(const QLocale& interfaceLocale) {
   return file.readAll().toStdString();
 }
 
-QLocale InterfaceLocaleOf(const QWidget& panel) {
-  const auto* form = dynamic_cast<const platform::FormWidget*>(&panel);
-  return form != nullptr ? platform::InterfaceLocale(form->Owner().App()) : QLocale();
-}
-
-FormulaHelpWindow::FormulaHelpWindow(QWidget& panel, FormulaKind kind, FillExample fill)
-    : QWidget(&panel, Qt::Window), fill_(std::move(fill)) {
-  setObjectName(kWindowName);
+FormulaHelpWindow::FormulaHelpWindow(platform::Form& panel, FormulaKind kind, FillExample fill)
+    : QWidget(&panel.Widget(), Qt::Window), fill_(std::move(fill)) {
   setWindowTitle(Text::tr("Formula language"));
-  const std::string source = LanguageSource(InterfaceLocaleOf(panel));
+  const std::string source = LanguageSource(platform::InterfaceLocale(panel.App()));
   examples_ = WorkedExamples(source, kind);
 
   auto* layout = new QVBoxLayout(this);
   auto* text = new QTextBrowser(this);
-  text->setObjectName("LanguageText");
   text->setMarkdown(QString::fromStdString(LanguagePage(source, kind)));
   layout->addWidget(text);
 
@@ -61,7 +52,6 @@ FormulaHelpWindow::FormulaHelpWindow(QWidget& panel, FormulaKind kind, FillExamp
   examples->addWidget(new QLabel(Text::tr("Fill the panel with:"), this));
   for (std::size_t k = 0; k < examples_.size(); ++k) {
     auto* button = new QPushButton(QString::fromStdString(examples_[k].name), this);
-    button->setObjectName(QStringLiteral("Example%1").arg(k + 1));
     button->setToolTip(
         Text::tr("Puts this example's formulas and ranges into the panel; "
                  "\"Start\" draws it."));
@@ -69,19 +59,17 @@ FormulaHelpWindow::FormulaHelpWindow(QWidget& panel, FormulaKind kind, FillExamp
       if (fill_) fill_(examples_[k]);
     });
     examples->addWidget(button);
+    buttons_.push_back(button);
   }
   examples->addStretch();
   layout->addLayout(examples);
   resize(560, 520);
 }
 
-FormulaHelpWindow& ShowFormulaHelp(QWidget& panel, FormulaKind kind, FillExample fill) {
-  auto* window = panel.findChild<FormulaHelpWindow*>(kWindowName, Qt::FindDirectChildrenOnly);
-  if (window == nullptr) window = new FormulaHelpWindow(panel, kind, std::move(fill));
-  window->show();
-  window->raise();
-  window->activateWindow();
-  return *window;
+bool FormulaHelpWindow::ClickExample(std::size_t n) const {
+  if (n < 1 || n > buttons_.size()) return false;
+  buttons_[n - 1]->click();
+  return true;
 }
 
 }  // namespace help

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/SettingsFiles.h"
+#include "features/SettingsFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The choice of visibility on a panel that offers it: the View menu between
-// File and Help, which draws the picture again on a change; the choice in
-// settings files, a file without it meaning all lines; "Reset to defaults".
+// File and Help (the panel's menus in their order), which draws the picture again on a change; the
+// choice in settings files, a file without it meaning all lines; "Reset to defaults".
 
 #include "platform/VisibilityChoice.h"
 
@@ -16,11 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "features/PanelMenus.h"
+#include "features/PanelSettings.h"
+#include "features/ViewMenu.h"
+#include "features/help/HelpMenu.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
-#include "platform/PanelSettings.h"
-#include "platform/ViewMenu.h"
 #include "platform/qt/FormWidget.h"
 
 namespace platform {
@@ -33,7 +35,8 @@ char* argv[] = {name, nullptr};
 // A panel (it has an Enter button) that offers the choice or not.
 class Panel : public Form {
  public:
-  Panel(Application& app, bool offers) : Form(app), start(Button::Create(*this, "Start_Button", "Start")) {
+  Panel(Application& app, bool offers)
+      : Form(app), start(Button::Create(*this, "Start_Button", "Start")) {
     SetEnterButton(&start);
     if (offers) OfferVisibility([this] { ++redraws; });
   }
@@ -47,10 +50,9 @@ class VisibilityChoiceTest : public ::testing::Test {
     app.SetErrorPresenter([this](const std::string& text) { errors.push_back(text); });
     app.SetProgramName("VisibilityTest");
   }
-  static ViewMenu* MenuOf(const Form& form) {
-    for (QObject* child : form.Widget().children())
-      if (auto* menu = dynamic_cast<ViewMenu*>(child)) return menu;
-    return nullptr;
+  ViewMenu* MenuOf(const Form& form) const {
+    const PanelMenus* panel = menus.Of(form);
+    return panel == nullptr ? nullptr : panel->View();
   }
   static std::vector<QString> MenuTitles(Form& form) {
     std::vector<QString> titles;
@@ -59,6 +61,7 @@ class VisibilityChoiceTest : public ::testing::Test {
   }
 
   Application app{argc, argv};
+  ProgramMenus menus{app};
   std::vector<std::string> errors;
 };
 
@@ -69,6 +72,13 @@ TEST_F(VisibilityChoiceTest, TheViewMenuFollowsFileOnlyOnPanelsThatOfferIt) {
   Panel& panel = app.CreateForm<Panel>(true);
   ASSERT_NE(MenuOf(panel), nullptr);
   EXPECT_EQ(MenuTitles(panel), (std::vector<QString>{"&File", "&View"}));
+  // The Help menu that a frame attaches comes last.
+  struct HelpedPanel : Panel {
+    explicit HelpedPanel(Application& app) : Panel(app, true) {}
+    void OnCreate() override { help::AttachHelp(*this, help::PanelFamily::Box); }
+  };
+  Panel& helped = app.CreateForm<HelpedPanel>();
+  EXPECT_EQ(MenuTitles(helped), (std::vector<QString>{"&File", "&View", "&Help"}));
 }
 
 TEST_F(VisibilityChoiceTest, ChoosingInTheMenuDrawsAgainOnlyWhenTheModeChanges) {

@@ -7,14 +7,11 @@
 
 #include <QLocale>
 #include <QString>
-#include <QWidget>
 
 namespace help {
 
 // The About text of the running program: its name, what it shows (in Czech
 // under a Czech interface, in English otherwise), the version and the licence.
 QString AboutText(const QString& programName, const QLocale& interfaceLocale);
-// The name the panel's program runs under (empty in tests without one).
-QString ProgramNameOf(const QWidget& panel);
 
 }  // namespace help

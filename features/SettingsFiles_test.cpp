@@ -5,7 +5,7 @@
 // Settings files at the Qt layer: saving whole or not at all, and the
 // messages of settings/core put together.
 
-#include "platform/SettingsFiles.h"
+#include "features/SettingsFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/SettingsMenu.h"
+#include "features/SettingsMenu.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,9 +17,9 @@
 #include <QSettings>
 #include <QUrl>
 
+#include "features/SettingsFiles.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
-#include "platform/SettingsFiles.h"
 #include "platform/qt/FormWidget.h"
 
 namespace platform {
@@ -62,7 +62,6 @@ QString OpenSettingsFile(Form& panel, const std::string& program, const QString&
 
 SettingsMenu::SettingsMenu(Form& panel, std::string program)
     : QObject(&panel.Widget()), panel_(&panel), program_(std::move(program)), defaults_(panel) {
-  panel.Widget().settings_ = this;
   QMenu* file = AddMenu(panel, Text::tr("&File"));
   file->addAction(Text::tr("&Open settings..."), QKeySequence(Qt::CTRL | Qt::Key_O), this,
                   [this] { OpenDialog(); });
