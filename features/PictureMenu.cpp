@@ -46,7 +46,6 @@ double PictureMenu::ClampZoom(double k) {
 
 PictureMenu::PictureMenu(Form& form, ImageView& image, std::function<void(double)> applyZoom)
     : QObject(&form.Widget()), form_(&form), image_(&image), applyZoom_(std::move(applyZoom)) {
-  image.SetRecord(form.ShownRecord());
   form.Widget().setContextMenuPolicy(Qt::ActionsContextMenu);
   auto add = [&](const QString& text, QList<QKeySequence> keys, std::function<void()> run) {
     auto* action = new QAction(text, &form.Widget());

@@ -81,6 +81,9 @@ void ImageView::UpdateDrawn() {
 void ImageView::SetRecord(const DrawingRecord* record) {
   widget_->SetRecord(record);
 }
+const DrawingRecord* ImageView::Record() const {
+  return widget_->Record();
+}
 void ImageView::SetZoom(double k) {
   widget_->SetZoom(k);
 }

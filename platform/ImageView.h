@@ -39,6 +39,7 @@ class ImageView : public Control {
   void UpdateDrawn();
   // The record that the zoomed view paints (none: the view stays at 1x).
   void SetRecord(const DrawingRecord* record);
+  const DrawingRecord* Record() const;
   // Shows the picture at k times its size (1: the bitmap itself).
   void SetZoom(double k);
   double Zoom() const;

@@ -29,6 +29,9 @@ ViewForm::ViewForm(Application& app, std::string_view caption, int left, int top
   panel_->SetBounds(0, 0, 500, 500);
   image_ = &(new ImageWidget(panel, bitmap))->View();  // owned by the panel
   image_->Place(0, 0);
+  // The record tells the image what changed since its last repaint, and
+  // draws it at zoom.
+  image_->SetRecord(&record);
   canvas.SetTextRenderer(QtTextRenderer());
 }
 

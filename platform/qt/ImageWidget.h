@@ -31,6 +31,7 @@ class ImageWidget : public QWidget, public ControlWidget {
   void RepaintDrawn();
   void UpdateDrawn();
   void SetRecord(const DrawingRecord* record) { record_ = record; }
+  const DrawingRecord* Record() const { return record_; }
   void SetZoom(double k);
   double Zoom() const { return zoom_; }
   // The picture as shown: the bitmap at 1x, the record painted larger when zoomed.

@@ -24,6 +24,7 @@ TDraw3D::TDraw3D(platform::Application& app) : platform::Form(app) {
   record_.Clear(kClientWidth, kClientHeight, platform::kWhite);
   canvas_.SetRecord(&record_);
   image_ = &platform::ImageView::Create(*this, bitmap_);
+  image_->SetRecord(&record_);
   Show();
 }
 

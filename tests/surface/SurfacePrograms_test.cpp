@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/ImageView.h"
 #include "platform/VisibilityChoice.h"
 #include "platform/qt/FormWidget.h"
 #include "platform/qt/Widgets.h"
@@ -166,11 +167,15 @@ TEST_F(SurfaceProgram, SamplingCountsOfEachProgram) {
 
 // What the view window shows after a drawing (its last painted state, taken
 // from the offscreen screen) is the bitmap: the repaint after each curve
-// covers every pixel the curve set.
+// covers every pixel the curve set, which the view's own record tells the
+// image (without it every repaint copies the whole picture), with or without
+// the menus of a program.
 TEST_F(SurfaceProgram, TheShownImageIsTheDrawnBitmap) {
   for (auto program : {PerspectiveSheet::CreateProgram, NormalRelief::CreateProgram,
                        ObliqueSheet::CreateProgram}) {
     Create(program);
+    ASSERT_NE(panel->Draw3D->PictureImage(), nullptr);
+    EXPECT_EQ(panel->Draw3D->PictureImage()->Record(), panel->Draw3D->ShownRecord());
     Type("EditX1", "-4");  // part of the figure outside the image
     Start();
     Start();  // the second drawing paints over the first one's picture
