@@ -86,13 +86,19 @@ for program in $checked_programs; do
         >/dev/null 2>&1 || { fail "$program: no settings file to start with"; continue; }
     fi
     echo "$program: starting with $example"
-    "/usr/bin/$program" "$example" --start >/dev/null 2>&1 &
+    "/usr/bin/$program" "$example" --start >"$work/$program.log" 2>&1 &
   else
-    "/usr/bin/$program" >/dev/null 2>&1 &
+    "/usr/bin/$program" >"$work/$program.log" 2>&1 &
   fi
   pid=$!
   viewid=$(wait_window "$view") && panelid=$(wait_window "$panel") || {
     fail "$program: its windows did not appear"
+    # Whether it still runs, what it printed, and which windows there are.
+    kill -0 "$pid" 2>/dev/null && echo "$program: still running" || echo "$program: ended"
+    sed 's/^/  /' "$work/$program.log"
+    xdotool search --onlyvisible --name . 2>/dev/null | while read -r id; do
+      echo "  window: $(xdotool getwindowname "$id" 2>/dev/null)"
+    done
     kill "$pid" 2>/dev/null
     continue
   }
