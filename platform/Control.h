@@ -10,7 +10,9 @@
 
 #include <type_traits>
 
-class QWidget;
+// The platform's widget type (a QWidget on the desktop, an element of the
+// page in the browser), from the include folder of the platform built.
+#include "NativeWidget.h"
 
 namespace platform {
 
@@ -68,13 +70,13 @@ class Control {
   void Show();
 
  protected:
-  Control(QWidget& widget, ControlKind kind) : widget_(&widget), kind_(kind) {}
+  Control(NativeWidget& widget, ControlKind kind) : widget_(&widget), kind_(kind) {}
   virtual ~Control() = default;
 
  private:
   friend class Form;
-  friend QWidget& WidgetOf(const Control& control);
-  QWidget* widget_;  // owns the control; a child of the form's widget
+  friend NativeWidget& WidgetOf(const Control& control);
+  NativeWidget* widget_;  // owns the control; a child of the form's widget
   ControlKind kind_;
 };
 

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The main program of a program page: the page names the program; its
+// forms are made, the test hook is installed and the message loop runs.
+
+#include "features/CommandLine.h"
+
+#include "features/web/TestHook.h"
+#include "platform/web/Application.h"
+
+namespace platform {
+
+int RunProgram(int argc, char** argv, CreateProgramFunction createProgram,
+               std::string_view programName) {
+  Application application(argc, argv);
+  application.SetProgramName(std::string(programName));
+  application.Native().runActions = [&application](std::string_view actions) {
+    return RunTestActions(application, actions);
+  };
+  createProgram(application);
+  return application.Run();
+}
+
+}  // namespace platform

@@ -1,0 +1,204 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/Application.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "platform/Form.h"
+#include "platform/Texts.h"
+#include "platform/web/Application.h"
+#include "platform/web/Element.h"
+#include "platform/web/FormWidget.h"
+#include "platform/web/ImageWidget.h"
+#include "platform/web/Page.h"
+#include "platform/web/TurnInput.h"
+#include "platform/web/Translation.h"
+
+namespace platform {
+namespace {
+
+// The browser gets its turn at least this often while a handler runs: a
+// drawing stays visible and the panel usable, and a turn (a few
+// milliseconds) stays a small part of the time.
+constexpr double kTurnEveryMs = 16;
+
+// The faults' texts (platform::FaultText), English in the plain core; the
+// error box shows them in the interface language.
+[[maybe_unused]] constexpr const char* kFaultTexts[] = {
+    QT_TRANSLATE_NOOP("Error", "Floating point division by zero"),
+    QT_TRANSLATE_NOOP("Error", "Invalid floating point operation"),
+    QT_TRANSLATE_NOOP("Error", "Floating point overflow"),
+    QT_TRANSLATE_NOOP("Error", "Range check error"),
+};
+
+}  // namespace
+
+void Application::Toolkit::ShowImages() {
+  // Showing one may not add another, but copy first all the same.
+  const auto images = unshown;
+  unshown.clear();
+  for (ImageWidget* image : images) image->Show();
+}
+
+void Application::Toolkit::GiveTurn(int ms) {
+  ShowImages();
+  dg_wait(ms);
+  lastTurn = dg_now_ms();
+}
+
+int Application::Toolkit::DispatchQueued(Application& app) {
+  int count = 0;
+  int event[4];
+  while (dg_next_event(event) != 0) {
+    Dispatch(app, event);
+    ++count;
+  }
+  return count;
+}
+
+void Application::Toolkit::Dispatch(Application& app, const int (&event)[4]) {
+  const int kind = event[0], id = event[1], a = event[2], b = event[3];
+  if (kind == page::kWake) return;
+  if (kind == page::kTimer) {
+    const auto timer = timers.find(id);
+    if (timer != timers.end()) {
+      const auto handler = timer->second;  // the handler may stop or restart it
+      handler();
+    }
+    return;
+  }
+  if (kind == page::kRun) {
+    char* text = dg_event_text();
+    const std::string actions(text);
+    std::free(text);
+    const std::string output = runActions ? runActions(actions) : std::string();
+    ShowImages();
+    dg_run_done(id, output.c_str());
+    return;
+  }
+  const auto found = elements.find(id);
+  if (found == elements.end()) return;  // gone since the event was queued
+  Element& element = *found->second;
+  switch (kind) {
+    case page::kClick:
+      element.OnClick();
+      break;
+    case page::kLeave:
+      element.OnLeave();
+      break;
+    case page::kEnter:
+      element.OnEnterKey();
+      break;
+    case page::kClose:
+      element.OnClose();
+      break;
+    case page::kDrag:
+      if (TurnInput* turn = element.Turning())
+        turn->Drag(a, static_cast<short>(b & 0xffff), (b & 0x10000) != 0);
+      break;
+    case page::kWheel:
+      if (TurnInput* turn = element.Turning()) turn->Wheel(a);
+      break;
+    case page::kKey:
+      if (TurnInput* turn = element.Turning()) turn->Key(a, b != 0);
+      break;
+    case page::kTurnEnd:
+      if (TurnInput* turn = element.Turning()) turn->End();
+      break;
+    default:
+      break;
+  }
+  (void)app;
+}
+
+Application::Application(int&, char**) : toolkit_(std::make_unique<Toolkit>()) {
+  toolkit_->lastTurn = dg_now_ms();
+}
+
+Application::~Application() {
+  forms_.clear();
+}
+
+void Application::Complete(Form& form) {
+  RunHandler([&form] { form.OnCreate(); });
+  form.ArrangeTabOrder();
+  if (onFormCreated_) onFormCreated_(form);
+  if (!holdForms_) form.Show();
+  if (main_ == nullptr) {
+    main_ = &form;
+    form.Widget().MarkMain();
+  }
+}
+
+void Application::SetProgramName(std::string name) {
+  programName_ = std::move(name);
+}
+
+void Application::ShowHeldForms() {
+  holdForms_ = false;
+  for (const auto& form : forms_) form->Show();
+}
+
+Form* Application::Panel() const {
+  for (const auto& form : forms_)
+    if (form->EnterButton() != nullptr) return form.get();
+  return nullptr;
+}
+
+int Application::Run() {
+  dg_ready();
+  for (;;) WaitForMessages();
+}
+
+void Application::ProcessMessages() {
+  if (dg_now_ms() - toolkit_->lastTurn >= kTurnEveryMs) toolkit_->GiveTurn(0);
+  toolkit_->DispatchQueued(*this);
+}
+
+void Application::WaitForMessages() {
+  while (toolkit_->DispatchQueued(*this) == 0) toolkit_->GiveTurn(-1);
+}
+
+int Application::ScreenRefreshMs() const {
+  return dg_refresh_ms();
+}
+
+void Application::Terminate() {
+  if (main_ != nullptr) main_->Hide();
+  std::fflush(nullptr);
+  // Back to the list of programs; nothing of this page runs any more.
+  dg_leave_page();
+  for (;;) dg_wait(-1);
+}
+
+void Application::ShowError(std::string_view utf8Text) {
+  const std::string text = Translated(kErrorContext, utf8Text);
+  if (errorPresenter_) {
+    errorPresenter_(text);
+    return;
+  }
+  // Modal: the page under it takes no input, timers go on.
+  const std::string caption = Translated(kErrorContext, "Error");
+  dg_error_open(caption.c_str(), text.c_str());
+  while (dg_error_is_open() != 0) {
+    toolkit_->GiveTurn(-1);
+    toolkit_->DispatchQueued(*this);
+  }
+}
+
+void Application::RunHandler(const std::function<void()>& handler) {
+  if (!handler) return;
+  try {
+    handler();
+  } catch (const std::exception& fault) {
+    ShowError(fault.what());
+  } catch (...) {
+    ShowError(QT_TRANSLATE_NOOP("Error", "Unknown error"));
+  }
+}
+
+}  // namespace platform

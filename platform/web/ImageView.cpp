@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/ImageView.h"
+
+#include <string>
+
+#include "platform/Form.h"
+#include "platform/web/Application.h"
+#include "platform/web/FormWidget.h"
+#include "platform/web/ImageWidget.h"
+#include "platform/web/Page.h"
+
+namespace platform {
+
+ImageWidget::ImageWidget(Application& app, Element& parent, const Bitmap& bitmap)
+    : Element(app, Tag::Canvas, &parent), bitmap_(&bitmap) {}
+
+ImageWidget::~ImageWidget() {
+  App().Native().unshown.erase(this);
+}
+
+void ImageWidget::FitBitmap() {
+  Resize(static_cast<int>(bitmap_->Width() * zoom_ + 0.5),
+         static_cast<int>(bitmap_->Height() * zoom_ + 0.5));
+  Unshown();
+}
+
+void ImageWidget::Unshown() {
+  App().Native().unshown.insert(this);
+}
+
+void ImageWidget::Show() {
+  dg_put_image(Id(), bitmap_->Data(), bitmap_->Width(), bitmap_->Height(),
+               static_cast<int>(bitmap_->Stride()));
+}
+
+void ImageWidget::SetZoom(double k) {
+  zoom_ = k;
+  FitBitmap();
+}
+
+ImageView::ImageView(ImageWidget& widget) : Control(widget, kKind), widget_(&widget) {}
+
+ImageView& ImageView::Create(Form& form, const Bitmap& bitmap) {
+  auto& widget = form.Widget().Make<ImageWidget>(form.App(), form.Widget(), bitmap);
+  return widget.View();
+}
+
+void ImageView::FitBitmap() {
+  widget_->FitBitmap();
+}
+void ImageView::Repaint() {
+  widget_->Unshown();
+}
+void ImageView::RepaintLater() {
+  widget_->Unshown();
+}
+void ImageView::RepaintDrawn() {
+  widget_->Unshown();
+}
+void ImageView::UpdateDrawn() {
+  widget_->Unshown();
+}
+void ImageView::SetRecord(const DrawingRecord* record) {
+  widget_->SetRecord(record);
+}
+const DrawingRecord* ImageView::Record() const {
+  return widget_->Record();
+}
+void ImageView::SetZoom(double k) {
+  widget_->SetZoom(k);
+}
+double ImageView::Zoom() const {
+  return widget_->Zoom();
+}
+
+TextRenderer WebTextRenderer() {
+  return [](Bitmap& bitmap, int x, int y, std::string_view text, Rgb font, Rgb background) {
+    if (bitmap.Width() == 0 || bitmap.Height() == 0 || text.empty()) return;
+    const std::string terminated(text);
+    dg_draw_text(bitmap.Data(), bitmap.Width(), bitmap.Height(), static_cast<int>(bitmap.Stride()),
+                 x, y, terminated.c_str(), font.CanvasValue(), background.CanvasValue());
+  };
+}
+
+}  // namespace platform

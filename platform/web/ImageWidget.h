@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The canvas of an image view (platform/ImageView.h). The browser shows
+// nothing until the module gives it its turn, so a repaint only asks to be
+// shown, and the bitmap is copied to the canvas once at the next turn,
+// however many curves were drawn since.
+
+#include "platform/ImageView.h"
+#include "platform/core/Bitmap.h"
+#include "platform/core/DrawingRecord.h"
+#include "platform/web/Element.h"
+
+namespace platform {
+
+class ImageWidget : public Element {
+ public:
+  ImageWidget(Application& app, Element& parent, const Bitmap& bitmap);
+  ~ImageWidget() override;
+  ImageView& View() { return view_; }
+
+  void FitBitmap();
+  // Asks for the bitmap to be shown at the browser's next turn.
+  void Unshown();
+  // Copies the bitmap to the canvas now.
+  void Show();
+  void SetRecord(const DrawingRecord* record) { record_ = record; }
+  const DrawingRecord* Record() const { return record_; }
+  void SetZoom(double k);
+  double Zoom() const { return zoom_; }
+
+ private:
+  ImageView view_{*this};
+  const Bitmap* bitmap_;
+  const DrawingRecord* record_ = nullptr;
+  double zoom_ = 1;
+};
+
+// Canvas text through the browser: a small sans-serif font near 8 points,
+// opaque on the background colour, placed by its top-left corner.
+TextRenderer WebTextRenderer();
+
+}  // namespace platform

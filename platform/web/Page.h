@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The page's functions (page.js) as the module calls them.
+
+extern "C" {
+int dg_create(int tag, int parent, const char* text);
+void dg_destroy(int id);
+void dg_set_id(int id, const char* name);
+void dg_set_geometry(int id, int left, int top, int width, int height);
+int dg_fit_text(int id);
+void dg_set_visible(int id, int visible);
+void dg_set_font(int id, int pixels, int points, int bold);
+void dg_set_tooltip(int id, const char* text);
+char* dg_get_text(int id);
+void dg_set_text(int id, const char* text);
+int dg_get_enabled(int id);
+void dg_set_enabled(int id, int enabled);
+int dg_get_checked(int id);
+void dg_set_checked(int id, int checked);
+int dg_get_value(int id);
+void dg_set_value(int id, int value);
+void dg_set_range(int id, int minimum, int maximum, int vertical);
+void dg_set_inverted(int id, int inverted);
+void dg_set_caption(int id, const char* text);
+void dg_set_background(int id, int rgb);
+void dg_set_tab_order(int form, const int* ids, int count);
+void dg_put_image(int id, const unsigned char* data, int width, int height, int stride);
+void dg_draw_text(unsigned char* data, int width, int height, int stride, int x, int y,
+                  const char* text, int font, int background);
+void dg_timer_start(int id, int ms, int periodic);
+void dg_timer_stop(int id);
+int dg_next_event(int* out);
+char* dg_event_text();
+int dg_pending();
+void dg_wait(int ms);
+double dg_now_ms();
+int dg_refresh_ms();
+void dg_error_open(const char* caption, const char* text);
+int dg_error_is_open();
+void dg_ready();
+void dg_run_done(int run, const char* output);
+void dg_leave_page();
+}
+
+namespace platform::page {
+
+// Kinds of the queue's events (page.js's DG.CLICK and the rest).
+enum EventKind {
+  kClick = 1,
+  kLeave = 2,
+  kEnter = 3,
+  kClose = 4,
+  kDrag = 5,
+  kWheel = 6,
+  kKey = 7,
+  kTurnEnd = 8,
+  kTimer = 9,
+  kRun = 10,
+  kWake = 11,
+};
+
+}  // namespace platform::page

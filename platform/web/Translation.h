@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The interface language in the browser: English, the source language, as
+// the texts stand in the code.
+
+#include <string>
+#include <string_view>
+
+#include "platform/Texts.h"
+
+namespace platform {
+
+inline constexpr char kCaptionContext[] = "Panel";
+inline constexpr char kErrorContext[] = "Error";
+
+// The text in the interface language; a text without a translation stays.
+std::string Translated(const char* context, std::string_view utf8);
+// The tooltip of a number field: its purpose, then the decimal-point line.
+std::string NumberFieldToolTip(std::string_view purpose = {});
+
+}  // namespace platform

@@ -1,0 +1,543 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page's side of the platform: the elements of the forms, the canvas of
+// a view, the error box and the queue of events. The page only queues what
+// happens; the module takes the events from the queue when it runs its
+// message loop, so nothing calls into the module while a handler waits.
+
+mergeInto(LibraryManager.library, {
+  $DG: {
+    els: [null],     // the page elements by id
+    forms: [null],   // for each id, the form element that holds it
+    queue: [],       // events: {k, id, a, b, s}
+    wake: null,      // resolves the module's wait
+    last: null,      // the event taken last
+    images: {},      // ImageData per canvas id
+    errorOpen: false,
+    runs: {},        // the test hook's pending runs: resolve by id
+    nextRun: 1,
+
+    // Event kinds, as platform/web/Application.cpp reads them.
+    CLICK: 1, LEAVE: 2, ENTER: 3, CLOSE: 4, DRAG: 5, WHEEL: 6, KEY: 7, TURN_END: 8, TIMER: 9,
+    RUN: 10, WAKE: 11,
+
+    push: function(event) {
+      // A timer that is due again while its last tick waits is one tick.
+      if (event.k === DG.TIMER &&
+          DG.queue.some(function(e) { return e.k === DG.TIMER && e.id === event.id; }))
+        return;
+      DG.queue.push(event);
+      DG.poke();
+    },
+    poke: function() {
+      if (DG.wake) {
+        var wake = DG.wake;
+        DG.wake = null;
+        wake();
+      }
+    },
+    text: function(ptr) {
+      return ptr ? UTF8ToString(ptr) : '';
+    },
+    allocText: function(s) {
+      var size = lengthBytesUTF8(s) + 1;
+      var ptr = _malloc(size);
+      stringToUTF8(s, ptr, size);
+      return ptr;
+    },
+    formOf: function(el) {
+      while (el && !(el.classList && el.classList.contains('dg-form'))) el = el.parentNode;
+      return el;
+    },
+    // Where a form's controls go: its client area.
+    holder: function(id) {
+      var el = DG.els[id];
+      return el.dgClient || el;
+    },
+    make: function(tag, parent, text) {
+      var el;
+      switch (tag) {
+        case 0: {  // a form: caption bar, close box, client area
+          el = document.createElement('section');
+          el.className = 'dg-form';
+          var bar = document.createElement('div');
+          bar.className = 'dg-caption';
+          var title = document.createElement('span');
+          title.className = 'dg-title';
+          bar.appendChild(title);
+          var close = document.createElement('button');
+          close.className = 'dg-close';
+          close.type = 'button';
+          close.textContent = '\u00d7';
+          close.setAttribute('aria-label', 'Close');
+          close.tabIndex = -1;
+          bar.appendChild(close);
+          el.appendChild(bar);
+          var client = document.createElement('div');
+          client.className = 'dg-client';
+          el.appendChild(client);
+          el.dgTitle = title;
+          el.dgClient = client;
+          el.dgClose = close;
+          // A click on the form's empty parts keeps the focus where it is,
+          // as on the desktop: only another control takes it.
+          client.addEventListener('mousedown', function(e) {
+            if (e.target === client) e.preventDefault();
+          });
+          document.getElementById('dg-desk').appendChild(el);
+          break;
+        }
+        case 1:
+          el = document.createElement('input');
+          el.type = 'text';
+          el.className = 'dg-edit';
+          el.spellcheck = false;
+          el.autocomplete = 'off';
+          el.value = text;
+          break;
+        case 2:
+          el = document.createElement('button');
+          el.type = 'button';
+          el.className = 'dg-button';
+          el.textContent = text;
+          break;
+        case 3:
+          el = document.createElement('div');
+          el.className = 'dg-label';
+          el.textContent = text;
+          break;
+        case 4: {
+          el = document.createElement('label');
+          el.className = 'dg-radio';
+          var input = document.createElement('input');
+          input.type = 'radio';
+          var span = document.createElement('span');
+          span.textContent = text;
+          el.appendChild(input);
+          el.appendChild(span);
+          el.dgInput = input;
+          break;
+        }
+        case 5:
+          el = document.createElement('input');
+          el.type = 'range';
+          el.className = 'dg-track';
+          el.step = 1;
+          break;
+        case 6:
+          el = document.createElement('canvas');
+          el.className = 'dg-image';
+          el.width = 0;
+          el.height = 0;
+          el.tabIndex = 0;
+          break;
+        default:
+          el = document.createElement('div');
+          el.className = 'dg-panel';
+          break;
+      }
+      el.style.position = 'absolute';
+      if (tag !== 0) DG.holder(parent).appendChild(el);
+      return el;
+    },
+    listen: function(tag, el, id) {
+      var push = function(k, a, b) { DG.push({k: k, id: id, a: a || 0, b: b || 0}); };
+      if (tag === 0) {
+        el.dgClose.addEventListener('click', function() { push(DG.CLOSE); });
+      } else if (tag === 1) {
+        el.addEventListener('focusout', function(e) {
+          // Only a control of the same form takes the focus from the field:
+          // another window or the browser's chrome does not leave it.
+          var to = e.relatedTarget;
+          if (to && DG.formOf(to) === DG.formOf(el)) push(DG.LEAVE);
+        });
+        el.addEventListener('keydown', function(e) {
+          if (e.key === 'Enter') {
+            e.preventDefault();
+            push(DG.ENTER);
+          }
+        });
+      } else if (tag === 2) {
+        el.addEventListener('click', function() { push(DG.CLICK); });
+      } else if (tag === 6 || tag === 7) {
+        DG.listenTurning(el, id);
+      }
+    },
+    // Drags, the wheel and keys over a view's picture turn it.
+    listenTurning: function(el, id) {
+      var push = function(k, a, b) { DG.push({k: k, id: id, a: a || 0, b: b || 0}); };
+      var drag = null;
+      el.addEventListener('pointerdown', function(e) {
+        if (e.button !== 0) return;
+        drag = {x: e.screenX, y: e.screenY};
+        el.setPointerCapture(e.pointerId);
+        e.preventDefault();
+      });
+      el.addEventListener('pointermove', function(e) {
+        if (!drag) return;
+        var dx = Math.round(e.screenX - drag.x), dy = Math.round(e.screenY - drag.y);
+        if (dx === 0 && dy === 0) return;
+        drag.x += dx;
+        drag.y += dy;
+        push(DG.DRAG, dx, dy | (e.shiftKey ? 0x10000 : 0));
+      });
+      var end = function() {
+        if (!drag) return;
+        drag = null;
+        push(DG.TURN_END);
+      };
+      el.addEventListener('pointerup', end);
+      el.addEventListener('pointercancel', end);
+      el.addEventListener('wheel', function(e) {
+        e.preventDefault();
+        // Eighths of a degree, 120 a notch, away from the user positive.
+        var delta = e.deltaMode === 0 ? -e.deltaY * 1.2 : -e.deltaY * 40;
+        push(DG.WHEEL, Math.round(delta));
+      }, {passive: false});
+      el.addEventListener('keydown', function(e) {
+        var keys = {ArrowLeft: 1, ArrowRight: 2, ArrowUp: 3, ArrowDown: 4, PageUp: 5, PageDown: 6};
+        if (!(e.key in keys)) return;
+        e.preventDefault();
+        push(DG.KEY, keys[e.key], e.shiftKey ? 1 : 0);
+      });
+    },
+  },
+
+  dg_create__deps: ['$DG'],
+  dg_create: function(tag, parent, textPtr) {
+    var el = DG.make(tag, parent, DG.text(textPtr));
+    var id = DG.els.length;
+    DG.els.push(el);
+    el.dgId = id;
+    DG.listen(tag, el, id);
+    return id;
+  },
+  dg_destroy__deps: ['$DG'],
+  dg_destroy: function(id) {
+    var el = DG.els[id];
+    if (el && el.parentNode) el.parentNode.removeChild(el);
+    DG.els[id] = null;
+    delete DG.images[id];
+  },
+  dg_set_id__deps: ['$DG'],
+  dg_set_id: function(id, namePtr) {
+    DG.els[id].id = DG.text(namePtr);
+  },
+  dg_set_geometry__deps: ['$DG'],
+  dg_set_geometry: function(id, left, top, width, height) {
+    var el = DG.els[id];
+    var s = el.style;
+    s.left = left + 'px';
+    s.top = top + 'px';
+    if (el.dgClient) {
+      el.dgClient.style.width = width + 'px';
+      el.dgClient.style.height = height + 'px';
+    } else {
+      s.width = width + 'px';
+      s.height = height + 'px';
+    }
+  },
+  dg_fit_text__deps: ['$DG'],
+  dg_fit_text: function(id) {
+    // The size the element takes by itself: its text in its font.
+    var el = DG.els[id];
+    var s = el.style;
+    var w = s.width, h = s.height;
+    s.width = 'auto';
+    s.height = 'auto';
+    s.whiteSpace = 'nowrap';
+    var width = Math.ceil(el.getBoundingClientRect().width);
+    var height = Math.ceil(el.getBoundingClientRect().height);
+    s.width = w;
+    s.height = h;
+    return width * 65536 + height;
+  },
+  dg_set_visible__deps: ['$DG'],
+  dg_set_visible: function(id, visible) {
+    DG.els[id].style.display = visible ? '' : 'none';
+  },
+  dg_set_font__deps: ['$DG'],
+  dg_set_font: function(id, pixels, points, bold) {
+    var s = DG.els[id].style;
+    if (pixels > 0) s.fontSize = pixels + 'px';
+    if (points > 0) s.fontSize = points + 'pt';
+    if (bold) s.fontWeight = 'bold';
+  },
+  dg_set_tooltip__deps: ['$DG'],
+  dg_set_tooltip: function(id, textPtr) {
+    DG.els[id].title = DG.text(textPtr);
+  },
+  dg_get_text__deps: ['$DG'],
+  dg_get_text: function(id) {
+    var el = DG.els[id];
+    return DG.allocText(el.value !== undefined && el.tagName === 'INPUT' ? el.value : el.textContent);
+  },
+  dg_set_text__deps: ['$DG'],
+  dg_set_text: function(id, textPtr) {
+    var el = DG.els[id];
+    if (el.tagName === 'INPUT') el.value = DG.text(textPtr);
+    else el.textContent = DG.text(textPtr);
+  },
+  dg_get_enabled__deps: ['$DG'],
+  dg_get_enabled: function(id) {
+    return DG.els[id].disabled ? 0 : 1;
+  },
+  dg_set_enabled__deps: ['$DG'],
+  dg_set_enabled: function(id, enabled) {
+    DG.els[id].disabled = !enabled;
+  },
+  dg_get_checked__deps: ['$DG'],
+  dg_get_checked: function(id) {
+    return DG.els[id].dgInput.checked ? 1 : 0;
+  },
+  dg_set_checked__deps: ['$DG'],
+  dg_set_checked: function(id, checked) {
+    var input = DG.els[id].dgInput;
+    // Radio buttons of one form make one group, as on the desktop.
+    var form = DG.formOf(DG.els[id]);
+    if (form) input.name = 'dg-radio-' + form.dgId;
+    input.checked = !!checked;
+  },
+  dg_get_value__deps: ['$DG'],
+  dg_get_value: function(id) {
+    return parseInt(DG.els[id].value, 10) | 0;
+  },
+  dg_set_value__deps: ['$DG'],
+  dg_set_value: function(id, value) {
+    DG.els[id].value = String(value);
+  },
+  dg_set_range__deps: ['$DG'],
+  dg_set_range: function(id, minimum, maximum, vertical) {
+    var el = DG.els[id];
+    el.min = String(minimum);
+    el.max = String(maximum);
+    if (vertical) el.classList.add('dg-vertical');
+  },
+  dg_set_inverted__deps: ['$DG'],
+  dg_set_inverted: function(id, inverted) {
+    DG.els[id].classList.toggle('dg-inverted', !!inverted);
+  },
+  dg_set_caption__deps: ['$DG'],
+  dg_set_caption: function(id, textPtr) {
+    var text = DG.text(textPtr);
+    DG.els[id].dgTitle.textContent = text;
+    if (DG.els[id].dataset.main) document.title = text;
+  },
+  dg_mark_main__deps: ['$DG'],
+  dg_mark_main: function(id) {
+    var el = DG.els[id];
+    el.dataset.main = '1';
+    el.classList.add('dg-main');
+    document.title = el.dgTitle.textContent;
+  },
+  dg_set_background__deps: ['$DG'],
+  dg_set_background: function(id, rgb) {
+    DG.els[id].dgClient.style.background =
+        'rgb(' + (rgb & 255) + ',' + ((rgb >> 8) & 255) + ',' + ((rgb >> 16) & 255) + ')';
+  },
+  dg_set_tab_order__deps: ['$DG'],
+  dg_set_tab_order: function(formId, ids, count) {
+    // The controls are placed absolutely, so their order in the page is
+    // free to be the order of the focus chain.
+    var client = DG.els[formId].dgClient;
+    for (var i = 0; i < count; i++) {
+      var el = DG.els[HEAP32[(ids >> 2) + i]];
+      if (el && el.parentNode === client) client.appendChild(el);
+    }
+  },
+  // Shows the rows of a 24-bit bitmap (blue, green, red) on the canvas.
+  dg_put_image__deps: ['$DG'],
+  dg_put_image: function(id, ptr, width, height, stride) {
+    var el = DG.els[id];
+    if (!el || width <= 0 || height <= 0) return;
+    if (el.width !== width || el.height !== height) {
+      el.width = width;
+      el.height = height;
+    }
+    var image = DG.images[id];
+    if (!image || image.width !== width || image.height !== height) {
+      image = new ImageData(width, height);
+      DG.images[id] = image;
+    }
+    var out = image.data;
+    var bytes = HEAPU8;
+    for (var row = 0; row < height; row++) {
+      var p = ptr + row * stride, q = row * width * 4;
+      for (var col = 0; col < width; col++, p += 3, q += 4) {
+        out[q] = bytes[p + 2];
+        out[q + 1] = bytes[p + 1];
+        out[q + 2] = bytes[p];
+        out[q + 3] = 255;
+      }
+    }
+    el.getContext('2d').putImageData(image, 0, 0);
+  },
+  // Canvas text: draws the text opaque on its background into a bitmap of
+  // the module's at (x, y), clipped to it.
+  dg_draw_text__deps: ['$DG'],
+  dg_draw_text: function(ptr, width, height, stride, x, y, textPtr, font, background) {
+    var text = DG.text(textPtr);
+    if (!DG.textCanvas) DG.textCanvas = document.createElement('canvas');
+    var c = DG.textCanvas;
+    var g = c.getContext('2d', {willReadFrequently: true});
+    var face = '8pt "DejaVu Sans", sans-serif';
+    g.font = face;
+    var m = g.measureText(text);
+    var w = Math.max(1, Math.ceil(m.width));
+    var h = Math.max(1, Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent));
+    c.width = w;
+    c.height = h;
+    var color = function(v) {
+      return 'rgb(' + (v & 255) + ',' + ((v >> 8) & 255) + ',' + ((v >> 16) & 255) + ')';
+    };
+    g.font = face;
+    g.fillStyle = color(background);
+    g.fillRect(0, 0, w, h);
+    g.fillStyle = color(font);
+    g.textBaseline = 'top';
+    g.fillText(text, 0, 0);
+    var data = g.getImageData(0, 0, w, h).data;
+    for (var row = 0; row < h; row++) {
+      var ty = y + row;
+      if (ty < 0 || ty >= height) continue;
+      for (var col = 0; col < w; col++) {
+        var tx = x + col;
+        if (tx < 0 || tx >= width) continue;
+        var p = ptr + ty * stride + tx * 3, q = (row * w + col) * 4;
+        HEAPU8[p] = data[q + 2];
+        HEAPU8[p + 1] = data[q + 1];
+        HEAPU8[p + 2] = data[q];
+      }
+    }
+  },
+
+  dg_timer_start__deps: ['$DG'],
+  dg_timer_start: function(id, ms, periodic) {
+    DG.timers = DG.timers || {};
+    var old = DG.timers[id];
+    if (old) (old.periodic ? clearInterval : clearTimeout)(old.handle);
+    var fire = function() { DG.push({k: DG.TIMER, id: id, a: 0, b: 0}); };
+    DG.timers[id] = {periodic: !!periodic,
+                     handle: periodic ? setInterval(fire, ms) : setTimeout(fire, ms)};
+  },
+  dg_timer_stop__deps: ['$DG'],
+  dg_timer_stop: function(id) {
+    var old = DG.timers && DG.timers[id];
+    if (old) (old.periodic ? clearInterval : clearTimeout)(old.handle);
+    if (DG.timers) delete DG.timers[id];
+    DG.queue = DG.queue.filter(function(e) { return !(e.k === DG.TIMER && e.id === id); });
+  },
+
+  // The next event, written as four ints at out; 0 when there is none.
+  dg_next_event__deps: ['$DG'],
+  dg_next_event: function(out) {
+    var e = DG.queue.shift();
+    DG.last = e || null;
+    if (!e) return 0;
+    HEAP32[out >> 2] = e.k;
+    HEAP32[(out >> 2) + 1] = e.id;
+    HEAP32[(out >> 2) + 2] = e.a;
+    HEAP32[(out >> 2) + 3] = e.b;
+    return e.k;
+  },
+  // The text that the event taken last carries (the test hook's actions).
+  dg_event_text__deps: ['$DG'],
+  dg_event_text: function() {
+    return DG.allocText(DG.last && DG.last.s ? DG.last.s : '');
+  },
+  dg_pending__deps: ['$DG'],
+  dg_pending: function() {
+    return DG.queue.length;
+  },
+  // Gives the browser its turn: paints, input, timers. ms < 0: until an
+  // event is queued; otherwise at most ms milliseconds.
+  dg_wait__deps: ['$DG'],
+  dg_wait: function(ms) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      var woken = false;
+      var wake = function() {
+        if (woken) return;
+        woken = true;
+        wakeUp();
+      };
+      if (ms >= 0) {
+        // A message to ourselves runs after the browser's pending work
+        // without the four-millisecond floor of a zero timeout.
+        if (ms === 0) {
+          var channel = new MessageChannel();
+          channel.port1.onmessage = wake;
+          channel.port2.postMessage(0);
+        } else {
+          setTimeout(wake, ms);
+        }
+      } else if (DG.queue.length > 0) {
+        setTimeout(wake, 0);
+      } else {
+        DG.wake = wake;
+      }
+    });
+  },
+  dg_now_ms: function() {
+    return performance.now();
+  },
+  dg_refresh_ms: function() {
+    return 16;
+  },
+
+  dg_error_open__deps: ['$DG'],
+  dg_error_open: function(captionPtr, textPtr) {
+    var dialog = document.createElement('dialog');
+    dialog.className = 'dg-error';
+    dialog.setAttribute('role', 'alertdialog');
+    var caption = document.createElement('div');
+    caption.className = 'dg-caption';
+    caption.textContent = DG.text(captionPtr);
+    var text = document.createElement('p');
+    text.className = 'dg-error-text';
+    text.textContent = DG.text(textPtr);
+    var ok = document.createElement('button');
+    ok.type = 'button';
+    ok.textContent = 'OK';
+    ok.className = 'dg-button dg-ok';
+    var close = function() {
+      if (!DG.errorOpen) return;
+      DG.errorOpen = false;
+      dialog.close();
+      dialog.remove();
+      DG.push({k: DG.WAKE, id: 0, a: 0, b: 0});
+    };
+    ok.addEventListener('click', close);
+    dialog.addEventListener('cancel', function(e) { e.preventDefault(); close(); });
+    dialog.appendChild(caption);
+    dialog.appendChild(text);
+    dialog.appendChild(ok);
+    document.body.appendChild(dialog);
+    DG.errorOpen = true;
+    dialog.showModal();
+    ok.focus();
+  },
+  dg_error_is_open__deps: ['$DG'],
+  dg_error_is_open: function() {
+    return DG.errorOpen ? 1 : 0;
+  },
+
+  // The panel is usable: the test hook's promise resolves, and runs queue.
+  dg_ready__deps: ['$DG'],
+  dg_ready: function() {
+    var hook = Module.dgHook;
+    if (hook) hook.attach(DG);
+  },
+  // Ends the test hook's run: its promise resolves to the lines printed.
+  dg_run_done__deps: ['$DG'],
+  dg_run_done: function(run, outputPtr) {
+    var resolve = DG.runs && DG.runs[run];
+    if (!resolve) return;
+    delete DG.runs[run];
+    resolve(DG.text(outputPtr));
+  },
+  dg_leave_page: function() {
+    window.location.href = 'index.html';
+  },
+});

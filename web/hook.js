@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A program page's start and its test hook, window.dg:
+//   dg.ready          resolves when the panel is usable;
+//   dg.run(actions)   applies the snapshot tool's actions (an array of
+//                     texts) and resolves to the lines they print;
+//   dg.bitmap()       the view's picture as shown: {width, height, rgb}.
+'use strict';
+
+var Module = (function() {
+  var page = null;  // the platform's side of the page, once it is ready
+  var becomeReady;
+  var ready = new Promise(function(resolve) { becomeReady = resolve; });
+
+  window.dg = {
+    ready: ready,
+    run: function(actions) {
+      return ready.then(function() {
+        return new Promise(function(resolve) {
+          var id = page.nextRun++;
+          page.runs[id] = function(text) {
+            resolve(text.split('\n').filter(function(line) { return line.length > 0; }));
+          };
+          page.push({k: page.RUN, id: id, a: 0, b: 0, s: actions.join('\n')});
+        });
+      });
+    },
+    bitmap: function() {
+      var canvas = document.querySelector('.dg-main canvas.dg-image');
+      if (!canvas || canvas.width === 0) return {width: 0, height: 0, rgb: new Uint8Array(0)};
+      var g = canvas.getContext('2d', {willReadFrequently: true});
+      var rgba = g.getImageData(0, 0, canvas.width, canvas.height).data;
+      var rgb = new Uint8Array(canvas.width * canvas.height * 3);
+      for (var i = 0, j = 0; i < rgba.length; i += 4, j += 3) {
+        rgb[j] = rgba[i];
+        rgb[j + 1] = rgba[i + 1];
+        rgb[j + 2] = rgba[i + 2];
+      }
+      return {width: canvas.width, height: canvas.height, rgb: rgb};
+    },
+  };
+
+  return {
+    dgHook: {
+      attach: function(platformPage) {
+        page = platformPage;
+        becomeReady();
+      },
+    },
+    print: function(text) { console.log(text); },
+    printErr: function(text) { console.warn(text); },
+  };
+})();

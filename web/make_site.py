@@ -1,0 +1,52 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: The Descriptive Geometry authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Writes the site's pages: the list of programs and a page per program,
+from packaging/programs.txt; copies the style, the hook and the default
+pictures beside them. Usage: make_site.py SOURCE_DIR SITE_DIR"""
+
+import html
+import pathlib
+import shutil
+import sys
+
+
+def programs(source):
+    for line in (source / "packaging" / "programs.txt").read_text(encoding="utf-8").splitlines():
+        if not line or line.startswith("#"):
+            continue
+        name, _actions, english, czech = line.split("|")
+        yield name, english, czech
+
+
+def fill(template, **values):
+    for key, value in values.items():
+        template = template.replace("@" + key + "@", value)
+    return template
+
+
+def main():
+    source, site = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+    web = source / "web"
+    site.mkdir(parents=True, exist_ok=True)
+    (site / "gallery").mkdir(exist_ok=True)
+    page = (web / "program.html").read_text(encoding="utf-8")
+    items = []
+    for name, english, czech in programs(source):
+        (site / (name + ".html")).write_text(
+            fill(page, NAME=html.escape(name), DESCRIPTION=html.escape(english)), encoding="utf-8")
+        shutil.copyfile(source / "docs" / "gallery" / (name + ".png"), site / "gallery" / (name + ".png"))
+        items.append(
+            '<li><a href="{0}.html"><img src="gallery/{0}.png" alt="" width="500" height="500">'
+            '<strong>{0}</strong><span>{1}</span><br><span lang="cs">{2}</span></a></li>'.format(
+                html.escape(name), html.escape(english), html.escape(czech)))
+    index = (web / "index.html").read_text(encoding="utf-8")
+    (site / "index.html").write_text(fill(index, PROGRAMS="\n".join(items)), encoding="utf-8")
+    for name in ("style.css", "hook.js"):
+        shutil.copyfile(web / name, site / name)
+
+
+if __name__ == "__main__":
+    main()
