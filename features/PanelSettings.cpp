@@ -4,22 +4,19 @@
 
 #include "features/PanelSettings.h"
 
-#include "features/SettingsFiles.h"
+#include <string>
+#include <vector>
+
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/VisibilityChoice.h"
-#include "platform/qt/ControlWidgets.h"
 
 namespace platform {
 namespace {
 
-std::string NameOf(const Control* control) {
-  return WidgetOf(*control).objectName().toStdString();
-}
-
 template <class Kind>
-QList<Kind*> Controls(const Form& form) {
-  QList<Kind*> found;
+std::vector<Kind*> Controls(const Form& form) {
+  std::vector<Kind*> found;
   for (Control* control : form.Controls())
     if (auto* kind = control->As<Kind>()) found.push_back(kind);
   return found;
@@ -38,11 +35,11 @@ void ApplyVisibility(Form& form, const settings::Settings& settings) {
 
 void ApplyChoices(Form& form, const settings::Settings& settings) {
   for (RadioButton* radio : Controls<RadioButton>(form)) {
-    const auto choice = settings.choices.find(NameOf(radio));
+    const auto choice = settings.choices.find(form.NameOf(*radio));
     if (choice != settings.choices.end() && std::get<bool>(choice->second)) radio->SetChecked(true);
   }
   for (TrackBar* bar : Controls<TrackBar>(form)) {
-    const auto choice = settings.choices.find(NameOf(bar));
+    const auto choice = settings.choices.find(form.NameOf(*bar));
     if (choice != settings.choices.end()) bar->SetPosition(std::get<int>(choice->second));
   }
   ApplyVisibility(form, settings);
@@ -53,11 +50,11 @@ void ApplyChoices(Form& form, const settings::Settings& settings) {
 settings::PanelControls ControlsOf(const Form& form) {
   settings::PanelControls controls;
   for (const EditField* field : Controls<EditField>(form))
-    (field->Enabled() ? controls.fields : controls.computedFields).insert(NameOf(field));
+    (field->Enabled() ? controls.fields : controls.computedFields).insert(form.NameOf(*field));
   for (const RadioButton* radio : Controls<RadioButton>(form))
-    controls.radios.insert(NameOf(radio));
+    controls.radios.insert(form.NameOf(*radio));
   for (const TrackBar* bar : Controls<TrackBar>(form))
-    controls.tracks[NameOf(bar)] = {bar->Widget().minimum(), bar->Widget().maximum()};
+    controls.tracks[form.NameOf(*bar)] = {bar->Minimum(), bar->Maximum()};
   if (form.Visibility() != nullptr)
     controls.tracks[kVisibilityChoiceName] = {0, kVisibilityModes - 1};
   return controls;
@@ -67,27 +64,27 @@ settings::Settings CaptureSettings(const Form& form, std::string_view program) {
   settings::Settings state;
   state.program = std::string(program);
   for (const EditField* field : Controls<EditField>(form))
-    state.fields[NameOf(field)] = field->Widget().text().toStdString();
+    state.fields[form.NameOf(*field)] = field->TypedText();
   for (const RadioButton* radio : Controls<RadioButton>(form))
-    state.choices[NameOf(radio)] = radio->Checked();
-  for (const TrackBar* bar : Controls<TrackBar>(form)) state.choices[NameOf(bar)] = bar->Position();
+    state.choices[form.NameOf(*radio)] = radio->Checked();
+  for (const TrackBar* bar : Controls<TrackBar>(form)) state.choices[form.NameOf(*bar)] = bar->Position();
   if (const VisibilityChoice* visibility = form.Visibility())
     state.choices[kVisibilityChoiceName] = static_cast<int>(visibility->Mode());
   return state;
 }
 
-QString ApplySettings(Form& form, const settings::Settings& settings) {
-  if (const settings::Message error = settings::CheckAgainstPanel(settings, ControlsOf(form));
+settings::Message ApplySettings(Form& form, const settings::Settings& settings) {
+  if (settings::Message error = settings::CheckAgainstPanel(settings, ControlsOf(form));
       !error.Empty())
-    return Translate(error);
-  const QList<EditField*> fields = Controls<EditField>(form);
+    return error;
+  const std::vector<EditField*> fields = Controls<EditField>(form);
   // Typed fields first, each left as a user leaves it; a derived field the
   // file holds then shows its saved text over what leaving derived.
   for (const bool typed : {true, false})
     for (EditField* field : fields) {
-      const auto text = settings.fields.find(NameOf(field));
+      const auto text = settings.fields.find(form.NameOf(*field));
       if (field->Enabled() != typed || text == settings.fields.end()) continue;
-      field->Widget().setText(FromUtf8(text->second));
+      field->SetTypedText(text->second);
       if (typed) field->Leave();
     }
   ApplyChoices(form, settings);
@@ -98,8 +95,8 @@ PanelDefaults::PanelDefaults(const Form& form) : state_(CaptureSettings(form, ""
 
 void PanelDefaults::Restore(Form& form) const {
   for (EditField* field : Controls<EditField>(form)) {
-    const auto text = state_.fields.find(NameOf(field));
-    if (text != state_.fields.end()) field->Widget().setText(FromUtf8(text->second));
+    const auto text = state_.fields.find(form.NameOf(*field));
+    if (text != state_.fields.end()) field->SetTypedText(text->second);
   }
   ApplyChoices(form, state_);
 }

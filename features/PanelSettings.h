@@ -7,7 +7,6 @@
 // bars, read from and applied to the form's controls by their names, and the
 // View menu's choice of visibility ("Visibility", a number like a track bar's).
 
-#include <QString>
 #include <string_view>
 
 #include "settings/core/Settings.h"
@@ -25,8 +24,9 @@ settings::Settings CaptureSettings(const Form& form, std::string_view program);
 // that derived fields follow; then each derived (disabled) field the settings
 // hold gets its text as saved; then the radio buttons and track bars. A panel
 // saved and opened again so shows the same texts, and a file holding only
-// some fields changes what typing and leaving them changes.
-QString ApplySettings(Form& form, const settings::Settings& settings);
+// some fields changes what typing and leaving them changes. Plain C++ over
+// the platform's controls, the same on every platform.
+settings::Message ApplySettings(Form& form, const settings::Settings& settings);
 
 // The panel as it was created, to return to.
 class PanelDefaults {

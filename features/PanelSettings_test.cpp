@@ -69,7 +69,7 @@ TEST_F(PanelSettingsTest, SettingsShowADerivedFieldAsSavedOrDeriveItWhenLeftOut)
     leaves = 0;
     settings::Settings settings;
     settings.fields = c.fields;
-    EXPECT_EQ(ApplySettings(form, settings), "");
+    EXPECT_TRUE(ApplySettings(form, settings).Empty());
     EXPECT_EQ(top->Text(), c.top);
     EXPECT_EQ(leaves, c.leaves);
   }

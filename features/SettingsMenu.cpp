@@ -57,7 +57,7 @@ QString ExamplesFolder(const std::string& program) {
 QString OpenSettingsFile(Form& panel, const std::string& program, const QString& path) {
   const SettingsRead read = ReadSettingsFile(path, program);
   if (!read.settings) return read.error;
-  return ApplySettings(panel, *read.settings);
+  return Translate(ApplySettings(panel, *read.settings));
 }
 
 SettingsMenu::SettingsMenu(Form& panel, std::string program)
@@ -81,7 +81,7 @@ SettingsMenu::SettingsMenu(Form& panel, std::string program)
 bool SettingsMenu::Open(const QString& path) {
   const SettingsRead read = ReadSettingsFile(path, program_);
   QString error = read.error;
-  if (read.settings) error = ApplySettings(*panel_, *read.settings);
+  if (read.settings) error = Translate(ApplySettings(*panel_, *read.settings));
   if (!error.isEmpty()) {
     panel_->App().ShowError(error.toStdString());
     return false;

@@ -18,6 +18,7 @@
 
 #include "features/PanelMenus.h"
 #include "features/PanelSettings.h"
+#include "features/SettingsFiles.h"
 #include "features/ViewMenu.h"
 #include "features/help/HelpMenu.h"
 #include "platform/Application.h"
@@ -129,8 +130,8 @@ TEST_F(VisibilityChoiceTest, SettingsKeepTheModeAndAFileWithoutItMeansAllLines) 
     file.choices.erase("Visibility");
     if (c.choice) file.choices["Visibility"] = *c.choice;
     panel.Visibility()->Set(c.before);
-    const QString error = ApplySettings(panel, file);
-    EXPECT_EQ(error.isEmpty(), !c.refused) << c.name << ": " << error.toStdString();
+    const settings::Message error = ApplySettings(panel, file);
+    EXPECT_EQ(error.Empty(), !c.refused) << c.name << ": " << error.text;
     EXPECT_EQ(panel.Visibility()->Mode(), c.after) << c.name;
   }
   EXPECT_EQ(panel.redraws, 0);  // a file shows at the next drawing, as its fields do
@@ -144,7 +145,8 @@ TEST_F(VisibilityChoiceTest, APanelWithoutTheChoiceRefusesAFileThatHoldsIt) {
   EXPECT_FALSE(CaptureSettings(plain, "VisibilityTest").choices.contains("Visibility"));
   settings::Settings file = CaptureSettings(plain, "VisibilityTest");
   file.choices["Visibility"] = 1;
-  EXPECT_NE(ApplySettings(plain, file).toStdString().find("Visibility"), std::string::npos);
+  EXPECT_NE(Translate(ApplySettings(plain, file)).toStdString().find("Visibility"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -52,6 +52,12 @@ void EditField::SetText(std::string_view cpText) {
   widget_->setText(QString::fromStdString(CodepageToUtf8(cpText)));
 }
 
+std::string EditField::TypedText() const {
+  return widget_->text().toStdString();
+}
+void EditField::SetTypedText(std::string_view utf8) {
+  widget_->setText(FromUtf8(utf8));
+}
 bool EditField::Enabled() const {
   return widget_->isEnabled();
 }
@@ -163,6 +169,12 @@ void TrackBar::SetPosition(int position) {
   widget_->setValue(position);
 }
 
+int TrackBar::Minimum() const {
+  return widget_->minimum();
+}
+int TrackBar::Maximum() const {
+  return widget_->maximum();
+}
 void TrackBar::SetInverted(bool inverted) {
   widget_->setInvertedAppearance(inverted);
   widget_->setInvertedControls(inverted);

@@ -42,6 +42,9 @@ class EditField : public Control {
   static EditField& Create(Form& form, std::string_view name, std::string_view utf8Text);
   std::string Text() const;               // Windows-1250 bytes
   void SetText(std::string_view cpText);  // Windows-1250 bytes
+  // The text as the user sees and types it, in UTF-8 (settings files).
+  std::string TypedText() const;
+  void SetTypedText(std::string_view utf8);
   bool Enabled() const;
   void SetEnabled(bool enabled);
   void SetOnExit(Handler handler) { onExit_ = std::move(handler); }
@@ -117,6 +120,8 @@ class TrackBar : public Control {
                           int minimum, int maximum, int position);
   int Position() const;
   void SetPosition(int position);
+  int Minimum() const;
+  int Maximum() const;
   // The minimum at the far end (the top of a vertical bar), the keys and the
   // wheel moving the thumb the way they point.
   void SetInverted(bool inverted);

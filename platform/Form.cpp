@@ -42,6 +42,12 @@ std::vector<Control*> Form::Controls() const {
   return all;
 }
 
+std::string Form::NameOf(const Control& control) const {
+  for (const Named& named : controls_)
+    if (named.control == &control) return named.name;
+  return {};
+}
+
 void Form::AddControl(std::string_view name, Control& control) {
   controls_.push_back({std::string(name), &control});
   // A control that goes before the form is found no more.

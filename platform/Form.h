@@ -102,6 +102,8 @@ class Form {
     return nullptr;
   }
   Control* FindControl(std::string_view name) const { return Find<Control>(name); }
+  // The name the control was made under on this form ("" for another's).
+  std::string NameOf(const Control& control) const;
   // The named controls in the order they were made.
   std::vector<Control*> Controls() const;
   // Every control made on the form calls this with its name; it is found

@@ -17,13 +17,23 @@ var Module = (function() {
   window.dg = {
     ready: ready,
     run: function(actions) {
-      return ready.then(function() {
+      // A settings file of the site (open:URL) is fetched first and goes
+      // to the module with the actions.
+      var fetched = actions.map(function(action) {
+        if (typeof action !== 'string' || action.indexOf('open:') !== 0) return action;
+        var url = action.slice(5);
+        return fetch(url).then(function(response) {
+          if (!response.ok) throw new Error(url + ': ' + response.status);
+          return response.text();
+        }).then(function(text) { return {open: url, text: text}; });
+      });
+      return Promise.all([ready].concat(fetched)).then(function(all) {
         return new Promise(function(resolve) {
           var id = page.nextRun++;
           page.runs[id] = function(text) {
             resolve(text.split('\n').filter(function(line) { return line.length > 0; }));
           };
-          page.push({k: page.RUN, id: id, a: 0, b: 0, s: actions.join('\n')});
+          page.push({k: page.RUN, id: id, a: 0, b: 0, s: JSON.stringify(all.slice(1))});
         });
       });
     },

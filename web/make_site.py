@@ -46,6 +46,9 @@ def main():
     (site / "index.html").write_text(fill(index, PROGRAMS="\n".join(items)), encoding="utf-8")
     for name in ("style.css", "hook.js"):
         shutil.copyfile(web / name, site / name)
+    # The library of examples, the File menu's and the links' settings files.
+    shutil.copytree(source / "examples", site / "examples", dirs_exist_ok=True,
+                    ignore=shutil.ignore_patterns("CMakeLists.txt"))
 
 
 if __name__ == "__main__":

@@ -7,7 +7,11 @@
 
 #include "features/CommandLine.h"
 
+#include <optional>
+
+#include "features/PanelSettings.h"
 #include "features/web/TestHook.h"
+#include "platform/Form.h"
 #include "platform/web/Application.h"
 
 namespace platform {
@@ -16,10 +20,12 @@ int RunProgram(int argc, char** argv, CreateProgramFunction createProgram,
                std::string_view programName) {
   Application application(argc, argv);
   application.SetProgramName(std::string(programName));
-  application.Native().runActions = [&application](std::string_view actions) {
-    return RunTestActions(application, actions);
-  };
   createProgram(application);
+  std::optional<PanelDefaults> defaults;
+  if (const Form* panel = application.Panel()) defaults.emplace(*panel);
+  application.Native().runActions = [&application, &defaults](std::string_view actions) {
+    return RunTestActions(application, defaults ? &*defaults : nullptr, actions);
+  };
   return application.Run();
 }
 

@@ -5,13 +5,17 @@
 #include "features/web/TestHook.h"
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 #include <functional>
 #include <span>
 
+#include "features/PanelSettings.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/core/DrawingRecord.h"
 #include "platform/web/ControlWidgets.h"
 #include "platform/web/Element.h"
+#include "settings/core/Settings.h"
 
 namespace platform {
 namespace {
@@ -79,6 +83,19 @@ bool PrintField(Application& app, std::string_view arg, std::string& out, std::s
   return true;
 }
 
+// Where the main window's picture has texts: "text X Y TEXT" each (the
+// browser draws its own glyphs, so a comparison leaves them out).
+bool PrintTexts(Application& app, std::string_view, std::string& out, std::string& why) {
+  const Form* view = app.MainForm();
+  const DrawingRecord* record = view == nullptr ? nullptr : view->ShownRecord();
+  if (record == nullptr) return why = "no picture", false;
+  for (const DrawingItem& item : record->Items())
+    if (item.kind == ItemKind::Text && !item.erased)
+      out += "text " + std::to_string(static_cast<int>(item.from.x)) + ' ' +
+             std::to_string(static_cast<int>(item.from.y)) + ' ' + item.text + '\n';
+  return true;
+}
+
 struct Named {
   std::string_view name;
   Verb verb;
@@ -86,6 +103,7 @@ struct Named {
 constexpr Named kVerbs[] = {
     {"leave", LeaveField}, {"enter", EnterField}, {"check", CheckRadio},
     {"track", SetTrack},   {"press", PressButton}, {"print", PrintField},
+    {"texts", PrintTexts},
 };
 
 bool Apply(Application& app, std::string_view action, std::string& out, std::string& why) {
@@ -101,19 +119,40 @@ bool Apply(Application& app, std::string_view action, std::string& out, std::str
   return why = "unknown action " + std::string(action), false;
 }
 
+// A settings file of the site, fetched by the page: applied as the File
+// menu applies it, its refusal in the error box.
+void OpenSettings(Application& app, std::string_view bytes) {
+  Form* panel = app.Panel();
+  if (panel == nullptr) return app.ShowError("no panel");
+  const settings::ReadResult read = settings::ParseSettings(bytes, app.ProgramName());
+  settings::Message error = read.error;
+  if (read.settings) error = ApplySettings(*panel, *read.settings);
+  if (!error.Empty()) app.ShowError(settings::English(error));
+}
+
 }  // namespace
 
-std::string RunTestActions(Application& app, std::string_view actions) {
+std::string RunTestActions(Application& app, const PanelDefaults* defaults,
+                           std::string_view actions) {
   std::string out;
+  const nlohmann::json list = nlohmann::json::parse(actions, nullptr, false);
+  if (!list.is_array()) return "failed: the actions are no list\n";
   app.SetErrorPresenter([&out](const std::string& text) { out += "error: " + text + '\n'; });
-  while (!actions.empty()) {
-    const auto end = actions.find('\n');
-    const std::string_view action = actions.substr(0, end);
-    actions = end == std::string_view::npos ? std::string_view() : actions.substr(end + 1);
-    if (action.empty()) continue;
+  for (const nlohmann::json& item : list) {
     std::string why;
     bool failed = false;
-    app.RunHandler([&] { failed = !Apply(app, action, out, why); });
+    app.RunHandler([&] {
+      if (item.is_object() && item.contains("open") && item["text"].is_string()) {
+        OpenSettings(app, item["text"].get<std::string>());
+      } else if (item.is_string() && item.get<std::string>() == "reset:") {
+        if (defaults != nullptr && app.Panel() != nullptr) defaults->Restore(*app.Panel());
+      } else if (item.is_string()) {
+        failed = !Apply(app, item.get<std::string>(), out, why);
+      } else {
+        failed = true;
+        why = "an action is a text";
+      }
+    });
     if (failed) {
       out += "failed: " + why + '\n';
       break;

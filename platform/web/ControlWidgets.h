@@ -54,6 +54,8 @@ class TrackWidget : public Element {
  public:
   explicit TrackWidget(Form& form);
   TrackBar& Bar() { return bar_; }
+  int minimum = 0;
+  int maximum = 0;
 
  private:
   TrackBar bar_;

@@ -48,6 +48,12 @@ std::string EditField::Text() const {
 void EditField::SetText(std::string_view cpText) {
   page::SetText(widget_->Id(), CodepageToUtf8(cpText));
 }
+std::string EditField::TypedText() const {
+  return page::Text(widget_->Id());
+}
+void EditField::SetTypedText(std::string_view utf8) {
+  page::SetText(widget_->Id(), utf8);
+}
 bool EditField::Enabled() const {
   return page::Enabled(widget_->Id());
 }
@@ -120,6 +126,8 @@ TrackBar& TrackBar::Create(Form& form, std::string_view name, BarOrientation ori
                            int minimum, int maximum, int position) {
   auto& widget = form.Widget().Make<TrackWidget>(form);
   form.AddControl(name, widget.Bar());
+  widget.minimum = minimum;
+  widget.maximum = maximum;
   page::SetRange(widget.Id(), minimum, maximum, orientation == BarOrientation::Vertical);
   page::SetValue(widget.Id(), position);
   return widget.Bar();
@@ -129,6 +137,12 @@ int TrackBar::Position() const {
 }
 void TrackBar::SetPosition(int position) {
   page::SetValue(widget_->Id(), position);
+}
+int TrackBar::Minimum() const {
+  return widget_->minimum;
+}
+int TrackBar::Maximum() const {
+  return widget_->maximum;
 }
 void TrackBar::SetInverted(bool inverted) {
   page::SetInverted(widget_->Id(), inverted);

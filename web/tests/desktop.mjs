@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The desktop's pictures: the snapshot tool run offscreen, its bitmap
+// read back from the PPM file it writes.
+import { execFile } from 'node:child_process';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { promisify } from 'node:util';
+
+const run = promisify(execFile);
+
+export async function desktopPicture(snapshot, program, actions) {
+  const dir = await mkdtemp(join(tmpdir(), 'dg-web-'));
+  try {
+    const file = join(dir, 'picture.ppm');
+    const { stdout } = await run(snapshot, [program, ...actions, `save:${file}`], {
+      env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANGUAGE: 'en', LANG: 'C.UTF-8' },
+    });
+    const ppm = await readFile(file);
+    // "P6\nW H\n255\n" then the pixels.
+    const header = ppm.subarray(0, 20).toString('latin1').split(/\s+/);
+    const width = Number(header[1]), height = Number(header[2]);
+    const start = ppm.length - width * height * 3;
+    return { width, height, rgb: ppm.subarray(start), lines: stdout.split('\n').filter(Boolean) };
+  } finally {
+    await rm(dir, { recursive: true, force: true });
+  }
+}

@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every program's default picture and every example, drawn in the browser
+// and by the desktop's snapshot tool: the same bitmap, byte for byte. The
+// browser draws its own glyphs, so where a picture has texts (the
+// triangles' axis labels) their boxes are left out.
+import { readdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { desktopPicture } from './desktop.mjs';
+import { differences, openPage } from './browser.mjs';
+
+function programs(source) {
+  return readFileSync(join(source, 'packaging/programs.txt'), 'utf8')
+    .split('\n')
+    .filter((line) => line && !line.startsWith('#'))
+    .map((line) => {
+      const [name, actions] = line.split('|');
+      return { name, actions: actions.split(' ').filter(Boolean) };
+    });
+}
+
+// A text's box, as wide as any font of the two could draw it.
+function textBoxes(lines) {
+  return lines
+    .filter((line) => line.startsWith('text '))
+    .map((line) => {
+      const [, x, y, ...words] = line.split(' ');
+      const text = words.join(' ');
+      return { x: Number(x) - 2, y: Number(y) - 2, width: 9 * text.length + 6, height: 18 };
+    });
+}
+
+export function pictureCases(source) {
+  const cases = [];
+  for (const { name, actions } of programs(source)) {
+    cases.push({ name: `${name} default picture`, program: name, actions });
+    let files = [];
+    try {
+      files = readdirSync(join(source, 'examples', name)).filter((f) => f.endsWith('.json')).sort();
+    } catch {}
+    for (const file of files)
+      cases.push({ name: `${name} example ${file}`, program: name, actions,
+                   file: `examples/${name}/${file}` });
+  }
+  return cases.map((c) => ({
+    name: c.name,
+    run: async ({ browser, site, source: root, snapshot }) => {
+      const opening = c.file ? [`open:${join(root, c.file)}`] : [];
+      const expected = await desktopPicture(snapshot, c.program, [...opening, ...c.actions]);
+      const page = await openPage(browser, site, `${c.program}.html`);
+      try {
+        const printed = await page.run([...(c.file ? [`open:${c.file}`] : []), ...c.actions, 'texts:']);
+        const errors = printed.filter((line) => !line.startsWith('text '));
+        if (errors.length > 0) throw new Error(`the browser printed ${errors.join('; ')}`);
+        const found = differences(expected, await page.bitmap(), textBoxes(printed));
+        if (found.length > 0)
+          throw new Error(`${found.length} pixels differ from the desktop's, first at ${found[0]}`);
+      } finally {
+        await page.close();
+      }
+    },
+  }));
+}

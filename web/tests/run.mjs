@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The web edition's tests: node run.mjs SITE_DIR SOURCE_DIR SNAPSHOT [FILTER]
+// serves the built site on 127.0.0.1, drives its pages in Debian's
+// Chromium, compares them with the desktop's snapshot tool, and ends with
+// status 1 when a case fails. Two cases run at a time.
+import { resolve } from 'node:path';
+import { launch } from './browser.mjs';
+import { pictureCases } from './pictures.mjs';
+import { scenarioCases } from './scenarios.mjs';
+import { serve } from './server.mjs';
+
+const [siteDir, sourceDir, snapshot, filter] = process.argv.slice(2);
+if (!snapshot) {
+  console.error('usage: node run.mjs SITE_DIR SOURCE_DIR SNAPSHOT [FILTER]');
+  process.exit(2);
+}
+const source = resolve(sourceDir);
+const cases = [...pictureCases(source), ...scenarioCases(source)]
+  .filter((c) => !filter || c.name.includes(filter));
+
+const server = await serve(resolve(siteDir));
+const browser = await launch();
+const context = { browser, site: server.url, source, snapshot: resolve(snapshot) };
+const failed = [];
+let next = 0;
+async function worker() {
+  while (next < cases.length) {
+    const c = cases[next++];
+    const started = Date.now();
+    try {
+      await c.run(context);
+      console.log(`ok ${c.name} (${Date.now() - started} ms)`);
+    } catch (error) {
+      failed.push(c.name);
+      console.log(`FAIL ${c.name}: ${error.message}`);
+    }
+  }
+}
+try {
+  await Promise.all([worker(), worker()]);
+} finally {
+  await browser.close();
+  server.close();
+}
+console.log(`${cases.length - failed.length} of ${cases.length} cases passed`);
+process.exit(failed.length > 0 ? 1 : 0);

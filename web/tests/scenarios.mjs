@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a user does on a program page, through its real controls (typing,
+// clicks, Enter, the error box, a drag, a second Start, Exit), against what
+// the desktop's snapshot tool shows for the same actions.
+import { desktopPicture } from './desktop.mjs';
+import { differences, openPage } from './browser.mjs';
+
+async function samePicture(page, snapshot, program, actions) {
+  const expected = await desktopPicture(snapshot, program, actions);
+  const found = differences(expected, await page.bitmap());
+  if (found.length > 0)
+    throw new Error(`${found.length} pixels differ from the desktop's, first at ${found[0]}`);
+  return expected;
+}
+
+// Waits until the drawings started by the clicks have ended: an empty run
+// is taken only when the module is back in its message loop.
+const settled = (page) => page.run([]);
+
+const scenarios = [
+  {
+    name: 'Enter in a field draws the picture',
+    program: 'NormalSphere',
+    async run({ page, snapshot }) {
+      await page.page.fill('#EditAlfa', '45');
+      await page.page.press('#EditAlfa', 'Enter');
+      await settled(page);
+      await samePicture(page, snapshot, 'NormalSphere', ['EditAlfa=45', 'enter:EditAlfa']);
+    },
+  },
+  {
+    name: 'a bad number shows the error box with the desktop\'s text',
+    program: 'NormalSphere',
+    async run({ page, snapshot }) {
+      await page.page.fill('#EditBeta', '1,5');
+      await page.page.click('#Start_Button');
+      const dialog = page.page.locator('dialog.dg-error');
+      await dialog.waitFor();
+      const desktop = await desktopPicture(snapshot, 'NormalSphere', ['EditBeta=1,5', 'press:Start_Button']);
+      const expected = desktop.lines.filter((l) => l.startsWith('error: ')).map((l) => l.slice(7));
+      const shown = await dialog.locator('.dg-error-text').textContent();
+      if (expected.length !== 1 || shown !== expected[0])
+        throw new Error(`the box says "${shown}", the desktop "${expected.join('; ')}"`);
+      await dialog.locator('button').click();
+      await dialog.waitFor({ state: 'detached' });
+      await settled(page);
+    },
+  },
+  {
+    name: 'a second Start during a drawing wins',
+    program: 'PerspectiveSheet',
+    async run({ page, snapshot }) {
+      await page.page.click('#Start_Button');
+      await page.page.click('#Start_Button');
+      await settled(page);
+      await samePicture(page, snapshot, 'PerspectiveSheet', ['press:Start_Button']);
+    },
+  },
+  {
+    name: 'a drag across the picture turns the view',
+    program: 'NormalSheet',
+    async run({ page, snapshot }) {
+      await page.page.click('#Start_Button');
+      await settled(page);
+      const box = await page.page.locator('.dg-main canvas.dg-image').boundingBox();
+      const x = box.x + 200, y = box.y + 200;
+      await page.page.mouse.move(x, y);
+      await page.page.mouse.down();
+      await page.page.mouse.move(x + 30, y - 12, { steps: 1 });
+      await page.page.mouse.up();
+      await settled(page);
+      const fields = ['print:EditAlfa', 'print:EditBeta'];
+      const desktop = await samePicture(page, snapshot, 'NormalSheet',
+                                        ['press:Start_Button', 'drag:30,-12', ...fields]);
+      const shown = await page.run(fields);
+      if (shown.join() !== desktop.lines.join())
+        throw new Error(`the fields say ${shown.join(', ')}, the desktop ${desktop.lines.join(', ')}`);
+    },
+  },
+  {
+    name: 'Exit goes back to the list of programs',
+    program: 'NormalCuboid',
+    async run({ page }) {
+      await Promise.all([page.page.waitForURL(/index\.html$/), page.page.click('#Exit_Button')]);
+    },
+  },
+];
+
+export function scenarioCases() {
+  return scenarios.map((s) => ({
+    name: `${s.program}: ${s.name}`,
+    run: async ({ browser, site, snapshot }) => {
+      const page = await openPage(browser, site, `${s.program}.html`);
+      try {
+        await s.run({ page, snapshot });
+      } finally {
+        await page.close();
+      }
+    },
+  }));
+}
