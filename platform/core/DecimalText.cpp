@@ -29,18 +29,6 @@
 namespace platform {
 namespace {
 
-// Rounds to the nearest value with a 64-bit significand where long double is
-// wider, so that a number reads the same as with x87 extended precision.
-long double ToExtendedSignificand(long double value) {
-  if constexpr (LDBL_MANT_DIG > 64) {
-    if (value == 0.0L || !std::isfinite(value)) return value;
-    int exponent = 0;
-    const long double fraction = std::frexp(value, &exponent);  // in [0.5, 1)
-    return std::ldexp(std::nearbyint(std::ldexp(fraction, 64)), exponent - 64);
-  }
-  return value;
-}
-
 // A significand rounded up past the largest long double is out of range too.
 ExtendedReading WithinRange(ExtendedReading reading) {
   if (std::isinf(reading.value)) return {0.0L, DecimalRange::TooLarge};
@@ -163,6 +151,16 @@ std::string LaidOut(const Digits& d, double magnitude, bool negative) {
 
 }  // namespace
 
+long double ExtendedSignificand(long double value) {
+  if constexpr (LDBL_MANT_DIG > 64) {
+    if (value == 0.0L || !std::isfinite(value)) return value;
+    int exponent = 0;
+    const long double fraction = std::frexp(value, &exponent);  // in [0.5, 1)
+    return std::ldexp(std::nearbyint(std::ldexp(fraction, 64)), exponent - 64);
+  }
+  return value;
+}
+
 #if DG_DECIMAL_TEXT_CHARCONV
 
 std::string ShortestText(double value) {
@@ -186,7 +184,7 @@ ExtendedReading ReadExtended(std::string_view text) {
     reading.range = DecimalExponent(text) < 0 ? DecimalRange::TooSmall : DecimalRange::TooLarge;
     return reading;
   }
-  if (result.ec == std::errc()) reading.value = ToExtendedSignificand(value);
+  if (result.ec == std::errc()) reading.value = ExtendedSignificand(value);
   return WithinRange(reading);
 }
 
@@ -218,7 +216,7 @@ ExtendedReading ReadExtended(std::string_view text) {
     reading.range = value == 0.0L ? DecimalRange::TooSmall : DecimalRange::TooLarge;
     return reading;
   }
-  reading.value = ToExtendedSignificand(value);
+  reading.value = ExtendedSignificand(value);
   return WithinRange(reading);
 }
 

@@ -30,6 +30,11 @@ struct ExtendedReading {
   DecimalRange range = DecimalRange::Within;
 };
 
+// The nearest value with a 64-bit significand, the extended precision of the
+// panels' numbers: `value` itself where long double has 64 bits, rounded to
+// nearest, a half to even, where it is wider (binary128 on the web build).
+long double ExtendedSignificand(long double value);
+
 // Reads a decimal number without sign or blanks: digits, an optional point
 // and digits, an optional exponent ("e" or "E", a sign, digits); it begins
 // with a digit. The value is the nearest one with a 64-bit significand, the
