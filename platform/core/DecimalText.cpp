@@ -10,8 +10,11 @@
 
 // The standard library's floating-point <charconv> where it has it (it
 // announces it with __cpp_lib_to_chars); the C library in the C locale
-// otherwise, as the web build's library lacks it. DG_DECIMAL_TEXT_C_LIBRARY
-// takes the second way everywhere, for its test on the desktop.
+// otherwise, as the web build's library lacks it. strtod and printf follow the
+// thread's locale (a Czech one writes a decimal comma), so they run with the C
+// locale's numbers set for the thread. The web build's library knows only the
+// C locale; DG_DECIMAL_TEXT_C_LIBRARY takes this way on the desktop too, for
+// its test.
 #include <charconv>
 #if defined(__cpp_lib_to_chars) && !defined(DG_DECIMAL_TEXT_C_LIBRARY)
 #define DG_DECIMAL_TEXT_CHARCONV 1
