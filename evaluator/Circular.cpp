@@ -4,10 +4,11 @@
 
 #include "Circular.h"
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+
+#include "platform/core/BitCast.h"
 
 namespace evaluator {
 namespace {
@@ -62,7 +63,7 @@ bool Reduce(double x, Reduced& r) {
   const long double y = static_cast<long double>(s) + t;
   r.y = y;
   r.tail = (s - y) + t;
-  r.quadrant = static_cast<int>(std::bit_cast<std::uint64_t>(shifted) & 3);
+  r.quadrant = static_cast<int>(platform::BitCast<std::uint64_t>(shifted) & 3);
   return true;
 }
 

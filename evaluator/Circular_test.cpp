@@ -12,13 +12,13 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
 
 #include "Calcul.h"
+#include "platform/core/BitCast.h"
 
 namespace evaluator {
 namespace {
@@ -55,7 +55,7 @@ constexpr Case kCases[] = {
 };
 
 std::uint64_t Bits(double d) {
-  return std::bit_cast<std::uint64_t>(d);
+  return platform::BitCast<std::uint64_t>(d);
 }
 
 TEST(Circular, StoredResultsAreTheNearestDoubles) {

@@ -12,6 +12,7 @@
 
 #include "Messages.h"
 #include "WorkingText.h"
+#include "platform/core/DecimalText.h"
 #include "platform/core/Fault.h"
 #include "platform/core/NumberText.h"
 
@@ -276,7 +277,8 @@ double NumberTokenValue(std::string_view token) {
   }
   if (decimals == 0) return static_cast<double>(static_cast<long double>(mantissa));
   if (decimals >= kExactPowers) return platform::ReadNumber(token);
-  return platform::Stored(static_cast<long double>(mantissa) / kPowersOfTen[decimals]);
+  return platform::Stored(
+      platform::ExtendedSignificand(static_cast<long double>(mantissa) / kPowersOfTen[decimals]));
 }
 
 }  // namespace evaluator

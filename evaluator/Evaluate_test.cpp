@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -18,6 +17,7 @@
 #include "Calcul.h"
 #include "Messages.h"
 #include "WorkingText.h"
+#include "platform/core/BitCast.h"
 #include "platform/core/Fault.h"
 
 namespace evaluator {
@@ -50,7 +50,7 @@ void ExpectCases(const Case* begin, const Case* end) {
     EvaluateFormula(Form(c->vars), c->formula, value, errorText);
     EXPECT_EQ(errorText, c->message) << c->formula;
     // Bit equality: 0 and -0 differ, as a drawing may show.
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(c->value))
+    EXPECT_EQ(platform::BitCast<std::uint64_t>(value), platform::BitCast<std::uint64_t>(c->value))
         << c->formula << " gave " << value << ", expected " << c->value;
   }
 }
@@ -188,7 +188,7 @@ TEST(WholePower, EarlyEndGivesTheValueOfEveryStep) {
         continue;
       }
       const double got = WholePower(base, n);
-      EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(expected))
+      EXPECT_EQ(platform::BitCast<std::uint64_t>(got), platform::BitCast<std::uint64_t>(expected))
           << base << "^" << n << " gave " << got << ", expected " << expected;
     }
   }
@@ -241,7 +241,7 @@ TEST(EvaluateFormula, FractionalPowersOfZeroAndNegativeBases) {
       EvaluateFormula(Form(c.vars), c.formula, value, errorText);
       EXPECT_FALSE(c.fault) << c.formula << " gave " << value;
       EXPECT_EQ(errorText, c.message) << c.formula;
-      EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(c.value))
+      EXPECT_EQ(platform::BitCast<std::uint64_t>(value), platform::BitCast<std::uint64_t>(c.value))
           << c.formula << " gave " << value << ", expected " << c.value;
     } catch (const platform::Fault& fault) {
       EXPECT_EQ(std::optional(fault.Kind()), c.fault) << c.formula << " faulted: " << fault.what();

@@ -14,6 +14,7 @@
 #include "Circular.h"
 #include "Messages.h"
 #include "WorkingText.h"
+#include "platform/core/ExtendedMath.h"
 #include "platform/core/Fault.h"
 
 namespace evaluator {
@@ -44,11 +45,11 @@ Message ApplyFunction(unsigned char code, double x, double& result) {
       result = Stored(Cosine(x));
       break;
     case kExponential:
-      result = Stored(std::exp(e));
+      result = Stored(platform::ExpL(e));
       break;
     case kLogarithm:
       if (e <= kLogarithmBound) return messages::kLogarithm;
-      result = Stored(std::log(e));
+      result = Stored(platform::LogL(e));
       break;
     case kArctangent:
       result = Stored(std::atan(e));
@@ -246,7 +247,7 @@ Message PowerValue(double base, double exponent, double& result) {
     result = 0.0;
     return {};
   }
-  result = Stored(std::exp(exponent * std::log(static_cast<long double>(base))));
+  result = Stored(platform::ExpL(exponent * platform::LogL(static_cast<long double>(base))));
   return {};
 }
 

@@ -4,11 +4,10 @@
 
 #include "NumberText.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <system_error>
 
+#include "DecimalText.h"
 #include "Fault.h"
 
 namespace platform {
@@ -18,43 +17,14 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// The power of ten of the leading nonzero digit of a decimal text, clamped.
-long long DecimalExponent(const std::string& text) {
-  const auto e = text.find_first_of("eE");
-  const std::string mantissa = text.substr(0, e);
-  long long exponent = 0;
-  if (e != std::string::npos) {
-    std::size_t k = e + 1;
-    const bool negative = k < text.size() && text[k] == '-';
-    if (k < text.size() && (text[k] == '-' || text[k] == '+')) ++k;
-    for (; k < text.size(); ++k) {
-      exponent = exponent * 10 + (text[k] - '0');
-      if (exponent > 100000000) break;
-    }
-    if (negative) exponent = -exponent;
-  }
-  const auto point = mantissa.find('.');
-  const std::size_t integerDigits = point == std::string::npos ? mantissa.size() : point;
-  const auto firstNonZero = mantissa.find_first_not_of("0.");
-  if (firstNonZero == std::string::npos) return -1;
-  const long long lead = firstNonZero < integerDigits
-                             ? static_cast<long long>(integerDigits - firstNonZero) - 1
-                             : -static_cast<long long>(firstNonZero - integerDigits);
-  return lead + exponent;
-}
-
 // Converts a decimal text (digits, optional fraction, optional exponent) to a
 // double through extended precision.
 double DecimalToDouble(const std::string& text, bool negative) {
-  long double value = 0.0L;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (result.ec == std::errc::result_out_of_range) {
-    // from_chars does not say which way the value left the range: a tiny one
-    // reads as zero, a huge one overflows.
-    if (DecimalExponent(text) < 0) return negative ? -0.0 : 0.0;
-    RaiseFault(FaultKind::Overflow);
-  }
-  return Stored(negative ? -value : value);
+  const ExtendedReading reading = ReadExtended(text);
+  // A tiny value reads as zero, a huge one overflows.
+  if (reading.range == DecimalRange::TooSmall) return negative ? -0.0 : 0.0;
+  if (reading.range == DecimalRange::TooLarge) RaiseFault(FaultKind::Overflow);
+  return Stored(negative ? -reading.value : reading.value);
 }
 
 }  // namespace
@@ -127,10 +97,7 @@ std::string FormatFixed2(double value) {
     text = (q < 0 ? "-" : "") + digits + '.' + char('0' + cents / 10) + char('0' + cents % 10);
   } else {
     // Such a double is a whole number: its exact fixed text has no rounding to do.
-    char buffer[400];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    text.assign(buffer, result.ptr);
+    text = FixedText(value, 2);
   }
   if (text.size() < 4) text.insert(0, 4 - text.size(), ' ');
   return text;

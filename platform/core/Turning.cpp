@@ -5,8 +5,9 @@
 #include "Turning.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "DecimalText.h"
 
 namespace platform {
 
@@ -37,10 +38,7 @@ double TurnVertical(double angle, double delta) {
 
 std::string ShortText(double value) {
   if (!std::isfinite(value)) return "0";
-  char buffer[400];  // the largest double has 309 integer digits
-  const auto end =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6).ptr;
-  std::string text(buffer, end);
+  std::string text = FixedText(value, 6);
   text.erase(text.find_last_not_of('0') + 1);
   if (text.back() == '.') text.pop_back();
   if (text == "-0") text = "0";

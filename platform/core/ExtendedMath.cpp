@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ExtendedMath.h"
+
+#include <cfloat>
+#include <cmath>
+
+#if LDBL_MANT_DIG == 113 && defined(__EMSCRIPTEN__)
+#include "Binary128Math.h"
+#define DG_BINARY128_MATH 1
+#else
+#define DG_BINARY128_MATH 0
+#endif
+
+namespace platform {
+
+#if DG_BINARY128_MATH
+
+long double ExpL(long double x) {
+  return binary128::Exp(x);
+}
+long double LogL(long double x) {
+  return binary128::Log(x);
+}
+
+#else
+
+long double ExpL(long double x) {
+  return std::exp(x);
+}
+long double LogL(long double x) {
+  return std::log(x);
+}
+
+#endif
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// e^x and the natural logarithm of extended-precision intermediates. The C
+// library's where long double is x87 extended precision; where it is binary128
+// and the C library computes them in double (the web build's), ours, correct
+// to the last bit or one unit of it.
+
+namespace platform {
+
+long double ExpL(long double x);
+long double LogL(long double x);
+
+}  // namespace platform
