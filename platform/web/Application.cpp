@@ -52,16 +52,34 @@ void Application::Toolkit::GiveTurn(int ms) {
 
 int Application::Toolkit::DispatchQueued(Application& app) {
   int count = 0;
-  int event[4];
+  int event[5];
   while (dg_next_event(event) != 0) {
+    ++depth_;
     Dispatch(app, event);
+    --depth_;
     ++count;
   }
   return count;
 }
 
-void Application::Toolkit::Dispatch(Application& app, const int (&event)[4]) {
-  const int kind = event[0], id = event[1], a = event[2], b = event[3];
+void Application::Toolkit::RunDeferred(Application&) {
+  while (depth_ == 0 && !deferred_.empty()) {
+    const Run run = deferred_.front();
+    deferred_.erase(deferred_.begin());
+    RunActions(run);
+  }
+}
+
+void Application::Toolkit::RunActions(const Run& run) {
+  ++depth_;
+  const std::string output = runActions ? runActions(run.actions) : std::string();
+  --depth_;
+  ShowImages();
+  dg_run_done(run.id, output.c_str());
+}
+
+void Application::Toolkit::Dispatch(Application& app, const int (&event)[5]) {
+  const int kind = event[0], id = event[1], a = event[2], b = event[3], c = event[4];
   if (kind == page::kWake) return;
   if (kind == page::kTimer) {
     const auto timer = timers.find(id);
@@ -73,11 +91,12 @@ void Application::Toolkit::Dispatch(Application& app, const int (&event)[4]) {
   }
   if (kind == page::kRun) {
     char* text = dg_event_text();
-    const std::string actions(text);
+    Run run{id, text};
     std::free(text);
-    const std::string output = runActions ? runActions(actions) : std::string();
-    ShowImages();
-    dg_run_done(id, output.c_str());
+    if (depth_ > 1)  // this event's own dispatch is one
+      deferred_.push_back(std::move(run));
+    else
+      RunActions(run);
     return;
   }
   const auto found = elements.find(id);
@@ -98,7 +117,7 @@ void Application::Toolkit::Dispatch(Application& app, const int (&event)[4]) {
       break;
     case page::kDrag:
       if (TurnInput* turn = element.Turning())
-        turn->Drag(a, static_cast<short>(b & 0xffff), (b & 0x10000) != 0);
+        turn->Drag(a, b, c != 0);
       break;
     case page::kWheel:
       if (TurnInput* turn = element.Turning()) turn->Wheel(a);
@@ -151,7 +170,10 @@ Form* Application::Panel() const {
 
 int Application::Run() {
   dg_ready();
-  for (;;) WaitForMessages();
+  for (;;) {
+    WaitForMessages();
+    toolkit_->RunDeferred(*this);
+  }
 }
 
 void Application::ProcessMessages() {

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/Application.h"
 
@@ -31,15 +32,26 @@ struct Application::Toolkit {
   // The test hook (window.dg.run): runs the actions and gives the lines printed.
   std::function<std::string(std::string_view)> runActions;
 
-  // Runs every event queued now; how many there were.
+  // Runs every event queued now; how many there were. The test hook's runs
+  // wait for the message loop itself: one that arrives while a handler
+  // processes messages (a drawing) runs once the handler has ended.
   int DispatchQueued(Application& app);
+  void RunDeferred(Application& app);
   // Shows the images that asked for it, then lets the browser work: at most
   // ms milliseconds, or until an event arrives when ms < 0.
   void GiveTurn(int ms);
   void ShowImages();
 
  private:
-  void Dispatch(Application& app, const int (&event)[4]);
+  struct Run {
+    int id;
+    std::string actions;
+  };
+  void Dispatch(Application& app, const int (&event)[5]);
+  void RunActions(const Run& run);
+
+  int depth_ = 0;  // handlers running
+  std::vector<Run> deferred_;
 };
 
 }  // namespace platform

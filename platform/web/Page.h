@@ -32,7 +32,7 @@ void dg_draw_text(unsigned char* data, int width, int height, int stride, int x,
                   const char* text, int font, int background);
 void dg_timer_start(int id, int ms, int periodic);
 void dg_timer_stop(int id);
-int dg_next_event(int* out);
+int dg_next_event(int* out);  // kind, id, a, b, c
 char* dg_event_text();
 int dg_pending();
 void dg_wait(int ms);

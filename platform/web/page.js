@@ -11,11 +11,12 @@ mergeInto(LibraryManager.library, {
   $DG: {
     els: [null],     // the page elements by id
     forms: [null],   // for each id, the form element that holds it
-    queue: [],       // events: {k, id, a, b, s}
+    queue: [],       // events: {k, id, a, b, c, s}
     wake: null,      // resolves the module's wait
     last: null,      // the event taken last
     images: {},      // ImageData per canvas id
     errorOpen: false,
+    top: 1,          // the z-index of the window in front
     runs: {},        // the test hook's pending runs: resolve by id
     nextRun: 1,
 
@@ -85,6 +86,24 @@ mergeInto(LibraryManager.library, {
           // as on the desktop: only another control takes it.
           client.addEventListener('mousedown', function(e) {
             if (e.target === client) e.preventDefault();
+          });
+          // A click on a window brings it to the front; its caption bar
+          // moves it, as on the desktop.
+          el.addEventListener('pointerdown', function() { el.style.zIndex = String(++DG.top); }, true);
+          bar.addEventListener('pointerdown', function(e) {
+            if (e.button !== 0 || e.target === close) return;
+            var start = {x: e.clientX, y: e.clientY, left: el.offsetLeft, top: el.offsetTop};
+            bar.setPointerCapture(e.pointerId);
+            var move = function(m) {
+              el.style.left = Math.max(0, start.left + m.clientX - start.x) + 'px';
+              el.style.top = Math.max(0, start.top + m.clientY - start.y) + 'px';
+            };
+            var up = function() {
+              bar.removeEventListener('pointermove', move);
+              bar.removeEventListener('pointerup', up);
+            };
+            bar.addEventListener('pointermove', move);
+            bar.addEventListener('pointerup', up);
           });
           document.getElementById('dg-desk').appendChild(el);
           break;
@@ -167,7 +186,7 @@ mergeInto(LibraryManager.library, {
     },
     // Drags, the wheel and keys over a view's picture turn it.
     listenTurning: function(el, id) {
-      var push = function(k, a, b) { DG.push({k: k, id: id, a: a || 0, b: b || 0}); };
+      var push = function(k, a, b, c) { DG.push({k: k, id: id, a: a || 0, b: b || 0, c: c || 0}); };
       var drag = null;
       el.addEventListener('pointerdown', function(e) {
         if (e.button !== 0) return;
@@ -181,7 +200,7 @@ mergeInto(LibraryManager.library, {
         if (dx === 0 && dy === 0) return;
         drag.x += dx;
         drag.y += dy;
-        push(DG.DRAG, dx, dy | (e.shiftKey ? 0x10000 : 0));
+        push(DG.DRAG, dx, dy, e.shiftKey ? 1 : 0);
       });
       var end = function() {
         if (!drag) return;
@@ -430,7 +449,8 @@ mergeInto(LibraryManager.library, {
     DG.queue = DG.queue.filter(function(e) { return !(e.k === DG.TIMER && e.id === id); });
   },
 
-  // The next event, written as four ints at out; 0 when there is none.
+  // The next event, written as five ints at out (kind, id, a, b, c); 0 when
+  // there is none.
   dg_next_event__deps: ['$DG'],
   dg_next_event: function(out) {
     var e = DG.queue.shift();
@@ -440,6 +460,7 @@ mergeInto(LibraryManager.library, {
     HEAP32[(out >> 2) + 1] = e.id;
     HEAP32[(out >> 2) + 2] = e.a;
     HEAP32[(out >> 2) + 3] = e.b;
+    HEAP32[(out >> 2) + 4] = e.c || 0;
     return e.k;
   },
   // The text that the event taken last carries (the test hook's actions).

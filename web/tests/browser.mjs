@@ -32,11 +32,15 @@ export async function openPage(browser, site, path, { wait = true } = {}) {
     faults,
     run: (actions) => page.evaluate((a) => window.dg.run(a), actions),
     bitmap: async () => {
+      // Base64 crosses to node far faster than an array of numbers.
       const b = await page.evaluate(() => {
         const picture = window.dg.bitmap();
-        return { width: picture.width, height: picture.height, rgb: Array.from(picture.rgb) };
+        let text = '';
+        for (let i = 0; i < picture.rgb.length; i += 0x8000)
+          text += String.fromCharCode.apply(null, picture.rgb.subarray(i, i + 0x8000));
+        return { width: picture.width, height: picture.height, rgb: btoa(text) };
       });
-      return { width: b.width, height: b.height, rgb: Uint8Array.from(b.rgb) };
+      return { width: b.width, height: b.height, rgb: new Uint8Array(Buffer.from(b.rgb, 'base64')) };
     },
     close: async () => {
       await context.close();

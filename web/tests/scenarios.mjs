@@ -16,6 +16,13 @@ async function samePicture(page, snapshot, program, actions) {
   return expected;
 }
 
+// Clicks a control of a panel, bringing the panel to the front first by
+// its caption, as the view window may lie over its buttons.
+async function clickControl(page, id) {
+  await page.page.locator(`section:has(#${id}) .dg-caption`).click({ position: { x: 8, y: 8 } });
+  await page.page.click(`#${id}`);
+}
+
 // Waits until the drawings started by the clicks have ended: an empty run
 // is taken only when the module is back in its message loop.
 const settled = (page) => page.run([]);
@@ -35,11 +42,11 @@ const scenarios = [
     name: 'a bad number shows the error box with the desktop\'s text',
     program: 'NormalSphere',
     async run({ page, snapshot }) {
-      await page.page.fill('#EditBeta', '1,5');
-      await page.page.click('#Start_Button');
+      await page.page.fill('#EditBeta', 'abc');
+      await clickControl(page, 'Start_Button');
       const dialog = page.page.locator('dialog.dg-error');
       await dialog.waitFor();
-      const desktop = await desktopPicture(snapshot, 'NormalSphere', ['EditBeta=1,5', 'press:Start_Button']);
+      const desktop = await desktopPicture(snapshot, 'NormalSphere', ['EditBeta=abc', 'press:Start_Button']);
       const expected = desktop.lines.filter((l) => l.startsWith('error: ')).map((l) => l.slice(7));
       const shown = await dialog.locator('.dg-error-text').textContent();
       if (expected.length !== 1 || shown !== expected[0])
@@ -53,7 +60,7 @@ const scenarios = [
     name: 'a second Start during a drawing wins',
     program: 'PerspectiveSheet',
     async run({ page, snapshot }) {
-      await page.page.click('#Start_Button');
+      await clickControl(page, 'Start_Button');
       await page.page.click('#Start_Button');
       await settled(page);
       await samePicture(page, snapshot, 'PerspectiveSheet', ['press:Start_Button']);
@@ -63,7 +70,7 @@ const scenarios = [
     name: 'a drag across the picture turns the view',
     program: 'NormalSheet',
     async run({ page, snapshot }) {
-      await page.page.click('#Start_Button');
+      await clickControl(page, 'Start_Button');
       await settled(page);
       const box = await page.page.locator('.dg-main canvas.dg-image').boundingBox();
       const x = box.x + 200, y = box.y + 200;
