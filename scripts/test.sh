@@ -10,7 +10,8 @@
 # it once more with AddressSanitizer and UndefinedBehaviorSanitizer into
 # build-asan/ and runs the suite there too, leaving out what only needs to
 # run once: the install check and the real-window smoke test under Xvfb.
-# The bad-input sweep runs only there.
+# The bad-input sweep runs only there. Beside the sanitizer suite, the web
+# edition is built and tested in Chromium (scripts/web-test.sh).
 set -eu
 cd "$(dirname "$0")/.."
 started=$(date +%s)
@@ -53,10 +54,24 @@ stage "sanitizer build"
 cmake -S . -B build-asan -DDG_SANITIZE=ON -DDG_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 cmake --build build-asan -j "$jobs"
-stage "sanitizer tests"
+stage "sanitizer tests, and beside them the web edition"
+# The web edition is built and its pages are driven in Chromium while the
+# sanitizer suite runs: that suite mostly waits on timers and windows, and
+# leaves a processor free for most of its time.
+web_log=$(mktemp)
+trap 'rm -f "$cpu_times" "$web_log"' EXIT
+./scripts/web-test.sh build/bin/snapshot >"$web_log" 2>&1 &
+web=$!
 # Any report ends the process with a failure; Qt's own allocations that live
 # until the process ends are not the programs' leaks.
+asan=0
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:halt_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$test_jobs" -LE install -E '^smoke_windows$'
+  ctest --test-dir build-asan --output-on-failure -j "$test_jobs" -LE install -E '^smoke_windows$' ||
+  asan=$?
+stage "sanitizer tests done"
+web_status=0
+wait "$web" || web_status=$?
+cat "$web_log"
+[ "$asan" -eq 0 ] && [ "$web_status" -eq 0 ]
 stage "done"

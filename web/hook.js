@@ -6,7 +6,8 @@
 //   dg.ready          resolves when the panel is usable;
 //   dg.run(actions)   applies the snapshot tool's actions (an array of
 //                     texts) and resolves to the lines they print;
-//   dg.bitmap()       the view's picture as shown: {width, height, rgb}.
+//   dg.bitmap()       the view's picture as shown: {width, height, rgb};
+//   dg.shown()        how many pictures were copied to a canvas so far.
 'use strict';
 
 var Module = (function() {
@@ -37,6 +38,7 @@ var Module = (function() {
         });
       });
     },
+    shown: function() { return page ? page.shown : 0; },
     bitmap: function() {
       var canvas = document.querySelector('.dg-main canvas.dg-image');
       if (!canvas || canvas.width === 0) return {width: 0, height: 0, rgb: new Uint8Array(0)};

@@ -22,9 +22,10 @@ namespace platform {
 namespace {
 
 // The browser gets its turn at least this often while a handler runs: a
-// drawing stays visible and the panel usable, and a turn (a few
+// drawing grows visibly (25 pictures a second) and the panel stays usable,
+// and a turn (the picture copied to its canvas and painted, a few
 // milliseconds) stays a small part of the time.
-constexpr double kTurnEveryMs = 16;
+constexpr double kTurnEveryMs = 40;
 
 // The faults' texts (platform::FaultText), English in the plain core; the
 // error box shows them in the interface language.

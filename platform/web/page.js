@@ -17,6 +17,7 @@ mergeInto(LibraryManager.library, {
     images: {},      // ImageData per canvas id
     errorOpen: false,
     top: 1,          // the z-index of the window in front
+    shown: 0,        // pictures copied to canvases so far
     runs: {},        // the test hook's pending runs: resolve by id
     nextRun: 1,
 
@@ -380,18 +381,16 @@ mergeInto(LibraryManager.library, {
       image = new ImageData(width, height);
       DG.images[id] = image;
     }
-    var out = image.data;
+    // One 32-bit word a pixel: alpha, blue, green, red from the high byte
+    // down on a little-endian machine, which WebAssembly always is.
+    var out = new Uint32Array(image.data.buffer);
     var bytes = HEAPU8;
-    for (var row = 0; row < height; row++) {
-      var p = ptr + row * stride, q = row * width * 4;
-      for (var col = 0; col < width; col++, p += 3, q += 4) {
-        out[q] = bytes[p + 2];
-        out[q + 1] = bytes[p + 1];
-        out[q + 2] = bytes[p];
-        out[q + 3] = 255;
-      }
+    for (var row = 0, q = 0; row < height; row++) {
+      for (var p = ptr + row * stride, end = p + 3 * width; p < end; p += 3)
+        out[q++] = 0xff000000 | (bytes[p] << 16) | (bytes[p + 1] << 8) | bytes[p + 2];
     }
     el.getContext('2d').putImageData(image, 0, 0);
+    DG.shown++;
   },
   // Canvas text: draws the text opaque on its background into a bitmap of
   // the module's at (x, y), clipped to it.

@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The web edition's figures, per program page: what it transfers
+// (gzipped, the module included), the time from navigation to a usable
+// panel served locally, its default picture's drawing time against the
+// desktop's snapshot tool (the first drawing of a page, while the browser
+// still compiles the module's code, and the next ones), and, for the views
+// that turn, the frames shown
+// per second while the picture is dragged. Prints a table; asserts nothing.
+//   node bench/web_bench.mjs SITE_DIR SOURCE_DIR SNAPSHOT
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { launch, openPage } from '../web/tests/browser.mjs';
+import { serve } from '../web/tests/server.mjs';
+
+const [siteDir, sourceDir, snapshot] = process.argv.slice(2).map((a) => resolve(a));
+const turning = new Set(['PerspectiveSheet', 'NormalSheet', 'PerspectiveRelief', 'NormalRelief',
+  'NormalSphere', 'PerspectiveCuboid', 'GlobeCuboid',
+  'NormalCuboid', 'NormalCuboidAlt']);
+const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+function desktopMs(program, actions) {
+  // The process drawing n times and not at all: the difference is n drawings.
+  const env = { ...process.env, QT_QPA_PLATFORM: 'offscreen' };
+  const time = (args) => {
+    const started = process.hrtime.bigint();
+    execFileSync(snapshot, [program, ...args], { env, stdio: 'ignore' });
+    return Number(process.hrtime.bigint() - started) / 1e6;
+  };
+  const n = actions.length > 2 || program === 'CuboidSpin' || program === 'hyperboloid' ? 1 : 8;
+  const repeated = Array.from({ length: n }, () => actions).flat();
+  const runs = [0, 1, 2].map(() => (time(repeated) - time([])) / n);
+  return Math.max(0.1, median(runs));
+}
+
+const programs = readFileSync(join(sourceDir, 'packaging/programs.txt'), 'utf8').split('\n')
+  .filter((l) => l && !l.startsWith('#')).map((l) => {
+    const [name, actions] = l.split('|');
+    return { name, actions: actions.split(' ') };
+  });
+const shared = ['dg.js', 'dg.wasm', 'hook.js', 'style.css']
+  .reduce((sum, f) => sum + gzipSync(readFileSync(join(siteDir, f)), { level: 9 }).length, 0);
+
+const server = await serve(siteDir);
+const browser = await launch();
+console.log('program              KB gz  ready ms  first ms  draw ms  desktop ms  ratio  drag fps');
+for (const { name, actions } of programs) {
+  const kb = (shared + gzipSync(readFileSync(join(siteDir, `${name}.html`))).length) / 1024;
+  const ready = [], first = [], draw = [];
+  let fps = '';
+  for (let i = 0; i < 3; i++) {
+    const page = await openPage(browser, server.url, `${name}.html`);
+    ready.push(await page.page.evaluate(() => performance.now()));
+    let started = Date.now();
+    await page.run(actions);
+    first.push(Date.now() - started);
+    started = Date.now();
+    await page.run(actions);
+    draw.push(Date.now() - started);
+    if (i === 0 && turning.has(name)) {
+      const box = await page.page.locator('.dg-main canvas.dg-image').boundingBox();
+      const before = await page.page.evaluate(() => window.dg.shown());
+      const t0 = Date.now();
+      await page.page.mouse.move(box.x + 100, box.y + 100);
+      await page.page.mouse.down();
+      for (let step = 1; step <= 120; step++) await page.page.mouse.move(box.x + 100 + step, box.y + 100);
+      await page.page.mouse.up();
+      await page.run([]);
+      const frames = (await page.page.evaluate(() => window.dg.shown())) - before;
+      fps = (frames / ((Date.now() - t0) / 1000)).toFixed(0);
+    }
+    await page.close();
+  }
+  const desktop = desktopMs(name, actions);
+  const web = median(draw);
+  console.log(`${name.padEnd(20)} ${kb.toFixed(0).padStart(5)} ${median(ready).toFixed(0).padStart(9)}` +
+              ` ${String(median(first)).padStart(9)} ${String(web).padStart(8)}` +
+              ` ${desktop.toFixed(0).padStart(11)} ${(web / desktop).toFixed(1).padStart(6)} ${fps.padStart(9)}`);
+}
+await browser.close();
+server.close();
