@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 
 #include "platform/Form.h"
 #include "platform/Texts.h"
@@ -26,15 +25,6 @@ namespace {
 // and a turn (the picture copied to its canvas and painted, a few
 // milliseconds) stays a small part of the time.
 constexpr double kTurnEveryMs = 40;
-
-// The faults' texts (platform::FaultText), English in the plain core; the
-// error box shows them in the interface language.
-[[maybe_unused]] constexpr const char* kFaultTexts[] = {
-    QT_TRANSLATE_NOOP("Error", "Floating point division by zero"),
-    QT_TRANSLATE_NOOP("Error", "Invalid floating point operation"),
-    QT_TRANSLATE_NOOP("Error", "Floating point overflow"),
-    QT_TRANSLATE_NOOP("Error", "Range check error"),
-};
 
 }  // namespace
 
@@ -143,33 +133,12 @@ Application::~Application() {
   forms_.clear();
 }
 
-void Application::Complete(Form& form) {
-  RunHandler([&form] { form.OnCreate(); });
-  form.ArrangeTabOrder();
-  if (onFormCreated_) onFormCreated_(form);
-  if (!holdForms_) form.Show();
-  if (main_ == nullptr) {
-    main_ = &form;
-    form.Widget().MarkMain();
-  }
-}
-
 void Application::SetProgramName(std::string name) {
   programName_ = std::move(name);
 }
 
-void Application::ShowHeldForms() {
-  holdForms_ = false;
-  for (const auto& form : forms_) form->Show();
-}
-
-Form* Application::Panel() const {
-  for (const auto& form : forms_)
-    if (form->EnterButton() != nullptr) return form.get();
-  return nullptr;
-}
-
 int Application::Run() {
+  if (main_ != nullptr) main_->Widget().MarkMain();
   dg_ready();
   for (;;) {
     WaitForMessages();
@@ -210,17 +179,6 @@ void Application::ShowError(std::string_view utf8Text) {
   while (dg_error_is_open() != 0) {
     toolkit_->GiveTurn(-1);
     toolkit_->DispatchQueued(*this);
-  }
-}
-
-void Application::RunHandler(const std::function<void()>& handler) {
-  if (!handler) return;
-  try {
-    handler();
-  } catch (const std::exception& fault) {
-    ShowError(fault.what());
-  } catch (...) {
-    ShowError(QT_TRANSLATE_NOOP("Error", "Unknown error"));
   }
 }
 

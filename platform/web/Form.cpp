@@ -43,29 +43,12 @@ Form::Form(Application& app) : app_(&app), widget_(std::make_unique<FormWidget>(
 
 Form::~Form() = default;
 
-VisibilityChoice& Form::OfferVisibility(std::function<void()> redraw) {
-  visibility_ = std::make_unique<VisibilityChoice>(std::move(redraw));
-  return *visibility_;
-}
-
 bool Form::Visible() const {
   return widget_->Visible();
 }
 
 int Form::ClientTop() const {
   return 0;
-}
-
-std::vector<Control*> Form::Controls() const {
-  std::vector<Control*> all;
-  for (const Named& named : controls_) all.push_back(named.control);
-  return all;
-}
-
-std::string Form::NameOf(const Control& control) const {
-  for (const Named& named : controls_)
-    if (named.control == &control) return named.name;
-  return {};
 }
 
 void Form::AddControl(std::string_view name, Control& control) {
@@ -177,10 +160,6 @@ void Form::ArrangeTabOrder() {
   std::vector<int> ids;
   for (const Control* control : chain) ids.push_back(WidgetOf(*control).Id());
   page::SetTabOrder(widget_->Id(), ids);
-}
-
-void Form::SetTabSequence(std::vector<const Control*> sequence) {
-  tabSequences_.push_back(std::move(sequence));
 }
 
 }  // namespace platform
