@@ -34,10 +34,17 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # so twice as many run at once as there are processors; none depends on an
 # idle machine.
 test_jobs=$((2 * jobs))
-stage "tests"
+stage "tests, and beside them the web edition's build"
+# The web edition compiles while the suite runs, which mostly waits on
+# timers and windows; the package below holds its site.
+web_log=$(mktemp)
+trap 'rm -f "$cpu_times" "$web_log"' EXIT
+./scripts/web.sh --build >"$web_log" 2>&1 &
+web=$!
 # The bad-input sweep runs once, below in the sanitizer build, where it also
 # catches what a release build lets pass.
 ctest --test-dir build --output-on-failure -j "$test_jobs" -LE sweep
+wait "$web" || { cat "$web_log"; exit 1; }
 
 # The Debian package of build/: Debian's checks, installed, started and
 # removed again; then built once more elsewhere and compared.
@@ -54,12 +61,10 @@ stage "sanitizer build"
 cmake -S . -B build-asan -DDG_SANITIZE=ON -DDG_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 cmake --build build-asan -j "$jobs"
-stage "sanitizer tests, and beside them the web edition"
-# The web edition is built and its pages are driven in Chromium while the
-# sanitizer suite runs: that suite mostly waits on timers and windows, and
-# leaves a processor free for most of its time.
-web_log=$(mktemp)
-trap 'rm -f "$cpu_times" "$web_log"' EXIT
+stage "sanitizer tests, and beside them the web edition's tests"
+# The web edition's pages are driven in Chromium while the sanitizer suite
+# runs: that suite mostly waits on timers and windows, and leaves a
+# processor free for most of its time.
 ./scripts/web-test.sh build/bin/snapshot >"$web_log" 2>&1 &
 web=$!
 # Any report ends the process with a failure; Qt's own allocations that live

@@ -54,7 +54,40 @@ var Module = (function() {
     },
   };
 
-  return {
+  // The interface language: ?lang=cs or ?lang=en (kept for the next
+  // pages), else the choice kept, else the browser's first preferred
+  // language that has a translation; English, the source language, or a
+  // language without one ends the search, as on the desktop.
+  var translated = ['cs'];
+  function language() {
+    var asked = new URLSearchParams(window.location.search).get('lang');
+    try {
+      if (asked) window.localStorage.setItem('dg-lang', asked);
+      asked = asked || window.localStorage.getItem('dg-lang');
+    } catch (e) {}  // storage may be refused
+    if (asked) return translated.indexOf(asked) >= 0 ? asked : 'en';
+    var preferred = navigator.languages || [navigator.language || 'en'];
+    for (var i = 0; i < preferred.length; i++) {
+      var code = String(preferred[i]).toLowerCase().split('-')[0];
+      if (code === 'en') return 'en';
+      if (translated.indexOf(code) >= 0) return code;
+    }
+    return 'en';
+  }
+  var chosen = language();
+  document.documentElement.lang = chosen;
+  // The module starts once the catalogue is there.
+  var catalogue = chosen === 'en' ? Promise.resolve(null) :
+      fetch(chosen + '.json').then(function(r) { return r.ok ? r.json() : null; })
+          .catch(function() { return null; });
+  catalogue.then(function(texts) {
+    module.dgCatalogue = texts;
+    var script = document.createElement('script');
+    script.src = 'dg.js';
+    document.body.appendChild(script);
+  });
+
+  var module = {
     dgHook: {
       attach: function(platformPage) {
         page = platformPage;
@@ -64,4 +97,5 @@ var Module = (function() {
     print: function(text) { console.log(text); },
     printErr: function(text) { console.warn(text); },
   };
+  return module;
 })();

@@ -8,6 +8,7 @@ from packaging/programs.txt; copies the style, the hook and the default
 pictures beside them. Usage: make_site.py SOURCE_DIR SITE_DIR"""
 
 import html
+import json
 import pathlib
 import shutil
 import sys
@@ -44,8 +45,13 @@ def main():
                 html.escape(name), html.escape(english), html.escape(czech)))
     index = (web / "index.html").read_text(encoding="utf-8")
     (site / "index.html").write_text(fill(index, PROGRAMS="\n".join(items)), encoding="utf-8")
-    for name in ("style.css", "hook.js"):
+    for name in ("style.css", "hook.js", "list.js"):
         shutil.copyfile(web / name, site / name)
+    # The Czech interface's catalogue, made from the desktop's.
+    from make_catalogue import catalogue
+    with open(site / "cs.json", "w", encoding="utf-8") as out:
+        json.dump(catalogue(source / "translations" / "descriptive-geometry_cs.ts"), out,
+                  ensure_ascii=False, sort_keys=True)
     # The library of examples, the File menu's and the links' settings files.
     shutil.copytree(source / "examples", site / "examples", dirs_exist_ok=True,
                     ignore=shutil.ignore_patterns("CMakeLists.txt"))

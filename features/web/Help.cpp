@@ -3,13 +3,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The help that the frames attach to their panels, as far as the browser's
-// pages show it: the panel keeps its setup; the formula errors keep their
-// English wording.
+// pages show it: the panel keeps its setup; the formula errors' wording is
+// the interface language's.
 
 #include <string>
 
 #include "features/help/HelpMenu.h"
 #include "platform/Form.h"
+#include "platform/web/Translation.h"
 
 namespace help {
 
@@ -21,7 +22,7 @@ void AttachHelp(platform::Form& panel, HelpSetup setup) {
 }
 
 evaluator::Wording FormulaErrorWording() {
-  return [](std::string_view english) { return std::string(english); };
+  return [](std::string_view english) { return platform::Translated("Help", english); };
 }
 
 }  // namespace help

@@ -36,6 +36,7 @@ int dg_next_event(int* out);  // kind, id, a, b, c
 char* dg_event_text();
 int dg_pending();
 void dg_wait(int ms);
+char* dg_translate(const char* context, const char* text);
 double dg_now_ms();
 int dg_refresh_ms();
 void dg_error_open(const char* caption, const char* text);

@@ -4,10 +4,19 @@
 
 #include "platform/web/Translation.h"
 
+#include <cstdlib>
+
+#include "platform/web/Page.h"
+
 namespace platform {
 
-std::string Translated(const char* /*context*/, std::string_view utf8) {
-  return std::string(utf8);
+std::string Translated(const char* context, std::string_view utf8) {
+  const std::string source(utf8);
+  char* translated = dg_translate(context, source.c_str());
+  if (translated == nullptr) return source;
+  std::string text(translated);
+  std::free(translated);
+  return text;
 }
 
 std::string TranslatedText(const char* context, std::string_view utf8, std::string_view arg) {

@@ -3,8 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The interface language in the browser: English, the source language, as
-// the texts stand in the code.
+// The interface language in the browser: the page chooses it (web/hook.js)
+// and hands its catalogue, made from the desktop's translations, to the
+// module; English, the source language, has none and the texts stand as
+// written in the code.
 
 #include <string>
 #include <string_view>

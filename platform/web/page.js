@@ -499,6 +499,15 @@ mergeInto(LibraryManager.library, {
       }
     });
   },
+  // The text in the interface language (the page's catalogue), or 0 when
+  // it has no translation.
+  dg_translate__deps: ['$DG'],
+  dg_translate: function(contextPtr, textPtr) {
+    var catalogue = Module.dgCatalogue;
+    if (!catalogue) return 0;
+    var key = DG.text(contextPtr) + '\u0004' + DG.text(textPtr);
+    return Object.prototype.hasOwnProperty.call(catalogue, key) ? DG.allocText(catalogue[key]) : 0;
+  },
   dg_now_ms: function() {
     return performance.now();
   },

@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The desktop's pictures: the snapshot tool run offscreen, its bitmap
-// read back from the PPM file it writes.
+// The desktop's pictures: the snapshot tool run offscreen in the interface
+// language given, its bitmap read back from the PPM file it writes and the
+// lines it prints.
 import { execFile } from 'node:child_process';
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -12,12 +13,12 @@ import { promisify } from 'node:util';
 
 const run = promisify(execFile);
 
-export async function desktopPicture(snapshot, program, actions) {
+export async function desktopPicture(snapshot, program, actions, { language = 'en' } = {}) {
   const dir = await mkdtemp(join(tmpdir(), 'dg-web-'));
   try {
     const file = join(dir, 'picture.ppm');
     const { stdout } = await run(snapshot, [program, ...actions, `save:${file}`], {
-      env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANGUAGE: 'en', LANG: 'C.UTF-8' },
+      env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANGUAGE: language, LANG: 'C.UTF-8' },
     });
     const ppm = await readFile(file);
     // "P6\nW H\n255\n" then the pixels.

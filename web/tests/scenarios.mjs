@@ -5,6 +5,8 @@
 // What a user does on a program page, through its real controls (typing,
 // clicks, Enter, the error box, a drag, a second Start, Exit), against what
 // the desktop's snapshot tool shows for the same actions.
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { desktopPicture } from './desktop.mjs';
 import { differences, openPage } from './browser.mjs';
 
@@ -88,6 +90,33 @@ const scenarios = [
     },
   },
   {
+    name: 'the Czech interface has the desktop\'s Czech captions and error texts',
+    program: 'NormalSphere',
+    page: 'NormalSphere.html?lang=cs',
+    async run({ page, snapshot }) {
+      const listed = await desktopPicture(snapshot, 'NormalSphere', ['list:'], { language: 'cs' });
+      for (const line of listed.lines) {
+        const [kind, name, ...words] = line.split(' ');
+        if (kind !== 'label' && kind !== 'button') continue;
+        const shown = await page.page.locator(`#${name}`).textContent();
+        if (shown !== words.join(' '))
+          throw new Error(`${name} says "${shown}", the desktop "${words.join(' ')}"`);
+      }
+      await page.page.fill('#EditBeta', 'abc');
+      await clickControl(page, 'Start_Button');
+      const dialog = page.page.locator('dialog.dg-error');
+      await dialog.waitFor();
+      const desktop = await desktopPicture(snapshot, 'NormalSphere', ['EditBeta=abc', 'press:Start_Button'],
+                                           { language: 'cs' });
+      const expected = desktop.lines.filter((l) => l.startsWith('error: ')).map((l) => l.slice(7));
+      const shown = await dialog.locator('.dg-error-text').textContent();
+      const caption = await dialog.locator('.dg-caption').textContent();
+      if (shown !== expected[0] || caption !== 'Chyba')
+        throw new Error(`the box "${caption}" says "${shown}", the desktop "${expected.join('; ')}"`);
+      await dialog.locator('button').click();
+    },
+  },
+  {
     name: 'Exit goes back to the list of programs',
     program: 'NormalCuboid',
     async run({ page }) {
@@ -96,11 +125,29 @@ const scenarios = [
   },
 ];
 
+// The list of programs: every program of the table, its picture and page
+// there, and nothing outside the site asked for.
+async function listOfPrograms({ browser, site, source }) {
+  const page = await openPage(browser, site, 'index.html', { wait: false });
+  try {
+    const names = readFileSync(join(source, 'packaging/programs.txt'), 'utf8').split('\n')
+      .filter((l) => l && !l.startsWith('#')).map((l) => l.split('|')[0]);
+    for (const name of names) {
+      const link = page.page.locator(`a[href="${name}.html"]`);
+      if ((await link.count()) !== 1) throw new Error(`no link to ${name}.html`);
+      const loaded = await link.locator('img').evaluate((img) => img.complete && img.naturalWidth > 0);
+      if (!loaded) throw new Error(`${name}'s picture did not load`);
+    }
+  } finally {
+    await page.close();
+  }
+}
+
 export function scenarioCases() {
-  return scenarios.map((s) => ({
+  const pages = scenarios.map((s) => ({
     name: `${s.program}: ${s.name}`,
     run: async ({ browser, site, snapshot }) => {
-      const page = await openPage(browser, site, `${s.program}.html`);
+      const page = await openPage(browser, site, s.page || `${s.program}.html`);
       try {
         await s.run({ page, snapshot });
       } finally {
@@ -108,4 +155,5 @@ export function scenarioCases() {
       }
     },
   }));
+  return [{ name: 'the list of programs', run: listOfPrograms }, ...pages];
 }
