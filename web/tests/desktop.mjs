@@ -20,12 +20,32 @@ export async function desktopPicture(snapshot, program, actions, { language = 'e
     const { stdout } = await run(snapshot, [program, ...actions, `save:${file}`], {
       env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANGUAGE: language, LANG: 'C.UTF-8' },
     });
-    const ppm = await readFile(file);
-    // "P6\nW H\n255\n" then the pixels.
-    const header = ppm.subarray(0, 20).toString('latin1').split(/\s+/);
-    const width = Number(header[1]), height = Number(header[2]);
-    const start = ppm.length - width * height * 3;
-    return { width, height, rgb: ppm.subarray(start), lines: stdout.split('\n').filter(Boolean) };
+    return { ...readPicture(await readFile(file)), lines: stdout.split('\n').filter(Boolean) };
+  } finally {
+    await rm(dir, { recursive: true, force: true });
+  }
+}
+
+function readPicture(ppm) {
+  // "P6\nW H\n255\n" then the pixels.
+  const header = ppm.subarray(0, 20).toString('latin1').split(/\s+/);
+  const width = Number(header[1]), height = Number(header[2]);
+  return { width, height, rgb: ppm.subarray(ppm.length - width * height * 3) };
+}
+
+// The pictures of several runs of one program in one process of the
+// snapshot tool, the program started afresh between them (restart:): a
+// process start is most of a small drawing's cost.
+export async function desktopPictures(snapshot, program, runs) {
+  const dir = await mkdtemp(join(tmpdir(), 'dg-web-'));
+  try {
+    const args = runs.flatMap((actions, i) =>
+      [...(i > 0 ? ['restart:'] : []), ...actions, `save:${join(dir, `${i}.ppm`)}`]);
+    await run(snapshot, [program, ...args], {
+      env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANGUAGE: 'en', LANG: 'C.UTF-8' },
+      maxBuffer: 1 << 24,
+    });
+    return Promise.all(runs.map(async (_, i) => readPicture(await readFile(join(dir, `${i}.ppm`)))));
   } finally {
     await rm(dir, { recursive: true, force: true });
   }

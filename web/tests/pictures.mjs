@@ -8,7 +8,7 @@
 // triangles' axis labels) their boxes are left out.
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { desktopPicture } from './desktop.mjs';
+import { desktopPictures } from './desktop.mjs';
 import { differences, openPage } from './browser.mjs';
 
 function programs(source) {
@@ -44,17 +44,35 @@ export function pictureCases(source) {
       cases.push({ name: `${name} example ${file}`, program: name, actions,
                    file: `examples/${name}/${file}` });
   }
+  // One snapshot process per program draws all of its cases; they all start
+  // at once, two processes at a time, ahead of the browser's cases.
+  const batches = new Map();
+  const lanes = [Promise.resolve(), Promise.resolve()];
+  let lane = 0;
+  const desktop = (c, root, snapshot) => {
+    if (!batches.has(c.program)) {
+      const mine = cases.filter((d) => d.program === c.program);
+      const runs = mine.map((d) => [...(d.file ? [`open:${join(root, d.file)}`] : []), ...d.actions]);
+      const turn = lanes[lane];
+      const batch = turn.then(() => desktopPictures(snapshot, c.program, runs))
+        .then((pictures) => new Map(mine.map((d, i) => [d, pictures[i]])));
+      lanes[lane] = batch.catch(() => {});
+      lane = (lane + 1) % lanes.length;
+      batches.set(c.program, batch);
+    }
+    return batches.get(c.program).then((pictures) => pictures.get(c));
+  };
   return cases.map((c) => ({
     name: c.name,
+    prepare: ({ source: root, snapshot }) => { desktop(c, root, snapshot).catch(() => {}); },
     run: async ({ browser, site, source: root, snapshot }) => {
-      const opening = c.file ? [`open:${join(root, c.file)}`] : [];
-      const expected = await desktopPicture(snapshot, c.program, [...opening, ...c.actions]);
+      const expected = desktop(c, root, snapshot);
       const page = await openPage(browser, site, `${c.program}.html`);
       try {
         const printed = await page.run([...(c.file ? [`open:${c.file}`] : []), ...c.actions, 'texts:']);
         const errors = printed.filter((line) => !line.startsWith('text '));
         if (errors.length > 0) throw new Error(`the browser printed ${errors.join('; ')}`);
-        const found = differences(expected, await page.bitmap(), textBoxes(printed));
+        const found = differences(await expected, await page.bitmap(), textBoxes(printed));
         if (found.length > 0)
           throw new Error(`${found.length} pixels differ from the desktop's, first at ${found[0]}`);
       } finally {

@@ -5,7 +5,8 @@
 // The web edition's tests: node run.mjs SITE_DIR SOURCE_DIR SNAPSHOT [FILTER]
 // serves the built site on 127.0.0.1, drives its pages in Debian's
 // Chromium, compares them with the desktop's snapshot tool, and ends with
-// status 1 when a case fails. Two cases run at a time.
+// status 1 when a case fails. Four cases run at a time: a case mostly
+// waits, on the browser, the snapshot tool or an animation.
 import { resolve } from 'node:path';
 import { launch } from './browser.mjs';
 import { pictureCases } from './pictures.mjs';
@@ -24,6 +25,8 @@ const cases = [...pictureCases(source), ...scenarioCases(source)]
 const server = await serve(resolve(siteDir));
 const browser = await launch();
 const context = { browser, site: server.url, source, snapshot: resolve(snapshot) };
+// What a case can make ready before it runs (the desktop's pictures).
+for (const c of cases) if (c.prepare) c.prepare(context);
 const failed = [];
 let next = 0;
 async function worker() {
@@ -40,7 +43,7 @@ async function worker() {
   }
 }
 try {
-  await Promise.all([worker(), worker()]);
+  await Promise.all(Array.from({ length: 4 }, worker));
 } finally {
   await browser.close();
   server.close();
