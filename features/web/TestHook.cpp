@@ -161,8 +161,9 @@ std::string RunTestActions(Application& app, const PanelDefaults* defaults,
     std::string why;
     bool failed = false;
     app.RunHandler([&] {
-      if (item.is_object() && item.contains("open") && item["text"].is_string()) {
-        OpenSettings(app, item["text"].get<std::string>());
+      if (item.is_object() && item.contains("open") && item.contains("text") &&
+          item.at("text").is_string()) {
+        OpenSettings(app, item.at("text").get<std::string>());
       } else if (item.is_string() && item.get<std::string>() == "reset:") {
         if (defaults != nullptr && app.Panel() != nullptr) defaults->Restore(*app.Panel());
       } else if (item.is_string()) {

@@ -117,6 +117,20 @@ const scenarios = [
     },
   },
   {
+    name: 'the test hook refuses what it cannot apply, and the page goes on',
+    program: 'NormalCuboid',
+    async run({ page, snapshot }) {
+      for (const actions of [[{ open: 'x' }], [{ open: 'x', text: 1 }], [7], ['nonsense'],
+                             ['press:NoSuchButton'], ['track:x']]) {
+        const printed = await page.run(actions);
+        if (printed.length !== 1 || !printed[0].startsWith('failed: '))
+          throw new Error(`${JSON.stringify(actions)} printed ${JSON.stringify(printed)}`);
+      }
+      await page.run(['press:Start_Button']);
+      await samePicture(page, snapshot, 'NormalCuboid', ['press:Start_Button']);
+    },
+  },
+  {
     name: 'Exit goes back to the list of programs',
     program: 'NormalCuboid',
     async run({ page }) {
