@@ -18,8 +18,11 @@ xvfb_pid=""
 
 xvfb_start() {
   _xvfb_file=$(mktemp)
-  # Xvfb picks a free display itself and writes its number to fd 3.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 ${1:+-fbdir "$1"} -nolisten tcp 3>"$_xvfb_file" \
+  # Xvfb picks a free display itself and writes its number to fd 3. Without
+  # -noreset it resets when its last client goes, and a program that starts
+  # just then cannot connect ("could not connect to display"): the package
+  # check starts one program after another.
+  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 ${1:+-fbdir "$1"} -nolisten tcp 3>"$_xvfb_file" \
     >/dev/null 2>&1 &
   xvfb_pid=$!
   _xvfb_i=0
