@@ -28,29 +28,42 @@ def fill(template, **values):
     return template
 
 
+# The licence lines of About, as the pages' footer in both languages.
+LICENCE = ("Licence: GNU GPL version 3 or later", "This program comes with absolutely no warranty.")
+
+
+def footer(czech_texts):
+    def lines(language, texts):
+        return '<p lang="{0}">{1}</p>'.format(language, " · ".join(html.escape(t) for t in texts))
+    czech = [czech_texts.get("Help\u0004" + text, text) for text in LICENCE]
+    return '<footer class="dg-footer">' + lines("en", LICENCE) + lines("cs", czech) + "</footer>"
+
+
 def main():
     source, site = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
     web = source / "web"
+    from make_catalogue import catalogue
+    czech_texts = catalogue(source / "translations" / "descriptive-geometry_cs.ts")
+    licence = footer(czech_texts)
     site.mkdir(parents=True, exist_ok=True)
     (site / "gallery").mkdir(exist_ok=True)
     page = (web / "program.html").read_text(encoding="utf-8")
     items = []
     for name, english, czech in programs(source):
         (site / (name + ".html")).write_text(
-            fill(page, NAME=html.escape(name), DESCRIPTION=html.escape(english)), encoding="utf-8")
+            fill(page, NAME=html.escape(name), DESCRIPTION=html.escape(english), FOOTER=licence), encoding="utf-8")
         shutil.copyfile(source / "docs" / "gallery" / (name + ".png"), site / "gallery" / (name + ".png"))
         items.append(
             '<li><a href="{0}.html"><img src="gallery/{0}.png" alt="" width="500" height="500">'
             '<strong>{0}</strong><span>{1}</span><br><span lang="cs">{2}</span></a></li>'.format(
                 html.escape(name), html.escape(english), html.escape(czech)))
     index = (web / "index.html").read_text(encoding="utf-8")
-    (site / "index.html").write_text(fill(index, PROGRAMS="\n".join(items)), encoding="utf-8")
+    (site / "index.html").write_text(fill(index, PROGRAMS="\n".join(items), FOOTER=licence), encoding="utf-8")
     for name in ("style.css", "hook.js", "list.js"):
         shutil.copyfile(web / name, site / name)
     # The Czech interface's catalogue, made from the desktop's.
-    from make_catalogue import catalogue
     with open(site / "cs.json", "w", encoding="utf-8") as out:
-        json.dump(catalogue(source / "translations" / "descriptive-geometry_cs.ts"), out,
+        json.dump(czech_texts, out,
                   ensure_ascii=False, sort_keys=True)
     # The library of examples, the File menu's and the links' settings files.
     shutil.copytree(source / "examples", site / "examples", dirs_exist_ok=True,

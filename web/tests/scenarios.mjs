@@ -114,6 +114,9 @@ const scenarios = [
       if (shown !== expected[0] || caption !== 'Chyba')
         throw new Error(`the box "${caption}" says "${shown}", the desktop "${expected.join('; ')}"`);
       await dialog.locator('button').click();
+      const footer = (await page.page.locator('.dg-footer p:visible').allTextContents()).join(' ');
+      if (footer !== 'Licence: GNU GPL verze 3 nebo pozdější · Na tento program se nevztahuje žádná záruka.')
+        throw new Error(`the page's footer says "${footer}"`);
     },
   },
   {
@@ -152,6 +155,10 @@ async function listOfPrograms({ browser, site, source }) {
       const loaded = await link.locator('img').evaluate((img) => img.complete && img.naturalWidth > 0);
       if (!loaded) throw new Error(`${name}'s picture did not load`);
     }
+    const footer = await page.page.locator('.dg-footer').textContent();
+    for (const line of ['Licence: GNU GPL version 3 or later', 'This program comes with absolutely no warranty.',
+                        'Licence: GNU GPL verze 3 nebo pozdější'])
+      if (!footer.includes(line)) throw new Error(`the list's footer lacks "${line}"`);
   } finally {
     await page.close();
   }
