@@ -16,8 +16,11 @@ export async function launch() {
 }
 
 // Opens PROGRAM.html (or another page of the site) and waits for its panel.
-export async function openPage(browser, site, path, { wait = true } = {}) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+// The site's service worker is blocked unless asked for: it would store the
+// whole site for every case.
+export async function openPage(browser, site, path, { wait = true, serviceWorkers = false } = {}) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 900 },
+                                             serviceWorkers: serviceWorkers ? 'allow' : 'block' });
   const page = await context.newPage();
   const faults = [];
   page.on('console', (m) => { if (m.type() === 'error') faults.push(`console: ${m.text()}`); });
@@ -29,6 +32,7 @@ export async function openPage(browser, site, path, { wait = true } = {}) {
   if (wait) await page.evaluate(() => window.dg.ready);
   return {
     page,
+    context,
     faults,
     run: (actions) => page.evaluate((a) => window.dg.run(a), actions),
     bitmap: async () => {

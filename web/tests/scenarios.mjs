@@ -164,6 +164,34 @@ async function listOfPrograms({ browser, site, source }) {
   }
 }
 
+// Offline use: after a first visit the service worker answers for the site,
+// so a program page opens and draws without a network; every page names its
+// manifest, whose icon is there too.
+async function offlineUse({ browser, site, snapshot }) {
+  const page = await openPage(browser, site, 'index.html', { wait: false, serviceWorkers: true });
+  try {
+    const stored = await page.page.evaluate(() => Promise.race([
+      navigator.serviceWorker.ready.then(() => true),
+      new Promise((resolve) => setTimeout(() => resolve(false), 20000))]));
+    if (!stored) throw new Error('no service worker within 20 s');
+    await page.context.setOffline(true);
+    await page.page.goto(site + 'NormalRelief.html?lang=cs');
+    await page.page.evaluate(() => window.dg.ready);
+    await page.run(['press:Start_Button']);
+    await samePicture(page, snapshot, 'NormalRelief', ['press:Start_Button']);
+    const manifest = await page.page.evaluate(async () => {
+      const address = document.querySelector('link[rel="manifest"]').href;
+      const read = await (await fetch(address)).json();
+      const icon = await fetch(new URL(read.icons[0].src, address));
+      return { start: read.start_url, icon: icon.ok && icon.headers.get('content-type') };
+    });
+    if (manifest.start !== 'NormalRelief.html' || manifest.icon !== 'image/png')
+      throw new Error(`the manifest offline: ${JSON.stringify(manifest)}`);
+  } finally {
+    await page.close();
+  }
+}
+
 export function scenarioCases() {
   const pages = scenarios.map((s) => ({
     name: `${s.program}: ${s.name}`,
@@ -176,5 +204,6 @@ export function scenarioCases() {
       }
     },
   }));
-  return [{ name: 'the list of programs', run: listOfPrograms }, ...pages];
+  return [{ name: 'the list of programs', run: listOfPrograms },
+          { name: 'a program page offline after a first visit', run: offlineUse }, ...pages];
 }
