@@ -15,9 +15,11 @@ export async function launch() {
   });
 }
 
-// Opens PROGRAM.html (or another page of the site) and waits for its panel.
-export async function openPage(browser, site, path, { wait = true } = {}) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+// Opens PROGRAM.html (or another page of the site) and waits for its panel;
+// `scale` device pixels to a pixel.
+export async function openPage(browser, site, path, { wait = true, scale = 1 } = {}) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 900 },
+                                             deviceScaleFactor: scale });
   const page = await context.newPage();
   const faults = [];
   page.on('console', (m) => { if (m.type() === 'error') faults.push(`console: ${m.text()}`); });
