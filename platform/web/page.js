@@ -798,7 +798,9 @@ mergeInto(LibraryManager.library, {
     holder.id = 'dg-print';
     var picture = document.createElement('img');
     picture.alt = DG.text(titlePtr);
-    picture.src = URL.createObjectURL(new Blob([DG.text(svgPtr)], {type: 'image/svg+xml'}));
+    // A data URL: the page's content security policy takes images from the
+    // site and data URLs only.
+    picture.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(DG.text(svgPtr));
     holder.appendChild(picture);
     document.body.appendChild(holder);
     var print = function() { setTimeout(function() { window.print(); }, 0); };
