@@ -186,7 +186,7 @@ const cases = [
     },
   })),
   {
-    name: 'NormalSphere: the zoom of the test hook and of the menu keep to 1x..4x in steps of 0.5',
+    name: 'NormalSphere: the zoom of the test hook, the menu and the shortcuts keeps to 1x..4x in steps of 0.5',
     async run({ browser, site }) {
       const page = await openPage(browser, site, 'NormalSphere.html');
       try {
@@ -208,6 +208,40 @@ const cases = [
           if (Math.abs(await size() - actual * zoom) > 1)
             throw new Error(`command ${command} shows ${await size()} pixels wide, not ${actual * zoom}`);
         }
+        // The desktop's shortcuts in the view window.
+        await page.page.locator('.dg-main canvas.dg-image').focus();
+        for (const [key, zoom] of [['Control+Equal', 1.5], ['Control+Equal', 2], ['Control+Minus', 1.5],
+                                   ['Control+Digit0', 1]]) {
+          await page.page.keyboard.press(key);
+          await page.run([]);
+          if (Math.abs(await size() - actual * zoom) > 1)
+            throw new Error(`${key} shows ${await size()} pixels wide, not ${actual * zoom}`);
+        }
+      } finally {
+        await page.close();
+      }
+    },
+  },
+  {
+    name: 'CuboidSpin: zooming in while the box turns leaves its drawing as the desktop\'s',
+    async run({ browser, site, snapshot }) {
+      const page = await openPage(browser, site, 'CuboidSpin.html');
+      try {
+        await page.run(['track:1']);
+        const width = await page.page.evaluate(() =>
+          document.querySelector('.dg-main canvas.dg-image').getBoundingClientRect().width);
+        // Start by the panel's button, so that the turning runs outside the
+        // test hook, then the menu's command meanwhile.
+        await page.page.locator('section:has(#Start_Button) .dg-caption').click({ position: { x: 8, y: 8 } });
+        await page.page.click('#Start_Button');
+        await (await openMenu(page)).locator('[data-command="3"]').click();
+        await page.run([]);
+        const zoomed = await page.page.evaluate(() =>
+          document.querySelector('.dg-main canvas.dg-image').getBoundingClientRect().width);
+        if (Math.abs(zoomed - 1.5 * width) > 1) throw new Error(`the picture is ${zoomed} pixels wide, not ${1.5 * width}`);
+        const found = differences(await desktopPicture(snapshot, 'CuboidSpin', ['track:1', 'press:Start_Button']),
+                                  await page.bitmap());
+        if (found.length > 0) throw new Error(`${found.length} pixels differ from the desktop's, first at ${found[0]}`);
       } finally {
         await page.close();
       }
