@@ -281,13 +281,21 @@ const cases = [
     },
   },
   {
-    name: 'NormalCuboid: "Print..." prints the picture alone, large',
+    name: 'NormalCuboid: "Print..." from the menu of a long press prints the picture alone, large',
     async run({ browser, site }) {
       const page = await openPage(browser, site, 'NormalCuboid.html');
       try {
         await page.run(['press:Start_Button']);
         await page.page.evaluate(() => { window.print = () => { window.dgPrinted = true; }; });
-        await (await openMenu(page)).locator('[data-command="2"]').click();
+        // The menu by a long press of a finger, as on a touch screen.
+        const box = await page.page.locator('.dg-main canvas.dg-image').boundingBox();
+        const touch = await page.page.context().newCDPSession(page.page);
+        await touch.send('Emulation.setTouchEmulationEnabled', { enabled: true });
+        const finger = [{ x: box.x + 30, y: box.y + 30 }];
+        await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: finger });
+        await page.page.locator('.dg-menu').waitFor();
+        await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        await page.page.locator('.dg-menu [data-command="2"]').click();
         await page.page.waitForFunction(() => window.dgPrinted === true);
         await page.page.emulateMedia({ media: 'print' });
         const shown = await page.page.evaluate(() => ({
