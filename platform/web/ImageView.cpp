@@ -4,6 +4,7 @@
 
 #include "platform/ImageView.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/Form.h"
@@ -41,8 +42,11 @@ void ImageWidget::Show() {
   // The page keeps the picture at actual size too (the test hook reads it).
   dg_keep_image(Id(), bitmap_->Data(), bitmap_->Width(), bitmap_->Height(), stride);
   UpdateZoomed(scale);
+  const PixelBox& box = zoomedChanged_;
+  if (box.Empty()) return;
   dg_put_zoomed(Id(), zoomed_.Data(), zoomed_.Width(), zoomed_.Height(),
-                static_cast<int>(zoomed_.Stride()));
+                static_cast<int>(zoomed_.Stride()), box.left, box.top, box.right, box.bottom);
+  zoomedChanged_ = {};
 }
 
 void ImageWidget::UpdateZoomed(double scale) {
@@ -54,8 +58,17 @@ void ImageWidget::UpdateZoomed(double scale) {
     zoomed_.Resize(width, height);
     zoomed_.Fill(kWhite);
     first = 0;
+    zoomedChanged_ = {0, 0, width, height};
   }
-  RasterRecord(*record_, scale, zoomed_, WebScaledTextRenderer(), first);
+  const PixelBox drawn = RasterRecord(*record_, scale, zoomed_, WebScaledTextRenderer(), first);
+  if (zoomedChanged_.Empty()) {
+    zoomedChanged_ = drawn;
+  } else if (!drawn.Empty()) {
+    zoomedChanged_ = {std::min(zoomedChanged_.left, drawn.left),
+                      std::min(zoomedChanged_.top, drawn.top),
+                      std::max(zoomedChanged_.right, drawn.right),
+                      std::max(zoomedChanged_.bottom, drawn.bottom)};
+  }
   zoomedScale_ = scale;
   zoomedEpoch_ = record_->Epoch();
   zoomedItems_ = record_->Items().size();

@@ -37,7 +37,8 @@ class ImageWidget : public Element {
 
  private:
   // Brings the zoomed picture up to the record at the scale: the new items
-  // only, or everything again when the record dropped or moved items.
+  // only, or everything again when the record dropped or moved items; what
+  // changed joins zoomedChanged_.
   void UpdateZoomed(double scale);
 
   ImageView view_{*this};
@@ -48,6 +49,7 @@ class ImageWidget : public Element {
   double zoomedScale_ = 0;
   std::uint64_t zoomedEpoch_ = 0;
   std::size_t zoomedItems_ = 0;
+  PixelBox zoomedChanged_;  // what the canvas has not shown yet
 };
 
 // Canvas text through the browser: a small sans-serif font near 8 points,

@@ -48,7 +48,8 @@ void dg_leave_page();
 void dg_picture_menu(int form, int image, const char* captions);
 double dg_device_pixel_ratio();
 void dg_keep_image(int id, const unsigned char* data, int width, int height, int stride);
-void dg_put_zoomed(int id, const unsigned char* data, int width, int height, int stride);
+void dg_put_zoomed(int id, const unsigned char* data, int width, int height, int stride,
+                   int left, int top, int right, int bottom);
 void dg_draw_text_sized(unsigned char* data, int width, int height, int stride, int x, int y,
                         const char* text, int font, int background, double points);
 void dg_download_png(const char* name, const unsigned char* data, int width, int height,

@@ -60,6 +60,7 @@ class Raster {
       if (!(left < right)) continue;
       const int from = std::max(0, FirstCentre(left));
       const int to = std::min(out_.Width(), FirstCentre(right));
+      if (from < to) Touch({from, row, to, row + 1});
       std::uint8_t* p = out_.ScanLine(row) + 3 * static_cast<std::ptrdiff_t>(from);
       for (int column = from; column < to; ++column, p += 3) {
         p[0] = colour.b;
@@ -68,6 +69,17 @@ class Raster {
       }
     }
   }
+
+  // Widens the box of the pixels set by the box.
+  void Touch(const PixelBox& box) {
+    if (changed_.Empty()) {
+      changed_ = box;
+      return;
+    }
+    changed_ = {std::min(changed_.left, box.left), std::min(changed_.top, box.top),
+                std::max(changed_.right, box.right), std::max(changed_.bottom, box.bottom)};
+  }
+  const PixelBox& Changed() const { return changed_; }
 
   void FillRect(double x, double y, double w, double h, Rgb colour) {
     FillConvex({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, colour);
@@ -130,6 +142,7 @@ class Raster {
  private:
   Bitmap& out_;
   double scale_;
+  PixelBox changed_;
 };
 
 bool SameStyle(const DrawingItem& a, const DrawingItem& b) {
@@ -217,6 +230,7 @@ class Painter : public RecordShapes {
   }
 
   void Text(const DrawingItem& item) override {
+    raster_.Touch({0, 0, out_.Width(), out_.Height()});
     if (text_)
       text_(out_, static_cast<int>(std::lround(item.from.x * scale_)),
             static_cast<int>(std::lround(item.from.y * scale_)), item.text, item.colour,
@@ -240,6 +254,8 @@ class Painter : public RecordShapes {
     }
   }
 
+  const PixelBox& Changed() const { return raster_.Changed(); }
+
  private:
   Bitmap& out_;
   Raster raster_;
@@ -258,10 +274,11 @@ void WalkRecord(const DrawingRecord& record, double scale, RecordShapes& shapes,
   walk.Flush();
 }
 
-void RasterRecord(const DrawingRecord& record, double scale, Bitmap& out,
-                  const ScaledTextRenderer& text, std::size_t first) {
+PixelBox RasterRecord(const DrawingRecord& record, double scale, Bitmap& out,
+                      const ScaledTextRenderer& text, std::size_t first) {
   Painter paint(out, scale, text);
   WalkRecord(record, scale, paint, first);
+  return paint.Changed();
 }
 
 }  // namespace platform

@@ -18,6 +18,7 @@
 
 #include "platform/core/Bitmap.h"
 #include "platform/core/DrawingRecord.h"
+#include "platform/core/PixelBox.h"
 
 namespace platform {
 
@@ -41,8 +42,9 @@ using ScaledTextRenderer = std::function<void(Bitmap& bitmap, int x, int y, std:
                                               Rgb font, Rgb background, double scale)>;
 
 // Paints the live items from index `first` on into `out`, which covers the
-// record at `scale` (its size the record's times the scale, rounded).
-void RasterRecord(const DrawingRecord& record, double scale, Bitmap& out,
+// record at `scale` (its size the record's times the scale, rounded); gives
+// the box of the pixels it may have set (a text's: the whole bitmap).
+PixelBox RasterRecord(const DrawingRecord& record, double scale, Bitmap& out,
                   const ScaledTextRenderer& text, std::size_t first = 0);
 
 }  // namespace platform

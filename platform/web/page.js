@@ -713,19 +713,29 @@ mergeInto(LibraryManager.library, {
     if (width <= 0 || height <= 0) return;
     DG.images[id] = DGPicture.imageData(DG.images[id], ptr, width, height, stride);
   },
-  // Shows the zoomed picture, in device pixels, on the canvas; its size on
-  // the page stays the one the module gave it.
+  // Shows the part left..right, top..bottom of the zoomed picture, in
+  // device pixels, on the canvas; its size on the page stays the one the
+  // module gave it.
   dg_put_zoomed__deps: ['$DG', '$DGPicture'],
-  dg_put_zoomed: function(id, ptr, width, height, stride) {
+  dg_put_zoomed: function(id, ptr, width, height, stride, left, top, right, bottom) {
     var el = DG.els[id];
     if (!el || width <= 0 || height <= 0) return;
-    if (el.width !== width || el.height !== height) {
+    var image = DGPicture.zoomed[id];
+    if (el.width !== width || el.height !== height || !image || image.width !== width ||
+        image.height !== height) {
       el.width = width;
       el.height = height;
+      image = DGPicture.zoomed[id] = new ImageData(width, height);
+      left = 0, top = 0, right = width, bottom = height;
     }
-    var image = DGPicture.imageData(DGPicture.zoomed[id], ptr, width, height, stride);
-    DGPicture.zoomed[id] = image;
-    el.getContext('2d').putImageData(image, 0, 0);
+    var out = new Uint32Array(image.data.buffer);
+    var bytes = HEAPU8;
+    for (var row = top; row < bottom; row++) {
+      var q = row * width + left;
+      for (var p = ptr + row * stride + 3 * left, end = p + 3 * (right - left); p < end; p += 3)
+        out[q++] = 0xff000000 | (bytes[p] << 16) | (bytes[p + 1] << 8) | bytes[p + 2];
+    }
+    el.getContext('2d').putImageData(image, 0, 0, left, top, right - left, bottom - top);
     DG.shown++;
   },
   // Canvas text as dg_draw_text draws it, in a font of the given points.

@@ -98,8 +98,9 @@ function differingShare(expected, actual) {
 // changes far more.
 const kZoomedShare = 0.01;
 
+// A zoom before the drawing (first) shows the picture growing at the zoom.
 const zoomCases = [
-  { program: 'NormalSphere', actions: ['press:Start_Button'], zoom: '2', scale: 1 },
+  { program: 'NormalSphere', actions: ['press:Start_Button'], zoom: '2', scale: 1, first: true },
   { program: 'PerspectiveCuboid', actions: ['press:Start_Button'], zoom: '1.5', scale: 1 },
   { program: 'NormalCuboid', actions: ['press:Start_Button'], zoom: '2', scale: 2 },
   { program: 'TriangleTurn', actions: ['press:Start_Button'], zoom: '3', scale: 1 },
@@ -147,14 +148,14 @@ function svgPoints(text) {
 
 const cases = [
   ...zoomCases.map((c) => ({
-    name: `${c.program} zoomed ${c.zoom}x at ${c.scale} device pixels a pixel: the desktop's view`,
+    name: `${c.program} zoomed ${c.zoom}x ${c.first ? 'before' : 'after'} drawing at ${c.scale} device pixels a pixel: the desktop's view`,
     async run({ browser, site, snapshot }) {
       const page = await openPage(browser, site, `${c.program}.html`, { scale: c.scale });
       try {
-        await page.run([...c.actions, `zoom:${c.zoom}`]);
-        const share = differingShare(
-          await desktopZoomed(snapshot, c.program, [...c.actions, `zoom:${c.zoom}`], c.scale),
-          await canvasPicture(page));
+        const zoomed = c.first ? [`zoom:${c.zoom}`, ...c.actions] : [...c.actions, `zoom:${c.zoom}`];
+        await page.run(zoomed);
+        const share = differingShare(await desktopZoomed(snapshot, c.program, zoomed, c.scale),
+                                     await canvasPicture(page));
         if (share > kZoomedShare)
           throw new Error(`${(share * 100).toFixed(2)} % of the pixels differ from the desktop's`);
         // The picture at actual size stays the desktop's bitmap (but for the
