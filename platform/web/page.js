@@ -813,6 +813,8 @@ mergeInto(LibraryManager.library, {
     picture.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(DG.text(svgPtr));
     holder.appendChild(picture);
     document.body.appendChild(holder);
+    // Gone once printed: the browser's own print shows the page again.
+    window.addEventListener('afterprint', function() { holder.remove(); }, {once: true});
     var print = function() { setTimeout(function() { window.print(); }, 0); };
     if (picture.complete) print();
     else picture.addEventListener('load', print, {once: true});
