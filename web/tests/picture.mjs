@@ -282,6 +282,36 @@ const cases = [
     },
   },
   {
+    name: 'NormalCuboid: "Copy picture" puts the bitmap on the clipboard as PNG',
+    async run({ browser, site }) {
+      const page = await openPage(browser, site, 'NormalCuboid.html');
+      try {
+        await page.page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+        await page.run(['press:Start_Button', 'zoom:2']);
+        await (await openMenu(page)).locator('[data-command="1"]').click();
+        await page.run([]);
+        const copied = await page.page.evaluate(async () => {
+          for (let tries = 0; tries < 50; tries++) {
+            const items = await navigator.clipboard.read();
+            if (items.length > 0 && items[0].types.includes('image/png')) {
+              const bytes = new Uint8Array(await (await items[0].getType('image/png')).arrayBuffer());
+              let text = '';
+              for (const b of bytes) text += String.fromCharCode(b);
+              return btoa(text);
+            }
+            await new Promise((resolve) => setTimeout(resolve, 100));
+          }
+          return '';
+        });
+        if (!copied) throw new Error('no PNG on the clipboard');
+        const found = differences(await page.bitmap(), decodePng(Buffer.from(copied, 'base64')));
+        if (found.length > 0) throw new Error(`the copy differs from the bitmap in ${found.length} pixels`);
+      } finally {
+        await page.close();
+      }
+    },
+  },
+  {
     name: 'NormalCuboid: "Print..." from the menu of a long press prints the picture alone, large',
     async run({ browser, site }) {
       const page = await openPage(browser, site, 'NormalCuboid.html');
