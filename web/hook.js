@@ -6,7 +6,7 @@
 //   dg.ready          resolves when the panel is usable;
 //   dg.run(actions)   applies the snapshot tool's actions (an array of
 //                     texts) and resolves to the lines they print;
-//   dg.bitmap()       the view's picture as shown: {width, height, rgb};
+//   dg.bitmap()       the view's picture at actual size: {width, height, rgb};
 //   dg.shown()        how many pictures were copied to a canvas so far.
 'use strict';
 
@@ -40,17 +40,18 @@ var Module = (function() {
     },
     shown: function() { return page ? page.shown : 0; },
     bitmap: function() {
+      // The picture at actual size, whatever the zoom: the page keeps it.
       var canvas = document.querySelector('.dg-main canvas.dg-image');
-      if (!canvas || canvas.width === 0) return {width: 0, height: 0, rgb: new Uint8Array(0)};
-      var g = canvas.getContext('2d', {willReadFrequently: true});
-      var rgba = g.getImageData(0, 0, canvas.width, canvas.height).data;
-      var rgb = new Uint8Array(canvas.width * canvas.height * 3);
+      var image = canvas && page && page.images[canvas.dgId];
+      if (!image) return {width: 0, height: 0, rgb: new Uint8Array(0)};
+      var rgba = image.data;
+      var rgb = new Uint8Array(image.width * image.height * 3);
       for (var i = 0, j = 0; i < rgba.length; i += 4, j += 3) {
         rgb[j] = rgba[i];
         rgb[j + 1] = rgba[i + 1];
         rgb[j + 2] = rgba[i + 2];
       }
-      return {width: canvas.width, height: canvas.height, rgb: rgb};
+      return {width: image.width, height: image.height, rgb: rgb};
     },
   };
 

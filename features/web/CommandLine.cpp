@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "features/PanelSettings.h"
+#include "features/web/PictureCommands.h"
 #include "features/web/TestHook.h"
 #include "platform/Form.h"
 #include "platform/web/Application.h"
@@ -21,6 +22,7 @@ int RunProgram(int argc, char** argv, CreateProgramFunction createProgram,
   Application application(argc, argv);
   application.SetProgramName(std::string(programName));
   createProgram(application);
+  for (const auto& form : application.Forms()) AddPictureCommands(*form);
   std::optional<PanelDefaults> defaults;
   if (const Form* panel = application.Panel()) defaults.emplace(*panel);
   application.Native().runActions = [&application, &defaults](std::string_view actions) {

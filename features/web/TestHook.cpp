@@ -4,17 +4,26 @@
 
 #include "features/web/TestHook.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <functional>
 #include <span>
 
 #include "features/PanelSettings.h"
+#include "features/web/PictureCommands.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/ImageView.h"
 #include "platform/core/DrawingRecord.h"
+#include "platform/web/Application.h"
 #include "platform/web/ControlWidgets.h"
 #include "platform/web/Element.h"
+#include "platform/web/ImageWidget.h"
+#include "platform/web/Page.h"
+#include "platform/web/TurnInput.h"
 #include "platform/web/Translation.h"
 #include "settings/core/Settings.h"
 
@@ -97,6 +106,134 @@ bool PrintTexts(Application& app, std::string_view, std::string& out, std::strin
   return true;
 }
 
+bool ReadInt(std::string_view text, int& value) {
+  const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+  return parsed.ec == std::errc() && parsed.ptr == text.data() + text.size();
+}
+
+// Lets events and timers run for ms milliseconds, as the snapshot tool
+// does between the moves of a drag.
+void RunFor(Application& app, double ms) {
+  const double end = dg_now_ms() + ms;
+  for (double now = dg_now_ms(); now < end; now = dg_now_ms()) {
+    app.Native().GiveTurn(std::max(1, static_cast<int>(std::ceil(end - now))));
+    app.Native().DispatchQueued(app);
+  }
+}
+
+// A gesture over the main window's view with the argument after an
+// optional "shift:" (fine turning); false when the argument is not its own.
+using Gesture = bool (*)(Application& app, TurnInput& turn, std::string_view arg, bool fine);
+
+constexpr int kMoveStep = 10;    // pixels between two moves of a drag, as the snapshot tool's
+constexpr int kMoveWaitMs = 20;  // longer than a screen refresh: every move gets its frame
+
+bool Drag(Application& app, TurnInput& turn, std::string_view arg, bool fine) {
+  const auto comma = arg.find(',');
+  int dx = 0, dy = 0;
+  if (comma == std::string_view::npos || !ReadInt(arg.substr(0, comma), dx) ||
+      !ReadInt(arg.substr(comma + 1), dy))
+    return false;
+  const int steps = std::max(1, (std::max(std::abs(dx), std::abs(dy)) + kMoveStep - 1) / kMoveStep);
+  int x = 0, y = 0;
+  for (int k = 1; k <= steps; ++k) {
+    const int nextX = dx * k / steps, nextY = dy * k / steps;
+    if (nextX != x || nextY != y) turn.Drag(nextX - x, nextY - y, fine);
+    x = nextX;
+    y = nextY;
+    RunFor(app, kMoveWaitMs);
+  }
+  turn.End();
+  app.ProcessMessages();
+  return true;
+}
+
+bool Wheel(Application& app, TurnInput& turn, std::string_view arg, bool /*fine*/) {
+  constexpr int kNotch = 120;  // eighths of a degree
+  int notches = 0;
+  if (!ReadInt(arg, notches)) return false;
+  turn.Wheel(kNotch * notches);
+  app.ProcessMessages();
+  return true;
+}
+
+bool Key(Application& app, TurnInput& turn, std::string_view arg, bool fine) {
+  // TurnInput's numbers of the keys.
+  constexpr std::string_view kKeys[] = {"Left", "Right", "Up", "Down", "PageUp", "PageDown"};
+  const auto* found = std::find(std::begin(kKeys), std::end(kKeys), arg);
+  if (found == std::end(kKeys)) return false;
+  turn.Key(static_cast<int>(found - std::begin(kKeys)) + 1, fine);
+  app.ProcessMessages();
+  return true;
+}
+
+// A view that does not turn.
+class NoTurning : public ViewInput {
+ public:
+  void OnTurn(double, double) override {}
+  void OnDistance(double) override {}
+  void OnRelease() override {}
+};
+
+// Applies the gesture to the main window's view; a view that does not turn
+// takes it without effect, as the desktop's does.
+bool ApplyGesture(Application& app, std::string_view verb, std::string_view arg, std::string& why,
+                  Gesture gesture) {
+  Form* form = app.MainForm();
+  if (form == nullptr) return why = "no view window for " + std::string(verb), false;
+  const bool fine = arg.substr(0, 6) == "shift:";
+  if (fine) arg.remove_prefix(6);
+  ImageView* image = form->PictureImage();
+  TurnInput* turn = image == nullptr ? nullptr : image->Widget().Turning();
+  NoTurning none;
+  TurnInput still(none);
+  if (!gesture(app, turn != nullptr ? *turn : still, arg, fine))
+    return why = "unknown " + std::string(verb) + " argument: " + std::string(arg), false;
+  return true;
+}
+
+bool DragView(Application& app, std::string_view arg, std::string& /*out*/, std::string& why) {
+  return ApplyGesture(app, "drag", arg, why, Drag);
+}
+
+bool TurnWheel(Application& app, std::string_view arg, std::string& /*out*/, std::string& why) {
+  return ApplyGesture(app, "wheel", arg, why, Wheel);
+}
+
+bool PressKey(Application& app, std::string_view arg, std::string& /*out*/, std::string& why) {
+  return ApplyGesture(app, "key", arg, why, Key);
+}
+
+// A number of digits with an optional point and digits, read without the
+// locale; false for anything else.
+bool ReadDecimal(std::string_view text, double& value) {
+  const auto point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
+  const auto digits = [](std::string_view t) {
+    return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (whole.empty() || !digits(whole) || !digits(fraction) ||
+      (point != std::string_view::npos && fraction.empty()) || whole.size() > 6)
+    return false;
+  value = 0;
+  for (const char c : whole) value = value * 10 + (c - '0');
+  double unit = 1;
+  for (const char c : fraction) value += (c - '0') * (unit /= 10);
+  return true;
+}
+
+// The zoom of the main window's picture, as its menu sets it.
+bool ZoomView(Application& app, std::string_view arg, std::string& /*out*/, std::string& why) {
+  double k = 0;
+  Form* form = app.MainForm();
+  if (!ReadDecimal(arg, k) || form == nullptr || form->PictureImage() == nullptr)
+    return why = "cannot zoom by " + std::string(arg), false;
+  SetPictureZoom(*form, k);
+  app.ProcessMessages();
+  return true;
+}
+
 struct Named {
   std::string_view name;
   Verb verb;
@@ -104,7 +241,8 @@ struct Named {
 constexpr Named kVerbs[] = {
     {"leave", LeaveField}, {"enter", EnterField}, {"check", CheckRadio},
     {"track", SetTrack},   {"press", PressButton}, {"print", PrintField},
-    {"texts", PrintTexts},
+    {"texts", PrintTexts}, {"drag", DragView}, {"wheel", TurnWheel},
+    {"key", PressKey},     {"zoom", ZoomView},
 };
 
 bool Apply(Application& app, std::string_view action, std::string& out, std::string& why) {

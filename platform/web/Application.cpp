@@ -119,6 +119,9 @@ void Application::Toolkit::Dispatch(Application& app, const int (&event)[5]) {
     case page::kTurnEnd:
       if (TurnInput* turn = element.Turning()) turn->End();
       break;
+    case page::kCommand:
+      element.OnCommand(a);
+      break;
     default:
       break;
   }

@@ -10,6 +10,7 @@
 // with it. The page's events for it arrive through the application's queue
 // (platform/web/Application.h) and call its handlers.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,6 +62,11 @@ class Element {
   virtual void OnLeave() {}
   virtual void OnEnterKey() {}
   virtual void OnClose() {}
+  // A command of the element's menu, by its number.
+  void SetOnCommand(std::function<void(int)> onCommand) { onCommand_ = std::move(onCommand); }
+  void OnCommand(int command) {
+    if (onCommand_) onCommand_(command);
+  }
   // Drags, the wheel and keys over the element turn a view through input
   // (a view window's panel and image).
   void SetTurnInput(TurnInput* input) { turn_ = input; }
@@ -72,6 +78,7 @@ class Element {
   Bounds bounds_;
   bool visible_ = true;
   TurnInput* turn_ = nullptr;
+  std::function<void(int)> onCommand_;
   std::vector<std::unique_ptr<Element>> children_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/ImageView.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/Form.h"
@@ -32,12 +33,50 @@ void ImageWidget::Unshown() {
 }
 
 void ImageWidget::Show() {
-  dg_put_image(Id(), bitmap_->Data(), bitmap_->Width(), bitmap_->Height(),
-               static_cast<int>(bitmap_->Stride()));
+  const int stride = static_cast<int>(bitmap_->Stride());
+  const double scale = zoom_ * dg_device_pixel_ratio();
+  if (record_ == nullptr || zoom_ == 1) {
+    dg_put_image(Id(), bitmap_->Data(), bitmap_->Width(), bitmap_->Height(), stride);
+    return;
+  }
+  // The page keeps the picture at actual size too (the test hook reads it).
+  dg_keep_image(Id(), bitmap_->Data(), bitmap_->Width(), bitmap_->Height(), stride);
+  UpdateZoomed(scale);
+  const PixelBox& box = zoomedChanged_;
+  if (box.Empty()) return;
+  dg_put_zoomed(Id(), zoomed_.Data(), zoomed_.Width(), zoomed_.Height(),
+                static_cast<int>(zoomed_.Stride()), box.left, box.top, box.right, box.bottom);
+  zoomedChanged_ = {};
+}
+
+void ImageWidget::UpdateZoomed(double scale) {
+  const int width = static_cast<int>(record_->Width() * scale + 0.5);
+  const int height = static_cast<int>(record_->Height() * scale + 0.5);
+  std::size_t first = zoomedItems_;
+  if (zoomed_.Width() != width || zoomed_.Height() != height || zoomedScale_ != scale ||
+      zoomedEpoch_ != record_->Epoch() || first > record_->Items().size()) {
+    zoomed_.Resize(width, height);
+    zoomed_.Fill(kWhite);
+    first = 0;
+    zoomedChanged_ = {0, 0, width, height};
+  }
+  const PixelBox drawn = RasterRecord(*record_, scale, zoomed_, WebScaledTextRenderer(), first);
+  if (zoomedChanged_.Empty()) {
+    zoomedChanged_ = drawn;
+  } else if (!drawn.Empty()) {
+    zoomedChanged_ = {std::min(zoomedChanged_.left, drawn.left),
+                      std::min(zoomedChanged_.top, drawn.top),
+                      std::max(zoomedChanged_.right, drawn.right),
+                      std::max(zoomedChanged_.bottom, drawn.bottom)};
+  }
+  zoomedScale_ = scale;
+  zoomedEpoch_ = record_->Epoch();
+  zoomedItems_ = record_->Items().size();
 }
 
 void ImageWidget::SetZoom(double k) {
-  zoom_ = k;
+  zoom_ = record_ == nullptr ? 1 : k;
+  zoomedScale_ = 0;
   FitBitmap();
 }
 
@@ -82,6 +121,17 @@ TextRenderer WebTextRenderer() {
     const std::string terminated(text);
     dg_draw_text(bitmap.Data(), bitmap.Width(), bitmap.Height(), static_cast<int>(bitmap.Stride()),
                  x, y, terminated.c_str(), font.CanvasValue(), background.CanvasValue());
+  };
+}
+
+ScaledTextRenderer WebScaledTextRenderer() {
+  return [](Bitmap& bitmap, int x, int y, std::string_view text, Rgb font, Rgb background,
+            double scale) {
+    if (bitmap.Width() == 0 || bitmap.Height() == 0 || text.empty()) return;
+    const std::string terminated(text);
+    dg_draw_text_sized(bitmap.Data(), bitmap.Width(), bitmap.Height(),
+                       static_cast<int>(bitmap.Stride()), x, y, terminated.c_str(),
+                       font.CanvasValue(), background.CanvasValue(), 8 * scale);
   };
 }
 

@@ -6,12 +6,16 @@
 // The canvas of an image view (platform/ImageView.h). The browser shows
 // nothing until the module gives it its turn, so a repaint only asks to be
 // shown, and the bitmap is copied to the canvas once at the next turn,
-// however many curves were drawn since.
+// however many curves were drawn since. Zoomed, or on a screen of more
+// than one device pixel per pixel, the canvas holds the record painted at
+// the zoom times the device pixel ratio (platform/web/RecordRaster.h); at 1x
+// it holds the bitmap, which the page enlarges in whole device pixels.
 
 #include "platform/ImageView.h"
 #include "platform/core/Bitmap.h"
 #include "platform/core/DrawingRecord.h"
 #include "platform/web/Element.h"
+#include "platform/web/RecordRaster.h"
 
 namespace platform {
 
@@ -32,14 +36,26 @@ class ImageWidget : public Element {
   double Zoom() const { return zoom_; }
 
  private:
+  // Brings the zoomed picture up to the record at the scale: the new items
+  // only, or everything again when the record dropped or moved items; what
+  // changed joins zoomedChanged_.
+  void UpdateZoomed(double scale);
+
   ImageView view_{*this};
   const Bitmap* bitmap_;
   const DrawingRecord* record_ = nullptr;
   double zoom_ = 1;
+  Bitmap zoomed_;  // the record painted at zoomedScale_
+  double zoomedScale_ = 0;
+  std::uint64_t zoomedEpoch_ = 0;
+  std::size_t zoomedItems_ = 0;
+  PixelBox zoomedChanged_;  // what the canvas has not shown yet
 };
 
 // Canvas text through the browser: a small sans-serif font near 8 points,
 // opaque on the background colour, placed by its top-left corner.
 TextRenderer WebTextRenderer();
+// The same, the font scaled.
+ScaledTextRenderer WebScaledTextRenderer();
 
 }  // namespace platform

@@ -44,6 +44,19 @@ int dg_error_is_open();
 void dg_ready();
 void dg_run_done(int run, const char* output);
 void dg_leave_page();
+// The picture commands (page.js, their block).
+void dg_picture_menu(int form, int image, const char* captions);
+double dg_device_pixel_ratio();
+void dg_keep_image(int id, const unsigned char* data, int width, int height, int stride);
+void dg_put_zoomed(int id, const unsigned char* data, int width, int height, int stride,
+                   int left, int top, int right, int bottom);
+void dg_draw_text_sized(unsigned char* data, int width, int height, int stride, int x, int y,
+                        const char* text, int font, int background, double points);
+void dg_download_png(const char* name, const unsigned char* data, int width, int height,
+                     int stride);
+void dg_download_text(const char* name, const char* text, const char* type);
+void dg_copy_png(const unsigned char* data, int width, int height, int stride);
+void dg_print_picture(const char* svg, const char* title);
 }
 
 namespace platform::page {
@@ -61,6 +74,7 @@ enum EventKind {
   kTimer = 9,
   kRun = 10,
   kWake = 11,
+  kCommand = 12,  // a command of a form's menu: a is its number
 };
 
 }  // namespace platform::page

@@ -570,3 +570,253 @@ mergeInto(LibraryManager.library, {
     window.location.href = 'index.html';
   },
 });
+
+// The picture commands of a view window (features/web/PictureCommands.cpp):
+// its right-click menu (a long press on a touch screen) and shortcuts, the
+// picture zoomed, the downloads, the clipboard and the print. A command
+// only queues its number for the form, as every event does.
+mergeInto(LibraryManager.library, {
+  $DGPicture: {
+    COMMAND: 12,
+    // Command numbers, as features/web/PictureCommands.cpp reads them.
+    SAVE: 0, COPY: 1, PRINT: 2, ZOOM_IN: 3, ZOOM_OUT: 4, ACTUAL: 5, SAVE_PNG: 6, SAVE_SVG: 7,
+    LONG_PRESS_MS: 500,
+    zoomed: {},  // ImageData of the zoomed picture per canvas id
+    // An ImageData of the rows of a 24-bit bitmap (blue, green, red).
+    imageData: function(image, ptr, width, height, stride) {
+      if (!image || image.width !== width || image.height !== height)
+        image = new ImageData(width, height);
+      var out = new Uint32Array(image.data.buffer);
+      var bytes = HEAPU8;
+      for (var row = 0, q = 0; row < height; row++) {
+        for (var p = ptr + row * stride, end = p + 3 * width; p < end; p += 3)
+          out[q++] = 0xff000000 | (bytes[p] << 16) | (bytes[p + 1] << 8) | bytes[p + 2];
+      }
+      return image;
+    },
+    // A PNG of the bitmap (lossless), to `done` as a Blob.
+    png: function(ptr, width, height, stride, done) {
+      var canvas = document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      canvas.getContext('2d').putImageData(DGPicture.imageData(null, ptr, width, height, stride), 0, 0);
+      canvas.toBlob(done, 'image/png');
+    },
+    download: function(blob, name) {
+      var link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = name;
+      link.style.display = 'none';
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
+    },
+  },
+
+  dg_picture_menu__deps: ['$DG', '$DGPicture'],
+  dg_picture_menu: function(formId, imageId, captionsPtr) {
+    // Save, copy, print, zoom in, zoom out, actual size, then the two
+    // formats that saving offers.
+    var captions = DG.text(captionsPtr).split('\n');
+    var form = DG.els[formId], image = DG.els[imageId];
+    var command = function(n) { DG.push({k: DGPicture.COMMAND, id: formId, a: n, b: 0}); };
+    var menu = null;
+    var close = function() {
+      if (!menu) return;
+      menu.remove();
+      menu = null;
+      document.removeEventListener('pointerdown', outside, true);
+    };
+    var outside = function(e) { if (menu && !menu.contains(e.target)) close(); };
+    var fill = function(entries) {
+      menu.textContent = '';
+      entries.forEach(function(entry) {
+        var item = document.createElement('button');
+        item.type = 'button';
+        item.className = 'dg-menu-item';
+        item.setAttribute('role', 'menuitem');
+        item.textContent = captions[entry];
+        item.dataset.command = String(entry);
+        item.addEventListener('click', function() {
+          if (entry === DGPicture.SAVE) {
+            fill([DGPicture.SAVE_PNG, DGPicture.SAVE_SVG]);
+            return;
+          }
+          close();
+          command(entry);
+        });
+        menu.appendChild(item);
+      });
+      menu.firstChild.focus();
+    };
+    var open = function(x, y, entries) {
+      close();
+      menu = document.createElement('div');
+      menu.className = 'dg-menu';
+      menu.setAttribute('role', 'menu');
+      menu.style.left = x + 'px';
+      menu.style.top = y + 'px';
+      menu.style.zIndex = String(++DG.top);
+      menu.addEventListener('keydown', function(e) { if (e.key === 'Escape') close(); });
+      document.body.appendChild(menu);
+      fill(entries);
+      document.addEventListener('pointerdown', outside, true);
+    };
+    var all = [DGPicture.SAVE, DGPicture.COPY, DGPicture.PRINT, DGPicture.ZOOM_IN,
+               DGPicture.ZOOM_OUT, DGPicture.ACTUAL];
+    form.addEventListener('contextmenu', function(e) {
+      e.preventDefault();
+      open(e.clientX, e.clientY, all);
+    });
+    // A long press without moving opens the menu on a touch screen.
+    var press = null;
+    image.addEventListener('pointerdown', function(e) {
+      if (e.pointerType !== 'touch') return;
+      var at = {x: e.clientX, y: e.clientY};
+      press = {at: at, timer: setTimeout(function() { press = null; open(at.x, at.y, all); },
+                                         DGPicture.LONG_PRESS_MS)};
+    });
+    var cancel = function(e) {
+      if (!press) return;
+      if (e.type === 'pointermove' && Math.abs(e.clientX - press.at.x) < 10 &&
+          Math.abs(e.clientY - press.at.y) < 10)
+        return;
+      clearTimeout(press.timer);
+      press = null;
+    };
+    ['pointermove', 'pointerup', 'pointercancel'].forEach(function(type) {
+      image.addEventListener(type, cancel);
+    });
+    // The desktop's shortcuts, anywhere in the window.
+    form.addEventListener('keydown', function(e) {
+      if (!(e.ctrlKey || e.metaKey) || e.altKey) return;
+      var keys = {s: -1, c: DGPicture.COPY, p: DGPicture.PRINT, '+': DGPicture.ZOOM_IN,
+                  '=': DGPicture.ZOOM_IN, '-': DGPicture.ZOOM_OUT, '0': DGPicture.ACTUAL};
+      var key = e.key.toLowerCase();
+      if (!(key in keys)) return;
+      e.preventDefault();
+      if (keys[key] < 0) {
+        var box = image.getBoundingClientRect();
+        open(box.left + 8, box.top + 8, [DGPicture.SAVE_PNG, DGPicture.SAVE_SVG]);
+      } else {
+        command(keys[key]);
+      }
+    });
+  },
+  dg_device_pixel_ratio: function() {
+    return window.devicePixelRatio || 1;
+  },
+  // Keeps the picture at actual size for the test hook without showing it.
+  dg_keep_image__deps: ['$DG', '$DGPicture'],
+  dg_keep_image: function(id, ptr, width, height, stride) {
+    if (width <= 0 || height <= 0) return;
+    DG.images[id] = DGPicture.imageData(DG.images[id], ptr, width, height, stride);
+  },
+  // Shows the part left..right, top..bottom of the zoomed picture, in
+  // device pixels, on the canvas; its size on the page stays the one the
+  // module gave it.
+  dg_put_zoomed__deps: ['$DG', '$DGPicture'],
+  dg_put_zoomed: function(id, ptr, width, height, stride, left, top, right, bottom) {
+    var el = DG.els[id];
+    if (!el || width <= 0 || height <= 0) return;
+    var image = DGPicture.zoomed[id];
+    if (el.width !== width || el.height !== height || !image || image.width !== width ||
+        image.height !== height) {
+      el.width = width;
+      el.height = height;
+      image = DGPicture.zoomed[id] = new ImageData(width, height);
+      left = 0, top = 0, right = width, bottom = height;
+    }
+    var out = new Uint32Array(image.data.buffer);
+    var bytes = HEAPU8;
+    for (var row = top; row < bottom; row++) {
+      var q = row * width + left;
+      for (var p = ptr + row * stride + 3 * left, end = p + 3 * (right - left); p < end; p += 3)
+        out[q++] = 0xff000000 | (bytes[p] << 16) | (bytes[p + 1] << 8) | bytes[p + 2];
+    }
+    el.getContext('2d').putImageData(image, 0, 0, left, top, right - left, bottom - top);
+    DG.shown++;
+  },
+  // Canvas text as dg_draw_text draws it, in a font of the given points.
+  dg_draw_text_sized__deps: ['$DG'],
+  dg_draw_text_sized: function(ptr, width, height, stride, x, y, textPtr, font, background, points) {
+    var text = DG.text(textPtr);
+    if (!DG.textCanvas) DG.textCanvas = document.createElement('canvas');
+    var c = DG.textCanvas;
+    var g = c.getContext('2d', {willReadFrequently: true});
+    var face = points + 'pt "DejaVu Sans", sans-serif';
+    g.font = face;
+    var m = g.measureText(text);
+    var w = Math.max(1, Math.ceil(m.width));
+    var h = Math.max(1, Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent));
+    c.width = w;
+    c.height = h;
+    var color = function(v) {
+      return 'rgb(' + (v & 255) + ',' + ((v >> 8) & 255) + ',' + ((v >> 16) & 255) + ')';
+    };
+    g.font = face;
+    g.fillStyle = color(background);
+    g.fillRect(0, 0, w, h);
+    g.fillStyle = color(font);
+    g.textBaseline = 'top';
+    g.fillText(text, 0, 0);
+    var data = g.getImageData(0, 0, w, h).data;
+    for (var row = 0; row < h; row++) {
+      var ty = y + row;
+      if (ty < 0 || ty >= height) continue;
+      for (var col = 0; col < w; col++) {
+        var tx = x + col;
+        if (tx < 0 || tx >= width) continue;
+        var p = ptr + ty * stride + tx * 3, q = (row * w + col) * 4;
+        HEAPU8[p] = data[q + 2];
+        HEAPU8[p + 1] = data[q + 1];
+        HEAPU8[p + 2] = data[q];
+      }
+    }
+  },
+  dg_download_png__deps: ['$DG', '$DGPicture'],
+  dg_download_png: function(namePtr, ptr, width, height, stride) {
+    var name = DG.text(namePtr);
+    DGPicture.png(ptr, width, height, stride, function(blob) {
+      if (blob) DGPicture.download(blob, name);
+    });
+  },
+  dg_download_text__deps: ['$DG', '$DGPicture'],
+  dg_download_text: function(namePtr, textPtr, typePtr) {
+    DGPicture.download(new Blob([DG.text(textPtr)], {type: DG.text(typePtr)}), DG.text(namePtr));
+  },
+  // The PNG to the clipboard where the browser allows it (a secure page);
+  // elsewhere the command does nothing.
+  dg_copy_png__deps: ['$DG', '$DGPicture'],
+  dg_copy_png: function(ptr, width, height, stride) {
+    if (!window.isSecureContext || !navigator.clipboard || !window.ClipboardItem) return;
+    var blob = new Promise(function(resolve) {
+      DGPicture.png(ptr, width, height, stride, resolve);
+    });
+    navigator.clipboard.write([new ClipboardItem({'image/png': blob})]).catch(function(e) {
+      console.warn('the picture was not copied: ' + e.message);
+    });
+  },
+  // The browser's print of the picture alone (style.css: @media print),
+  // once the module's handler has returned.
+  dg_print_picture__deps: ['$DG'],
+  dg_print_picture: function(svgPtr, titlePtr) {
+    var old = document.getElementById('dg-print');
+    if (old) old.remove();
+    var holder = document.createElement('div');
+    holder.id = 'dg-print';
+    var picture = document.createElement('img');
+    picture.alt = DG.text(titlePtr);
+    // A data URL: the page's content security policy takes images from the
+    // site and data URLs only.
+    picture.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(DG.text(svgPtr));
+    holder.appendChild(picture);
+    document.body.appendChild(holder);
+    // Gone once printed: the browser's own print shows the page again.
+    window.addEventListener('afterprint', function() { holder.remove(); }, {once: true});
+    var print = function() { setTimeout(function() { window.print(); }, 0); };
+    if (picture.complete) print();
+    else picture.addEventListener('load', print, {once: true});
+  },
+});

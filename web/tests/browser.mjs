@@ -15,11 +15,12 @@ export async function launch() {
   });
 }
 
-// Opens PROGRAM.html (or another page of the site) and waits for its panel.
-// The site's service worker is blocked unless asked for: it would store the
-// whole site for every case.
-export async function openPage(browser, site, path, { wait = true, serviceWorkers = false } = {}) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 900 },
+// Opens PROGRAM.html (or another page of the site) and waits for its panel;
+// `scale` device pixels to a pixel. The site's service worker is blocked
+// unless asked for: it would store the whole site for every case.
+export async function openPage(browser, site, path,
+                               { wait = true, scale = 1, serviceWorkers = false } = {}) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, deviceScaleFactor: scale,
                                              serviceWorkers: serviceWorkers ? 'allow' : 'block' });
   const page = await context.newPage();
   const faults = [];

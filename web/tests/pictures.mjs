@@ -22,7 +22,7 @@ function programs(source) {
 }
 
 // A text's box, as wide as any font of the two could draw it.
-function textBoxes(lines) {
+export function textBoxes(lines) {
   return lines
     .filter((line) => line.startsWith('text '))
     .map((line) => {

@@ -9,6 +9,7 @@
 // waits, on the browser, the snapshot tool or an animation.
 import { resolve } from 'node:path';
 import { launch } from './browser.mjs';
+import { pictureCommandCases } from './picture.mjs';
 import { pictureCases } from './pictures.mjs';
 import { scenarioCases } from './scenarios.mjs';
 import { serve } from './server.mjs';
@@ -19,7 +20,7 @@ if (!snapshot) {
   process.exit(2);
 }
 const source = resolve(sourceDir);
-const cases = [...pictureCases(source), ...scenarioCases(source)]
+const cases = [...pictureCases(source), ...scenarioCases(source), ...pictureCommandCases()]
   .filter((c) => !filter || c.name.includes(filter));
 
 const server = await serve(resolve(siteDir));
