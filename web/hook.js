@@ -76,12 +76,22 @@ var Module = (function() {
   }
   var chosen = language();
   document.documentElement.lang = chosen;
-  // The module starts once the catalogue is there.
+  // The module starts once the catalogue and the list of the program's
+  // examples (its File menu's) are there.
   var catalogue = chosen === 'en' ? Promise.resolve(null) :
       fetch(chosen + '.json').then(function(r) { return r.ok ? r.json() : null; })
           .catch(function() { return null; });
-  catalogue.then(function(texts) {
+  var examples = fetch('examples/' + encodeURIComponent(document.body.dataset.program || '') +
+                       '/index.json')
+      .then(function(r) { return r.ok ? r.text() : '[]'; })
+      .catch(function() { return '[]'; });
+  // A link to this page with other settings, followed from here, opens it
+  // afresh: the settings are read as the page starts.
+  window.addEventListener('hashchange', function() { window.location.reload(); });
+  Promise.all([catalogue, examples]).then(function(all) {
+    var texts = all[0];
     module.dgCatalogue = texts;
+    module.dgExamples = all[1];
     var script = document.createElement('script');
     script.src = 'dg.js';
     document.body.appendChild(script);

@@ -3,13 +3,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main program of a program page: the page names the program; its
-// forms are made, the test hook is installed and the message loop runs.
+// forms are made, the panel gets its File menu, a link's settings fill it
+// (and may press "Start"), the test hook is installed and the message loop
+// runs.
 
 #include "features/CommandLine.h"
 
 #include <optional>
 
 #include "features/PanelSettings.h"
+#include "features/web/Menus.h"
 #include "features/web/TestHook.h"
 #include "platform/Form.h"
 #include "platform/web/Application.h"
@@ -22,7 +25,14 @@ int RunProgram(int argc, char** argv, CreateProgramFunction createProgram,
   application.SetProgramName(std::string(programName));
   createProgram(application);
   std::optional<PanelDefaults> defaults;
-  if (const Form* panel = application.Panel()) defaults.emplace(*panel);
+  FileMenu* menu = nullptr;
+  if (Form* panel = application.Panel()) {
+    defaults.emplace(*panel);
+    menu = &FileMenu::Attach(*panel, std::string(programName));
+  }
+  // Before the panel is usable: the page is ready once the link is applied
+  // (or refused) and its drawing has ended.
+  if (menu != nullptr) menu->OpenLink(PageFragment());
   application.Native().runActions = [&application, &defaults](std::string_view actions) {
     return RunTestActions(application, defaults ? &*defaults : nullptr, actions);
   };
