@@ -15,10 +15,13 @@ export async function launch() {
   });
 }
 
-// Opens PROGRAM.html (or another page of the site) and waits for its panel.
-export async function openPage(browser, site, path, { wait = true } = {}) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+// Opens PROGRAM.html (or another page of the site) and waits for its panel;
+// contextOptions add to the browser context's (touch, permissions), and
+// prepare(page) runs before the page is opened (routes, scripts).
+export async function openPage(browser, site, path, { wait = true, contextOptions = {}, prepare } = {}) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, ...contextOptions });
   const page = await context.newPage();
+  if (prepare) await prepare(page);
   const faults = [];
   page.on('console', (m) => { if (m.type() === 'error') faults.push(`console: ${m.text()}`); });
   page.on('pageerror', (e) => faults.push(`page error: ${e.message}`));
@@ -30,6 +33,7 @@ export async function openPage(browser, site, path, { wait = true } = {}) {
   return {
     page,
     faults,
+    context,
     run: (actions) => page.evaluate((a) => window.dg.run(a), actions),
     bitmap: async () => {
       // Base64 crosses to node far faster than an array of numbers.

@@ -12,6 +12,7 @@ import { launch } from './browser.mjs';
 import { pictureCases } from './pictures.mjs';
 import { scenarioCases } from './scenarios.mjs';
 import { serve } from './server.mjs';
+import { settingsCases } from './settings.mjs';
 
 const [siteDir, sourceDir, snapshot, filter] = process.argv.slice(2);
 if (!snapshot) {
@@ -19,7 +20,7 @@ if (!snapshot) {
   process.exit(2);
 }
 const source = resolve(sourceDir);
-const cases = [...pictureCases(source), ...scenarioCases(source)]
+const cases = [...pictureCases(source), ...scenarioCases(source), ...settingsCases(source)]
   .filter((c) => !filter || c.name.includes(filter));
 
 const server = await serve(resolve(siteDir));
