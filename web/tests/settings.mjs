@@ -326,7 +326,7 @@ function hostileLinkCases() {
 function htmlCases() {
   return [
     {
-      name: 'NormalSphere: titles with HTML from files, links and the examples\' list stay text',
+      name: 'NormalSphere: titles with HTML from a link, a dropped file and the examples\' list stay text',
       run: async ({ browser, site }) => {
         const title = '<img src="x" onerror="window.injected = 1"><b>bold</b>';
         const document = JSON.stringify({ program: 'NormalSphere', format: 1, title, description: title,
@@ -344,8 +344,16 @@ function htmlCases() {
           const shown = await page.page.locator('.dg-submenu .dg-menu-item').first().textContent();
           if (shown !== title) throw new Error(`the example's title is shown as "${shown}"`);
           await page.page.keyboard.press('Escape');
-          await openFile(page, { name: 'html.json', buffer: Buffer.from(document, 'utf8') });
-          await awaitPanel(page, { EditAlfa: '33' }, 'the file');
+          // The file dropped onto the panel this time.
+          await page.run(['reset:']);
+          await page.page.evaluate((text) => {
+            const data = new DataTransfer();
+            data.items.add(new File([text], 'html.json', { type: 'application/json' }));
+            const panel = document.querySelector('.dg-menubar').parentNode;
+            for (const type of ['dragenter', 'dragover', 'drop'])
+              panel.dispatchEvent(new DragEvent(type, { dataTransfer: data, bubbles: true, cancelable: true }));
+          }, document);
+          await awaitPanel(page, { EditAlfa: '33' }, 'the dropped file');
           const saved = await saveFile(page);
           if (JSON.parse(saved.buffer.toString('utf8')).title !== title)
             throw new Error('the title was not kept as it was');
