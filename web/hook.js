@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A program page's start and its test hook, window.dg:
-//   dg.ready          resolves when the panel is usable;
+//   dg.ready          resolves when the panel is usable (a link's settings
+//                     applied, and drawn when the link asks for it);
 //   dg.run(actions)   applies the snapshot tool's actions (an array of
 //                     texts) and resolves to the lines they print;
 //   dg.bitmap()       the view's picture as shown: {width, height, rgb};

@@ -4,8 +4,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Writes the site's pages: the list of programs and a page per program,
-from packaging/programs.txt; copies the style, the hook and the default
-pictures beside them. Usage: make_site.py SOURCE_DIR SITE_DIR"""
+from packaging/programs.txt; copies the style, the hook, the default
+pictures and the examples (with a list of each program's) beside them.
+Usage: make_site.py SOURCE_DIR SITE_DIR"""
 
 import html
 import json
