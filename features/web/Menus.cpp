@@ -53,8 +53,16 @@ class MenuBarElement : public Element {
 
 namespace {
 
-// The context of the desktop's File menu, so that its translations serve.
+// The captions in the context of the desktop's File menu, so that its
+// translations serve.
 constexpr char kContext[] = "SettingsMenu";
+constexpr const char* kFile = QT_TRANSLATE_NOOP("SettingsMenu", "&File");
+constexpr const char* kOpen = QT_TRANSLATE_NOOP("SettingsMenu", "&Open settings...");
+constexpr const char* kSave = QT_TRANSLATE_NOOP("SettingsMenu", "&Save settings as...");
+constexpr const char* kExamples = QT_TRANSLATE_NOOP("SettingsMenu", "&Examples");
+constexpr const char* kLink = QT_TRANSLATE_NOOP("SettingsMenu", "Copy link");
+constexpr const char* kReset = QT_TRANSLATE_NOOP("SettingsMenu", "Reset to &defaults");
+constexpr const char* kQuit = QT_TRANSLATE_NOOP("SettingsMenu", "&Quit");
 
 std::string Taken(char* text) {
   std::string taken(text != nullptr ? text : "");
@@ -111,16 +119,13 @@ FileMenu::FileMenu(Form& panel, std::string program)
                           {"command", "example:" + std::to_string(examples_.size())}});
       examples_.push_back(std::move(example));
     }
-  nlohmann::json examplesMenu = {{"title", Caption("&Examples")}, {"items", examples}};
+  nlohmann::json examplesMenu = {{"title", Caption(kExamples)}, {"items", examples}};
   if (examples_.empty()) examplesMenu["disabled"] = true;
-  const nlohmann::json spec = {
-      {"menus",
-       {{{"title", Caption("&File")},
-         {"items",
-          {Item("&Open settings...", "open"), Item("&Save settings as...", "save"), examplesMenu,
-           Item("Copy link", "link"), Item("Reset to &defaults", "reset"),
-           {{"separator", true}}, Item("&Quit", "quit")}}}}},
-      {"maxBytes", settings::kMaxFileBytes}};
+  const nlohmann::json items = {Item(kOpen, "open"),   Item(kSave, "save"),   examplesMenu,
+                                Item(kLink, "link"),   Item(kReset, "reset"), {{"separator", true}},
+                                Item(kQuit, "quit")};
+  const nlohmann::json spec = {{"menus", {{{"title", Caption(kFile)}, {"items", items}}}},
+                               {"maxBytes", settings::kMaxFileBytes}};
   dg_menu_bar(bar_->Id(), spec.dump().c_str());
 }
 

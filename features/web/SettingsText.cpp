@@ -93,7 +93,7 @@ LinkRead ReadLinkFragment(std::string_view fragment, std::string_view program) {
   LinkRead link;
   if (fragment.size() > kMaxFragment) {
     link.read.error = settings::Say(QT_TRANSLATE_NOOP(
-        "settings", "The link is longer than a link of the largest settings file (1 MiB)."));
+        "settings", "The link is too long: it holds more than the largest settings file (1 MiB)."));
     return link;
   }
   std::string_view encoded;

@@ -284,7 +284,7 @@ function hostileLinkCases() {
     ...hostile.filter((f) => f.name !== 'too-large.json').map((f) => ({
       name: f.name, fragment: `settings=${base64url(f.text)}&draw`, file: f.name })),
     { name: 'too long', fragment: tooLong,
-      text: 'The link is longer than a link of the largest settings file (1 MiB).' },
+      text: 'The link is too long: it holds more than the largest settings file (1 MiB).' },
     { name: 'not base64url', fragment: 'settings=e30*&draw', text: 'The settings in the link are damaged.' },
   ];
   let created = null;
@@ -394,7 +394,7 @@ function otherCases() {
           const expected = {
             titles: [czech.get('&File')],
             items: [czech.get('&Open settings...'), czech.get('&Save settings as...'), czech.get('&Examples'),
-                    shown.items[3], czech.get('Reset to &defaults'), czech.get('&Quit')],
+                    czech.get('Copy link'), czech.get('Reset to &defaults'), czech.get('&Quit')],
           };
           if (JSON.stringify(shown) !== JSON.stringify(expected))
             throw new Error(`the menu says ${JSON.stringify(shown)}, the desktop ${JSON.stringify(expected)}`);
