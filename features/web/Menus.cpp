@@ -121,8 +121,8 @@ FileMenu::FileMenu(Form& panel, std::string program)
     }
   nlohmann::json examplesMenu = {{"title", Caption(kExamples)}, {"items", examples}};
   if (examples_.empty()) examplesMenu["disabled"] = true;
-  const nlohmann::json items = {Item(kOpen, "open"),   Item(kSave, "save"),   examplesMenu,
-                                Item(kLink, "link"),   Item(kReset, "reset"), {{"separator", true}},
+  const nlohmann::json items = {Item(kOpen, "open"), Item(kSave, "save"),   examplesMenu,
+                                Item(kLink, "link"), Item(kReset, "reset"), {{"separator", true}},
                                 Item(kQuit, "quit")};
   const nlohmann::json spec = {{"menus", {{{"title", Caption(kFile)}, {"items", items}}}},
                                {"maxBytes", settings::kMaxFileBytes}};
@@ -143,7 +143,8 @@ void FileMenu::Command(std::string_view command) {
   } else if (command == "quit") {
     panel_->App().Terminate();
   } else if (command.substr(0, kExample.size()) == kExample) {
-    const std::size_t n = std::strtoul(std::string(command.substr(kExample.size())).c_str(), nullptr, 10);
+    const std::size_t n =
+        std::strtoul(std::string(command.substr(kExample.size())).c_str(), nullptr, 10);
     if (n >= examples_.size()) return;
     const std::string url = "examples/" + program_ + '/' + examples_[n].file;
     dg_fetch_settings(bar_->Id(), url.c_str(), examples_[n].file.c_str(), maxBytes);
@@ -153,8 +154,9 @@ void FileMenu::Command(std::string_view command) {
 }
 
 void FileMenu::OpenRead(std::string_view event) {
-  // {"open": NAME, "bytes": BASE64URL}, or "tooLarge" / "missing" instead
-  // of the bytes when the page could not read them.
+  // {"open": NAME, "bytes": BASE64URL}; "tooLarge" instead of the bytes for
+  // a file larger than the reader takes, neither when the page could not
+  // read it.
   const nlohmann::json read = nlohmann::json::parse(event, nullptr, false);
   if (!read.is_object() || !read.value("open", nlohmann::json()).is_string()) return;
   const settings::Message name = settings::Verbatim(read["open"].get<std::string>());
@@ -167,8 +169,8 @@ void FileMenu::OpenRead(std::string_view event) {
         {name});
   } else if (!read.value("bytes", nlohmann::json()).is_string() ||
              !DecodeBase64Url(read["bytes"].get<std::string>(), bytes)) {
-    result.error = settings::Say(QT_TRANSLATE_NOOP("settings", "The file %1 cannot be opened."),
-                                 {name});
+    result.error =
+        settings::Say(QT_TRANSLATE_NOOP("settings", "The file %1 cannot be opened."), {name});
   } else {
     result = settings::ParseSettings(bytes, program_);
   }
