@@ -438,6 +438,10 @@
         <source>Save settings as</source>
         <translation>Uložit nastavení jako</translation>
     </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Kopírovat odkaz</translation>
+    </message>
 </context>
 <context>
     <name>Tooltip</name>
@@ -823,6 +827,14 @@
     <message>
         <source>The settings cannot be saved to %1: %2.</source>
         <translation>Nastavení nelze uložit do %1: %2.</translation>
+    </message>
+    <message>
+        <source>The link is too long: it holds more than the largest settings file (1 MiB).</source>
+        <translation>Odkaz je příliš dlouhý: nese víc než největší soubor nastavení (1 MiB).</translation>
+    </message>
+    <message>
+        <source>The settings in the link are damaged.</source>
+        <translation>Nastavení v odkazu je poškozené.</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A program page's start and its test hook, window.dg:
-//   dg.ready          resolves when the panel is usable;
+//   dg.ready          resolves when the panel is usable (a link's settings
+//                     applied, and drawn when the link asks for it);
 //   dg.run(actions)   applies the snapshot tool's actions (an array of
 //                     texts) and resolves to the lines they print;
 //   dg.bitmap()       the view's picture at actual size: {width, height, rgb};
@@ -77,12 +78,22 @@ var Module = (function() {
   }
   var chosen = language();
   document.documentElement.lang = chosen;
-  // The module starts once the catalogue is there.
+  // The module starts once the catalogue and the list of the program's
+  // examples (its File menu's) are there.
   var catalogue = chosen === 'en' ? Promise.resolve(null) :
       fetch(chosen + '.json').then(function(r) { return r.ok ? r.json() : null; })
           .catch(function() { return null; });
-  catalogue.then(function(texts) {
+  var examples = fetch('examples/' + encodeURIComponent(document.body.dataset.program || '') +
+                       '/index.json')
+      .then(function(r) { return r.ok ? r.text() : '[]'; })
+      .catch(function() { return '[]'; });
+  // A link to this page with other settings, followed from here, opens it
+  // afresh: the settings are read as the page starts.
+  window.addEventListener('hashchange', function() { window.location.reload(); });
+  Promise.all([catalogue, examples]).then(function(all) {
+    var texts = all[0];
     module.dgCatalogue = texts;
+    module.dgExamples = all[1];
     var script = document.createElement('script');
     script.src = 'dg.js';
     document.body.appendChild(script);

@@ -4,8 +4,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Writes the site's pages: the list of programs and a page per program,
-from packaging/programs.txt; copies the style, the hook and the default
-pictures beside them. Usage: make_site.py SOURCE_DIR SITE_DIR"""
+from packaging/programs.txt; copies the style, the hook, the default
+pictures and the examples (with a list of each program's) beside them.
+Usage: make_site.py SOURCE_DIR SITE_DIR"""
 
 import html
 import json
@@ -20,6 +21,28 @@ def programs(source):
             continue
         name, _actions, english, czech = line.split("|")
         yield name, english, czech
+
+
+# The list of a program's examples beside them on the site.
+LIST = "index.json"
+
+
+def examples(folder, program):
+    """The settings files of the program in the folder, by name, with their
+    titles and descriptions; a file that is not the program's is left out."""
+    listed = []
+    for path in sorted(folder.glob("*.json")) if folder.is_dir() else []:
+        try:
+            document = json.loads(path.read_text(encoding="utf-8-sig"))
+        except (ValueError, UnicodeDecodeError):
+            continue
+        if not isinstance(document, dict) or document.get("program") != program:
+            continue
+        title, description = document.get("title", ""), document.get("description", "")
+        listed.append({"file": path.name,
+                       "title": title if isinstance(title, str) else "",
+                       "description": description if isinstance(description, str) else ""})
+    return listed
 
 
 def fill(template, **values):
@@ -65,9 +88,15 @@ def main():
     with open(site / "cs.json", "w", encoding="utf-8") as out:
         json.dump(czech_texts, out,
                   ensure_ascii=False, sort_keys=True)
-    # The library of examples, the File menu's and the links' settings files.
+    # The library of examples, the File menu's and the links' settings files,
+    # and beside each program's a list of them for its Examples menu.
     shutil.copytree(source / "examples", site / "examples", dirs_exist_ok=True,
                     ignore=shutil.ignore_patterns("CMakeLists.txt"))
+    for name, _english, _czech in programs(source):
+        folder = site / "examples" / name
+        folder.mkdir(parents=True, exist_ok=True)
+        with open(folder / LIST, "w", encoding="utf-8") as out:
+            json.dump(examples(source / "examples" / name, name), out, ensure_ascii=False)
 
 
 if __name__ == "__main__":

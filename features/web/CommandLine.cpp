@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main program of a program page: the page names the program; its
-// forms are made, the test hook is installed and the message loop runs.
+// forms are made, the panel gets its File menu, a link's settings fill it
+// (and may press "Start"), the test hook is installed and the message loop
+// runs.
 
 #include "features/CommandLine.h"
 
@@ -11,6 +13,7 @@
 
 #include "features/PanelSettings.h"
 #include "features/web/PictureCommands.h"
+#include "features/web/Menus.h"
 #include "features/web/TestHook.h"
 #include "platform/Form.h"
 #include "platform/web/Application.h"
@@ -24,7 +27,14 @@ int RunProgram(int argc, char** argv, CreateProgramFunction createProgram,
   createProgram(application);
   for (const auto& form : application.Forms()) AddPictureCommands(*form);
   std::optional<PanelDefaults> defaults;
-  if (const Form* panel = application.Panel()) defaults.emplace(*panel);
+  FileMenu* menu = nullptr;
+  if (Form* panel = application.Panel()) {
+    defaults.emplace(*panel);
+    menu = &FileMenu::Attach(*panel, std::string(programName));
+  }
+  // Before the panel is usable: the page is ready once the link is applied
+  // (or refused) and its drawing has ended.
+  if (menu != nullptr) menu->OpenLink(PageFragment());
   application.Native().runActions = [&application, &defaults](std::string_view actions) {
     return RunTestActions(application, defaults ? &*defaults : nullptr, actions);
   };

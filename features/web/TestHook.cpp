@@ -14,6 +14,7 @@
 
 #include "features/PanelSettings.h"
 #include "features/web/PictureCommands.h"
+#include "features/web/SettingsText.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/ImageView.h"
@@ -256,24 +257,6 @@ bool Apply(Application& app, std::string_view action, std::string& out, std::str
   for (const Named& named : kVerbs)
     if (named.name == action.substr(0, colon)) return named.verb(app, action.substr(colon + 1), out, why);
   return why = "unknown action " + std::string(action), false;
-}
-
-// A settings message in the interface language, its arguments put in for
-// %1, %2 ... all at once (an argument's own "%1" stays).
-std::string Translate(const settings::Message& message) {
-  const std::string text =
-      message.context == nullptr ? message.text : Translated(message.context, message.text);
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const std::size_t n = i + 1 < text.size() && text[i] == '%' ? text[i + 1] - '1' : 99;
-    if (n < message.arguments.size()) {
-      out += Translate(message.arguments[n]);
-      ++i;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
 }
 
 // A settings file of the site, fetched by the page: applied as the File

@@ -820,3 +820,314 @@ mergeInto(LibraryManager.library, {
     else picture.addEventListener('load', print, {once: true});
   },
 });
+
+// The File menu of a panel (features/web/Menus.cpp): the menu bar between
+// the caption bar and the client area, by mouse, touch and keys (F10 or
+// Alt+F, arrows, Enter, Escape) while the focus stays where it was; the
+// file picker, a file dropped onto the panel, the download of a saved file
+// and the copy of a link. A chosen command goes to the module as a click of
+// the menu bar's element carrying the command's text; a file's bytes go as
+// base64url in {"open": NAME, "bytes": ...}. Texts are set as text only.
+mergeInto(LibraryManager.library, {
+  $DGMenu__deps: ['$DG'],
+  $DGMenu: {
+    send: function(id, text) {
+      DG.push({k: DG.CLICK, id: id, a: 0, b: 0, s: text});
+    },
+    base64url: function(buffer) {
+      var bytes = new Uint8Array(buffer), text = '';
+      for (var i = 0; i < bytes.length; i += 0x8000)
+        text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+      return btoa(text).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+    },
+    // Sends a file's bytes, refusing a file larger than the reader takes
+    // before reading it.
+    sendFile: function(id, name, size, read, maxBytes) {
+      if (size > maxBytes) {
+        DGMenu.send(id, JSON.stringify({open: name, tooLarge: true}));
+        return;
+      }
+      read().then(function(buffer) {
+        var refused = buffer.byteLength > maxBytes;
+        DGMenu.send(id, JSON.stringify(refused ? {open: name, tooLarge: true}
+                                               : {open: name, bytes: DGMenu.base64url(buffer)}));
+      }, function() {
+        DGMenu.send(id, JSON.stringify({open: name}));
+      });
+    },
+    // The menu bar's state: the open menus, outermost first, and the item
+    // marked in the innermost.
+    open: [],
+    close: function() {
+      DGMenu.open.forEach(function(m) { m.list.hidden = true; m.owner.classList.remove('dg-open'); });
+      DGMenu.open = [];
+    },
+    items: function(list) {
+      return Array.prototype.filter.call(list.children, function(el) {
+        return el.classList.contains('dg-menu-item') && !el.disabled;
+      });
+    },
+    mark: function(item) {
+      var level = DGMenu.open[DGMenu.open.length - 1];
+      if (!level) return;
+      if (level.marked) level.marked.classList.remove('dg-marked');
+      level.marked = item || null;
+      if (item) item.classList.add('dg-marked');
+    },
+    // Opens a list under (or, for a submenu, beside) its owner.
+    show: function(owner, list, depth) {
+      while (DGMenu.open.length > depth) {
+        var last = DGMenu.open.pop();
+        last.list.hidden = true;
+        last.owner.classList.remove('dg-open');
+      }
+      // The top list under its title, a submenu beside its item.
+      if (depth === 0) list.style.left = owner.offsetLeft + 'px';
+      else list.style.top = owner.offsetTop + 'px';
+      list.hidden = false;
+      owner.classList.add('dg-open');
+      DGMenu.open.push({owner: owner, list: list, marked: null});
+    },
+    // Fills a list at level depth of the open menus (0: under its title).
+    build: function(id, list, items, depth) {
+      items.forEach(function(item) {
+        if (item.separator) {
+          var line = document.createElement('div');
+          line.className = 'dg-menu-separator';
+          list.appendChild(line);
+          return;
+        }
+        var el = document.createElement('button');
+        el.type = 'button';
+        el.tabIndex = -1;
+        el.className = 'dg-menu-item';
+        el.setAttribute('role', 'menuitem');
+        el.textContent = item.title;
+        if (item.tip) el.title = item.tip;
+        if (item.disabled) el.disabled = true;
+        list.appendChild(el);
+        if (item.items) {
+          var sub = document.createElement('div');
+          sub.className = 'dg-menu dg-submenu';
+          sub.setAttribute('role', 'menu');
+          sub.hidden = true;
+          el.setAttribute('aria-haspopup', 'menu');
+          el.dgSubmenu = sub;
+          DGMenu.build(id, sub, item.items, depth + 1);
+          list.appendChild(sub);
+          var open = function() {
+            DGMenu.show(DGMenu.open[depth].owner, list, depth);
+            DGMenu.mark(el);
+            DGMenu.show(el, sub, depth + 1);
+          };
+          el.addEventListener('click', open);
+          el.addEventListener('pointerenter', function(e) { if (e.pointerType === 'mouse') open(); });
+        } else {
+          el.dgCommand = item.command;
+          el.addEventListener('click', function() {
+            DGMenu.close();
+            DGMenu.send(id, item.command);
+          });
+          el.addEventListener('pointerenter', function(e) {
+            if (e.pointerType !== 'mouse') return;
+            // A submenu beside this list closes when the pointer comes back.
+            DGMenu.show(DGMenu.open[depth].owner, list, depth);
+            DGMenu.mark(el);
+          });
+        }
+      });
+    },
+    // Keys while a menu is open; true when the key was the menu's.
+    key: function(e) {
+      var level = DGMenu.open[DGMenu.open.length - 1];
+      if (!level) return false;
+      var items = DGMenu.items(level.list);
+      var at = items.indexOf(level.marked);
+      switch (e.key) {
+        case 'ArrowDown':
+          DGMenu.mark(items[(at + 1) % items.length]);
+          return true;
+        case 'ArrowUp':
+          DGMenu.mark(items[(at - 1 + items.length) % items.length]);
+          return true;
+        case 'ArrowRight':
+          if (level.marked && level.marked.dgSubmenu) {
+            level.marked.click();
+            DGMenu.mark(DGMenu.items(level.marked.dgSubmenu)[0]);
+          }
+          return true;
+        case 'ArrowLeft':
+          if (DGMenu.open.length > 1) {
+            var inner = DGMenu.open.pop();
+            inner.list.hidden = true;
+            inner.owner.classList.remove('dg-open');
+          }
+          return true;
+        case 'Enter':
+        case ' ':
+          if (level.marked) {
+            level.marked.click();
+            if (level.marked.dgSubmenu) DGMenu.mark(DGMenu.items(level.marked.dgSubmenu)[0]);
+          }
+          return true;
+        case 'Escape':
+        case 'Tab':
+          DGMenu.close();
+          return true;
+      }
+      return true;  // no other key reaches the panel while a menu is open
+    },
+  },
+
+  // Makes the element id the menu bar of its form from spec:
+  // {menus: [{title, items: [{title, command, tip, disabled, items, separator}]}], maxBytes}.
+  dg_menu_bar__deps: ['$DG', '$DGMenu'],
+  dg_menu_bar: function(id, specPtr) {
+    var spec = JSON.parse(DG.text(specPtr));
+    var bar = DG.els[id];
+    var form = DG.formOf(bar);
+    bar.className = 'dg-menubar';
+    bar.setAttribute('role', 'menubar');
+    bar.style.position = '';
+    form.insertBefore(bar, form.dgClient);
+    // A click on the menus keeps the focus where it is, as on the desktop:
+    // a field being typed in is not left.
+    bar.addEventListener('mousedown', function(e) { e.preventDefault(); });
+    spec.menus.forEach(function(menu) {
+      var title = document.createElement('button');
+      title.type = 'button';
+      title.tabIndex = -1;
+      title.className = 'dg-menu-title';
+      title.setAttribute('aria-haspopup', 'menu');
+      title.textContent = menu.title;
+      var list = document.createElement('div');
+      list.className = 'dg-menu';
+      list.setAttribute('role', 'menu');
+      list.hidden = true;
+      DGMenu.build(id, list, menu.items, 0);
+      title.addEventListener('click', function() {
+        var wasOpen = DGMenu.open.length > 0 && DGMenu.open[0].owner === title;
+        DGMenu.close();
+        if (!wasOpen) DGMenu.show(title, list, 0);
+      });
+      bar.appendChild(title);
+      bar.appendChild(list);
+    });
+    document.addEventListener('pointerdown', function(e) {
+      if (DGMenu.open.length > 0 && !bar.contains(e.target)) DGMenu.close();
+    }, true);
+    document.addEventListener('keydown', function(e) {
+      if (DGMenu.open.length > 0) {
+        if (DGMenu.key(e)) {
+          e.preventDefault();
+          e.stopPropagation();
+        }
+        return;
+      }
+      var focus = document.activeElement;
+      if (focus && focus !== document.body && !form.contains(focus)) return;
+      if (e.key === 'F10' || (e.altKey && (e.key === 'f' || e.key === 'F'))) {
+        e.preventDefault();
+        e.stopPropagation();
+        form.style.zIndex = String(++DG.top);
+        var first = bar.querySelector('.dg-menu-title');
+        first.click();
+        DGMenu.mark(DGMenu.items(first.nextSibling)[0]);
+      }
+    }, true);
+    // A settings file dropped onto the panel opens as the menu opens it.
+    form.addEventListener('dragover', function(e) {
+      if (e.dataTransfer && Array.prototype.indexOf.call(e.dataTransfer.types, 'Files') >= 0) {
+        e.preventDefault();
+        e.dataTransfer.dropEffect = 'copy';
+      }
+    });
+    form.addEventListener('drop', function(e) {
+      var files = e.dataTransfer ? e.dataTransfer.files : null;
+      if (!files || files.length === 0) return;
+      e.preventDefault();
+      if (files.length !== 1) return;
+      var file = files[0];
+      DGMenu.sendFile(id, file.name, file.size, function() { return file.arrayBuffer(); },
+                      spec.maxBytes);
+    });
+  },
+  // "Open settings...": the browser's file picker.
+  dg_choose_file__deps: ['$DG', '$DGMenu'],
+  dg_choose_file: function(id, maxBytes) {
+    var input = document.createElement('input');
+    input.type = 'file';
+    input.accept = '.json,application/json';
+    input.addEventListener('change', function() {
+      var file = input.files && input.files[0];
+      if (file) DGMenu.sendFile(id, file.name, file.size, function() { return file.arrayBuffer(); },
+                                maxBytes);
+    });
+    input.click();
+  },
+  // An example of the site, fetched and sent as a chosen file.
+  dg_fetch_settings__deps: ['$DG', '$DGMenu'],
+  dg_fetch_settings: function(id, urlPtr, namePtr, maxBytes) {
+    var url = DG.text(urlPtr), name = DG.text(namePtr);
+    DGMenu.sendFile(id, name, 0, function() {
+      return fetch(url).then(function(r) {
+        if (!r.ok) throw new Error(url + ': ' + r.status);
+        return r.arrayBuffer();
+      });
+    }, maxBytes);
+  },
+  // "Save settings as...": the text as a download.
+  dg_download__deps: ['$DG'],
+  dg_download: function(namePtr, textPtr) {
+    var blob = new Blob([DG.text(textPtr)], {type: 'application/json'});
+    var a = document.createElement('a');
+    a.href = URL.createObjectURL(blob);
+    a.download = DG.text(namePtr);
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(function() { URL.revokeObjectURL(a.href); }, 60000);
+  },
+  // "Copy link": the page's address (without its query: the language stays
+  // the reader's) with the fragment, to the clipboard, or shown in a box
+  // to copy from when the clipboard is refused.
+  dg_copy_link__deps: ['$DG'],
+  dg_copy_link: function(fragmentPtr) {
+    var link = window.location.origin + window.location.pathname + '#' + DG.text(fragmentPtr);
+    var show = function() {
+      var old = document.querySelector('.dg-link');
+      if (old) old.remove();
+      var box = document.createElement('div');
+      box.className = 'dg-link';
+      var text = document.createElement('input');
+      text.type = 'text';
+      text.readOnly = true;
+      text.value = link;
+      var close = document.createElement('button');
+      close.type = 'button';
+      close.className = 'dg-close';
+      close.textContent = '\u00d7';
+      close.setAttribute('aria-label', 'Close');
+      close.addEventListener('click', function() { box.remove(); });
+      box.appendChild(text);
+      box.appendChild(close);
+      document.body.appendChild(box);
+      text.focus();
+      text.select();
+    };
+    if (navigator.clipboard && navigator.clipboard.writeText)
+      navigator.clipboard.writeText(link).then(function() {}, show);
+    else
+      show();
+  },
+  dg_link_fragment__deps: ['$DG'],
+  dg_link_fragment: function() {
+    return DG.allocText(window.location.hash.replace(/^#/, ''));
+  },
+  // The site's list of the program's examples, fetched before the module
+  // started (web/hook.js).
+  dg_examples__deps: ['$DG'],
+  dg_examples: function() {
+    return DG.allocText(Module.dgExamples || '[]');
+  },
+});

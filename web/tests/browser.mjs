@@ -16,13 +16,16 @@ export async function launch() {
 }
 
 // Opens PROGRAM.html (or another page of the site) and waits for its panel;
-// `scale` device pixels to a pixel. The site's service worker is blocked
-// unless asked for: it would store the whole site for every case.
+// `scale` device pixels to a pixel; contextOptions add to the browser
+// context's (touch, permissions), and prepare(page) runs before the page is
+// opened (routes, scripts). The site's service worker is blocked unless asked
+// for: it would store the whole site for every case.
 export async function openPage(browser, site, path,
-                               { wait = true, scale = 1, serviceWorkers = false } = {}) {
+                               { wait = true, scale = 1, serviceWorkers = false, contextOptions = {}, prepare } = {}) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, deviceScaleFactor: scale,
-                                             serviceWorkers: serviceWorkers ? 'allow' : 'block' });
+                                             serviceWorkers: serviceWorkers ? 'allow' : 'block', ...contextOptions });
   const page = await context.newPage();
+  if (prepare) await prepare(page);
   const faults = [];
   page.on('console', (m) => { if (m.type() === 'error') faults.push(`console: ${m.text()}`); });
   page.on('pageerror', (e) => faults.push(`page error: ${e.message}`));

@@ -13,6 +13,7 @@ import { pictureCommandCases } from './picture.mjs';
 import { pictureCases } from './pictures.mjs';
 import { scenarioCases } from './scenarios.mjs';
 import { serve } from './server.mjs';
+import { settingsCases } from './settings.mjs';
 
 const [siteDir, sourceDir, snapshot, filter] = process.argv.slice(2);
 if (!snapshot) {
@@ -20,7 +21,8 @@ if (!snapshot) {
   process.exit(2);
 }
 const source = resolve(sourceDir);
-const cases = [...pictureCases(source), ...scenarioCases(source), ...pictureCommandCases()]
+const cases = [...pictureCases(source), ...scenarioCases(source), ...pictureCommandCases(),
+               ...settingsCases(source)]
   .filter((c) => !filter || c.name.includes(filter));
 
 const server = await serve(resolve(siteDir));

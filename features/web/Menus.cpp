@@ -1,0 +1,227 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "features/web/Menus.h"
+
+#include <cstdlib>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "features/web/SettingsText.h"
+#include "platform/Application.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/core/DrawingRecord.h"
+#include "platform/web/Element.h"
+#include "platform/web/FormWidget.h"
+#include "platform/web/Translation.h"
+
+// The page's side of the menus (page.js).
+extern "C" {
+void dg_menu_bar(int id, const char* spec);
+void dg_choose_file(int id, double maxBytes);
+void dg_fetch_settings(int id, const char* url, const char* name, double maxBytes);
+void dg_download(const char* name, const char* text);
+void dg_copy_link(const char* fragment);
+char* dg_link_fragment();
+char* dg_examples();
+char* dg_event_text();
+}
+
+namespace platform {
+
+// The menu bar's element: the page makes it a menu bar between the panel's
+// caption bar and its client area, and a chosen command arrives as its
+// click, the command's text the event's.
+class MenuBarElement : public Element {
+ public:
+  MenuBarElement(Form& panel, std::function<void(std::string_view)> onCommand)
+      : Element(panel.App(), Tag::Label, &panel.Widget()), onCommand_(std::move(onCommand)) {}
+
+  void OnClick() override {
+    char* text = dg_event_text();
+    const std::string command(text);
+    std::free(text);
+    App().RunHandler([this, &command] { onCommand_(command); });
+  }
+
+ private:
+  std::function<void(std::string_view)> onCommand_;
+};
+
+namespace {
+
+// The captions in the context of the desktop's File menu, so that its
+// translations serve.
+constexpr char kContext[] = "SettingsMenu";
+constexpr const char* kFile = QT_TRANSLATE_NOOP("SettingsMenu", "&File");
+constexpr const char* kOpen = QT_TRANSLATE_NOOP("SettingsMenu", "&Open settings...");
+constexpr const char* kSave = QT_TRANSLATE_NOOP("SettingsMenu", "&Save settings as...");
+constexpr const char* kExamples = QT_TRANSLATE_NOOP("SettingsMenu", "&Examples");
+constexpr const char* kLink = QT_TRANSLATE_NOOP("SettingsMenu", "Copy link");
+constexpr const char* kReset = QT_TRANSLATE_NOOP("SettingsMenu", "Reset to &defaults");
+constexpr const char* kQuit = QT_TRANSLATE_NOOP("SettingsMenu", "&Quit");
+
+std::string Taken(char* text) {
+  std::string taken(text != nullptr ? text : "");
+  std::free(text);
+  return taken;
+}
+
+// A caption as shown: translated, without the '&' of its mnemonic.
+std::string Caption(const char* text) {
+  const std::string translated = Translated(kContext, text);
+  std::string shown;
+  for (std::size_t i = 0; i < translated.size(); ++i) {
+    if (translated[i] == '&' && i + 1 < translated.size()) ++i;
+    shown += translated[i];
+  }
+  return shown;
+}
+
+nlohmann::json Item(const char* caption, std::string command) {
+  return {{"title", Caption(caption)}, {"command", std::move(command)}};
+}
+
+}  // namespace
+
+FileMenu& FileMenu::Attach(Form& panel, std::string program) {
+  auto menu = std::make_shared<FileMenu>(panel, std::move(program));
+  FileMenu& attached = *menu;
+  panel.Widget().Keep(std::move(menu));
+  return attached;
+}
+
+FileMenu::FileMenu(Form& panel, std::string program)
+    : panel_(&panel),
+      program_(std::move(program)),
+      defaults_(panel),
+      bar_(&panel.Widget().Make<MenuBarElement>(
+          panel, [this](std::string_view command) { Command(command); })) {
+  // The examples the site lists beside them (web/make_site.py), titled as
+  // the desktop titles them: by their title, else by their name.
+  const nlohmann::json listed = nlohmann::json::parse(Taken(dg_examples()), nullptr, false);
+  nlohmann::json examples = nlohmann::json::array();
+  if (listed.is_array())
+    for (const nlohmann::json& entry : listed) {
+      if (!entry.is_object() || !entry.value("file", nlohmann::json()).is_string()) continue;
+      Example example{entry["file"].get<std::string>(), {}, {}};
+      if (const auto title = entry.find("title"); title != entry.end() && title->is_string())
+        example.title = title->get<std::string>();
+      if (const auto text = entry.find("description"); text != entry.end() && text->is_string())
+        example.description = text->get<std::string>();
+      if (example.title.empty())
+        example.title = example.file.substr(0, example.file.rfind(".json"));
+      examples.push_back({{"title", example.title},
+                          {"tip", example.description},
+                          {"command", "example:" + std::to_string(examples_.size())}});
+      examples_.push_back(std::move(example));
+    }
+  nlohmann::json examplesMenu = {{"title", Caption(kExamples)}, {"items", examples}};
+  if (examples_.empty()) examplesMenu["disabled"] = true;
+  const nlohmann::json items = {Item(kOpen, "open"), Item(kSave, "save"),   examplesMenu,
+                                Item(kLink, "link"), Item(kReset, "reset"), {{"separator", true}},
+                                Item(kQuit, "quit")};
+  const nlohmann::json spec = {{"menus", {{{"title", Caption(kFile)}, {"items", items}}}},
+                               {"maxBytes", settings::kMaxFileBytes}};
+  dg_menu_bar(bar_->Id(), spec.dump().c_str());
+}
+
+void FileMenu::Command(std::string_view command) {
+  constexpr std::string_view kExample = "example:";
+  const auto maxBytes = static_cast<double>(settings::kMaxFileBytes);
+  if (command == "open") {
+    dg_choose_file(bar_->Id(), maxBytes);
+  } else if (command == "save") {
+    Save();
+  } else if (command == "link") {
+    CopyLink();
+  } else if (command == "reset") {
+    defaults_.Restore(*panel_);
+  } else if (command == "quit") {
+    panel_->App().Terminate();
+  } else if (command.substr(0, kExample.size()) == kExample) {
+    const std::size_t n =
+        std::strtoul(std::string(command.substr(kExample.size())).c_str(), nullptr, 10);
+    if (n >= examples_.size()) return;
+    const std::string url = "examples/" + program_ + '/' + examples_[n].file;
+    dg_fetch_settings(bar_->Id(), url.c_str(), examples_[n].file.c_str(), maxBytes);
+  } else if (!command.empty() && command.front() == '{') {
+    OpenRead(command);
+  }
+}
+
+void FileMenu::OpenRead(std::string_view event) {
+  // {"open": NAME, "bytes": BASE64URL}; "tooLarge" instead of the bytes for
+  // a file larger than the reader takes, neither when the page could not
+  // read it.
+  const nlohmann::json read = nlohmann::json::parse(event, nullptr, false);
+  if (!read.is_object() || !read.value("open", nlohmann::json()).is_string()) return;
+  const settings::Message name = settings::Verbatim(read["open"].get<std::string>());
+  settings::ReadResult result;
+  std::string bytes;
+  if (read.contains("tooLarge")) {
+    result.error = settings::Say(
+        QT_TRANSLATE_NOOP("settings",
+                          "The file %1 is too large for a settings file (more than 1 MiB)."),
+        {name});
+  } else if (!read.value("bytes", nlohmann::json()).is_string() ||
+             !DecodeBase64Url(read["bytes"].get<std::string>(), bytes)) {
+    result.error =
+        settings::Say(QT_TRANSLATE_NOOP("settings", "The file %1 cannot be opened."), {name});
+  } else {
+    result = settings::ParseSettings(bytes, program_);
+  }
+  Apply(result);
+}
+
+bool FileMenu::Apply(const settings::ReadResult& read) {
+  settings::Message error = read.error;
+  if (read.settings) error = ApplySettings(*panel_, *read.settings);
+  if (!error.Empty()) {
+    panel_->App().ShowError(Translate(error));
+    return false;
+  }
+  title_ = read.settings->title;
+  description_ = read.settings->description;
+  return true;
+}
+
+settings::Settings FileMenu::State() const {
+  settings::Settings state = CaptureSettings(*panel_, program_);
+  state.title = title_;
+  state.description = description_;
+  return state;
+}
+
+void FileMenu::Save() const {
+  dg_download((program_ + ".json").c_str(), settings::ToJson(State()).c_str());
+}
+
+void FileMenu::CopyLink() const {
+  // The link presses "Start" when a picture is shown here: something drawn
+  // on the view's background.
+  const Form* view = panel_->App().MainForm();
+  const DrawingRecord* record = view != nullptr ? view->ShownRecord() : nullptr;
+  bool drawn = false;
+  if (record != nullptr)
+    for (const DrawingItem& item : record->Items())
+      drawn = drawn || (item.kind != ItemKind::Fill && !item.erased);
+  dg_copy_link(LinkFragment(State(), drawn).c_str());
+}
+
+void FileMenu::OpenLink(std::string_view fragment) {
+  const LinkRead link = ReadLinkFragment(fragment, program_);
+  if (!link.read.settings && link.read.error.Empty()) return;  // no settings in it
+  if (Apply(link.read) && link.draw) {
+    if (Button* start = panel_->EnterButton()) start->Click();
+  }
+}
+
+std::string PageFragment() {
+  return Taken(dg_link_fragment());
+}
+
+}  // namespace platform
