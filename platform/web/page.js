@@ -634,7 +634,7 @@ mergeInto(LibraryManager.library, {
       entries.forEach(function(entry) {
         var item = document.createElement('button');
         item.type = 'button';
-        item.className = 'dg-menu-item';
+        item.className = 'dg-popup-item';
         item.setAttribute('role', 'menuitem');
         item.textContent = captions[entry];
         item.dataset.command = String(entry);
@@ -653,7 +653,7 @@ mergeInto(LibraryManager.library, {
     var open = function(x, y, entries) {
       close();
       menu = document.createElement('div');
-      menu.className = 'dg-menu';
+      menu.className = 'dg-popup';
       menu.setAttribute('role', 'menu');
       menu.style.left = x + 'px';
       menu.style.top = y + 'px';

@@ -119,7 +119,7 @@ const turnCases = [
 // Opens the view window's menu by a right click on its picture.
 async function openMenu(page) {
   await page.page.locator('.dg-main canvas.dg-image').click({ button: 'right', position: { x: 20, y: 20 } });
-  return page.page.locator('.dg-menu');
+  return page.page.locator('.dg-popup');
 }
 
 async function download(page, command) {
@@ -324,9 +324,9 @@ const cases = [
         await touch.send('Emulation.setTouchEmulationEnabled', { enabled: true });
         const finger = [{ x: box.x + 30, y: box.y + 30 }];
         await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: finger });
-        await page.page.locator('.dg-menu').waitFor();
+        await page.page.locator('.dg-popup').waitFor();
         await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-        await page.page.locator('.dg-menu [data-command="2"]').click();
+        await page.page.locator('.dg-popup [data-command="2"]').click();
         await page.page.waitForFunction(() => window.dgPrinted === true);
         await page.page.emulateMedia({ media: 'print' });
         const shown = await page.page.evaluate(() => ({
