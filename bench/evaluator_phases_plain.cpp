@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -47,11 +48,12 @@ TCalculForm Sample(std::size_t i, bool graph) {
   return form;
 }
 
-// The best of five runs of calls calls of one, in nanoseconds per call.
+// The best of many short runs of calls calls of one, in nanoseconds per
+// call: on a shared machine the best run is the one least disturbed.
 template <typename Call>
 double NanosecondsPerCall(std::size_t calls, Call one) {
   double best = 1e300;
-  for (int run = 0; run < 5; ++run) {
+  for (int run = 0; run < 25; ++run) {
     const auto start = std::chrono::steady_clock::now();
     for (std::size_t i = 0; i < calls; ++i) one(i);
     const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
@@ -62,10 +64,31 @@ double NanosecondsPerCall(std::size_t calls, Call one) {
 
 volatile double sink = 0;
 
+// "each N" or "once N": N evaluations of every formula through
+// EvaluateFormula or through a Formula, untimed, for a count of executed
+// instructions (callgrind over node) that a busy machine does not disturb.
+int Count(std::string_view path, std::size_t n) {
+  for (const Case& c : kCases) {
+    const evaluator::Formula formula(c.formula);
+    std::string errorText;
+    for (std::size_t i = 0; i < n; ++i) {
+      double value = 0;
+      const TCalculForm form = Sample(i, c.graph);
+      if (path == "each")
+        evaluator::EvaluateFormula(form, c.formula, value, errorText);
+      else
+        formula.Evaluate(form, value, errorText);
+      sink = value;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
-int main() {
-  constexpr std::size_t kCalls = 40000;
+int main(int argc, char** argv) {
+  if (argc == 3) return Count(argv[1], static_cast<std::size_t>(std::atoi(argv[2])));
+  constexpr std::size_t kCalls = 8000;
   std::printf("%-22s %9s %9s %9s %9s %9s\n", "formula (ns per call)", "encode", "check", "reduce",
               "each", "once");
   for (const Case& c : kCases) {
