@@ -17,8 +17,8 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-// Wraps the formula without its blanks, upper-cased; false if it is too
-// long.
+}  // namespace
+
 bool WrapWithoutBlanks(WorkingText& text, std::string_view formula) {
   int length = 1;
   text.chars[1] = '(';
@@ -33,13 +33,17 @@ bool WrapWithoutBlanks(WorkingText& text, std::string_view formula) {
   return true;
 }
 
-Message Evaluate(const TCalculForm& form, std::string_view formula, double& value) {
-  WorkingText text;
+Message PrepareText(WorkingText& text, std::string_view formula, const TCalculForm& form,
+                    VariableSlots* variables) {
   if (!WrapWithoutBlanks(text, formula)) return messages::kTooLong;
   if (const Message m = EncodeNames(text); !m.empty()) return m;
-  if (const Message m = EncodeOperands(text, form); !m.empty()) return m;
+  if (const Message m = EncodeOperands(text, form, variables); !m.empty()) return m;
   if (const Message m = CheckSyntax(text); !m.empty())
     return text.piDroppedSymbol ? messages::kBrokenPi : m;
+  return {};
+}
+
+Message ReduceText(WorkingText& text, double& value) {
   // Innermost group first: the first ")" and the nearest "(" before it. The
   // text is copied onto itself from left to right (the write position never
   // passes the read position) and a group is reduced as soon as its ")" is
@@ -77,12 +81,13 @@ Message Evaluate(const TCalculForm& form, std::string_view formula, double& valu
   return {};
 }
 
-}  // namespace
-
 void EvaluateFormula(const TCalculForm& form, std::string_view text, double& value,
                      std::string& errorText) {
   errorText.clear();
-  if (const Message m = Evaluate(form, text, value); !m.empty()) {
+  WorkingText working;
+  Message m = PrepareText(working, text, form);
+  if (m.empty()) m = ReduceText(working, value);
+  if (!m.empty()) {
     errorText.assign(m);
     value = kFailedValue;
   }

@@ -174,7 +174,7 @@ Message EncodeNames(WorkingText& text) {
   return {};
 }
 
-Message EncodeOperands(WorkingText& text, const TCalculForm& form) {
+Message EncodeOperands(WorkingText& text, const TCalculForm& form, VariableSlots* variables) {
   Scan scan(text);
   // The last character, the wrapping ")", is not examined. A slot that no
   // operand writes reads 1e-20.
@@ -183,28 +183,18 @@ Message EncodeOperands(WorkingText& text, const TCalculForm& form) {
     double value = 0.0;
     switch (c) {
       case 'X':
-        value = form.X;
-        break;
       case 'Y':
-        value = form.Y;
-        break;
       case 'T':
-        value = form.T;
-        break;
       case 'J':
-        value = form.J;
-        break;
       case 'R':
-        value = form.R;
-        break;
       case 'S':
-        value = form.S;
-        break;
       case 'C':
-        value = form.C;
-        break;
       case 'N':
-        value = static_cast<double>(form.N);
+        value = VariableValue(form, c);
+        if (variables != nullptr) {
+          variables->positions[variables->count] = static_cast<std::uint16_t>(scan.w);
+          variables->letters[variables->count++] = c;
+        }
         break;
       case 'E':
         value = std::numbers::e;

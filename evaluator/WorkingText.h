@@ -105,14 +105,59 @@ struct Name {
 // upper-cased text from that letter on.
 Name RecogniseLetterName(std::string_view rest);
 
+// Where the variables' values went: the position of each variable's marker
+// and its letter, in text order. The rest of an encoded text depends on the
+// formula alone.
+struct VariableSlots {
+  std::array<std::uint16_t, kMaxWorkingLength + 2> positions;
+  std::array<unsigned char, kMaxWorkingLength + 2> letters;
+  int count = 0;
+};
+
+// The value of the variable of letter (X, Y, T, J, R, S, C or N).
+inline double VariableValue(const TCalculForm& form, unsigned char letter) {
+  switch (letter) {
+    case 'X':
+      return form.X;
+    case 'Y':
+      return form.Y;
+    case 'T':
+      return form.T;
+    case 'J':
+      return form.J;
+    case 'R':
+      return form.R;
+    case 'S':
+      return form.S;
+    case 'C':
+      return form.C;
+    default:
+      return static_cast<double>(form.N);
+  }
+}
+
 // Preprocessing, in this order; each returns the message of a malformed text.
 void UpcaseText(WorkingText& text);
 Message EncodeFunctions(WorkingText& text);
 // EncodeFunctions on a text already upper-cased.
 Message EncodeNames(WorkingText& text);
-Message EncodeOperands(WorkingText& text, const TCalculForm& form);
+// With variables, also records where each variable's value went.
+Message EncodeOperands(WorkingText& text, const TCalculForm& form,
+                       VariableSlots* variables = nullptr);
 // Accepts exactly the token strings that the reduction evaluates soundly.
 Message CheckSyntax(const WorkingText& text);
+
+// Sets the text to the formula without its blanks (spaces and tabs),
+// upper-cased and wrapped in parentheses; false if it is too long.
+bool WrapWithoutBlanks(WorkingText& text, std::string_view formula);
+
+// The whole preparation of a formula as typed, checks in their order: the
+// text without blanks wrapped and upper-cased, names and operands encoded,
+// the syntax checked. An empty message leaves the text ready for ReduceText.
+Message PrepareText(WorkingText& text, std::string_view formula, const TCalculForm& form,
+                    VariableSlots* variables = nullptr);
+// Reduces a prepared text to its value, innermost group first.
+Message ReduceText(WorkingText& text, double& value);
 
 // Reduction of the group with "(" at L and ")" at R.
 Message ReduceGroup(WorkingText& text, int L, int R);

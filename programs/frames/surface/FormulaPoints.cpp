@@ -6,6 +6,8 @@
 
 #include <utility>
 
+#include "evaluator/Formula.h"
+
 namespace frames {
 
 PointFunction FormulaPoints(SurfaceKind kind, evaluator::TCalculForm& store,
@@ -17,26 +19,29 @@ PointFunction FormulaPoints(SurfaceKind kind, evaluator::TCalculForm& store,
     return evaluator::FormulaErrorText(message, formula, variables, wording);
   };
   if (kind == SurfaceKind::Graph) {
-    return [&store, formula = formulas[0], failed](
+    return [&store, formula = formulas[0], read = evaluator::Formula(formulas[0]), failed](
                double x, double y, view3d::TPoint3D& point) -> std::optional<std::string> {
       store.X = x;
       store.Y = y;
       point.x = x;
       point.y = y;
       std::string error;
-      evaluator::EvaluateFormula(store, formula, point.z, error);
+      read.Evaluate(store, point.z, error);
       if (!error.empty()) return failed(error, formula, "xy");
       return std::nullopt;
     };
   }
-  return [&store, formulas, failed](double r, double s,
-                                    view3d::TPoint3D& point) -> std::optional<std::string> {
+  const std::array<evaluator::Formula, 3> read = {evaluator::Formula(formulas[0]),
+                                                  evaluator::Formula(formulas[1]),
+                                                  evaluator::Formula(formulas[2])};
+  return [&store, formulas, read, failed](double r, double s,
+                                          view3d::TPoint3D& point) -> std::optional<std::string> {
     store.R = r;
     store.S = s;
     std::array<double, 3> xyz{};
     std::string error;
     for (std::size_t k = 0; k < 3; ++k) {
-      evaluator::EvaluateFormula(store, formulas[k], xyz[k], error);
+      read[k].Evaluate(store, xyz[k], error);
       if (!error.empty()) return failed(error, formulas[k], "rs");
     }
     point.x = xyz[0];

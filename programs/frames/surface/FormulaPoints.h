@@ -20,8 +20,9 @@ enum class SurfaceKind { Parametric, Graph };
 
 // (u, w) -> the point of the formulas (the graph's f in the first): u and w
 // go to the store's variables (R and S, or X and Y), where the formulas read
-// them. A failing formula gives the evaluator's message with the line about
-// a name read by position, in the interface's wording.
+// them. Each formula is read once, when the function is made. A failing
+// formula gives the evaluator's message with the line about a name read by
+// position, in the interface's wording.
 PointFunction FormulaPoints(SurfaceKind kind, evaluator::TCalculForm& store,
                             const std::array<std::string, 3>& formulas, evaluator::Wording wording);
 
