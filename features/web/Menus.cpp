@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "features/web/About.h"
 #include "features/web/SettingsText.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
@@ -63,6 +64,10 @@ constexpr const char* kExamples = QT_TRANSLATE_NOOP("SettingsMenu", "&Examples")
 constexpr const char* kLink = QT_TRANSLATE_NOOP("SettingsMenu", "Copy link");
 constexpr const char* kReset = QT_TRANSLATE_NOOP("SettingsMenu", "Reset to &defaults");
 constexpr const char* kQuit = QT_TRANSLATE_NOOP("SettingsMenu", "&Quit");
+// The Help menu's, in the desktop's context of help.
+constexpr char kHelpContext[] = "Help";
+constexpr const char* kHelp = QT_TRANSLATE_NOOP("Help", "&Help");
+constexpr const char* kAbout = QT_TRANSLATE_NOOP("Help", "&About");
 
 std::string Taken(char* text) {
   std::string taken(text != nullptr ? text : "");
@@ -71,8 +76,8 @@ std::string Taken(char* text) {
 }
 
 // A caption as shown: translated, without the '&' of its mnemonic.
-std::string Caption(const char* text) {
-  const std::string translated = Translated(kContext, text);
+std::string Caption(const char* text, const char* context = kContext) {
+  const std::string translated = Translated(context, text);
   std::string shown;
   for (std::size_t i = 0; i < translated.size(); ++i) {
     if (translated[i] == '&' && i + 1 < translated.size()) ++i;
@@ -124,7 +129,10 @@ FileMenu::FileMenu(Form& panel, std::string program)
   const nlohmann::json items = {Item(kOpen, "open"), Item(kSave, "save"),   examplesMenu,
                                 Item(kLink, "link"), Item(kReset, "reset"), {{"separator", true}},
                                 Item(kQuit, "quit")};
-  const nlohmann::json spec = {{"menus", {{{"title", Caption(kFile)}, {"items", items}}}},
+  const nlohmann::json help = {
+      {"title", Caption(kHelp, kHelpContext)},
+      {"items", {{{"title", Caption(kAbout, kHelpContext)}, {"command", "about"}}}}};
+  const nlohmann::json spec = {{"menus", {{{"title", Caption(kFile)}, {"items", items}}, help}},
                                {"maxBytes", settings::kMaxFileBytes}};
   dg_menu_bar(bar_->Id(), spec.dump().c_str());
 }
@@ -140,6 +148,8 @@ void FileMenu::Command(std::string_view command) {
     CopyLink();
   } else if (command == "reset") {
     defaults_.Restore(*panel_);
+  } else if (command == "about") {
+    ShowAbout(program_);
   } else if (command == "quit") {
     panel_->App().Terminate();
   } else if (command.substr(0, kExample.size()) == kExample) {

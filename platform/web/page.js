@@ -40,6 +40,38 @@ mergeInto(LibraryManager.library, {
         wake();
       }
     },
+    // A modal box with a caption, a text (as text) and OK; onClose once.
+    messageBox: function(className, role, captionText, bodyText, onClose) {
+      var dialog = document.createElement('dialog');
+      dialog.className = className;
+      dialog.setAttribute('role', role);
+      var caption = document.createElement('div');
+      caption.className = 'dg-caption';
+      caption.textContent = captionText;
+      var text = document.createElement('p');
+      text.className = 'dg-error-text';
+      text.textContent = bodyText;
+      var ok = document.createElement('button');
+      ok.type = 'button';
+      ok.textContent = 'OK';
+      ok.className = 'dg-button dg-ok';
+      var open = true;
+      var close = function() {
+        if (!open) return;
+        open = false;
+        dialog.close();
+        dialog.remove();
+        onClose();
+      };
+      ok.addEventListener('click', close);
+      dialog.addEventListener('cancel', function(e) { e.preventDefault(); close(); });
+      dialog.appendChild(caption);
+      dialog.appendChild(text);
+      dialog.appendChild(ok);
+      document.body.appendChild(dialog);
+      dialog.showModal();
+      ok.focus();
+    },
     text: function(ptr) {
       return ptr ? UTF8ToString(ptr) : '';
     },
@@ -517,35 +549,20 @@ mergeInto(LibraryManager.library, {
 
   dg_error_open__deps: ['$DG'],
   dg_error_open: function(captionPtr, textPtr) {
-    var dialog = document.createElement('dialog');
-    dialog.className = 'dg-error';
-    dialog.setAttribute('role', 'alertdialog');
-    var caption = document.createElement('div');
-    caption.className = 'dg-caption';
-    caption.textContent = DG.text(captionPtr);
-    var text = document.createElement('p');
-    text.className = 'dg-error-text';
-    text.textContent = DG.text(textPtr);
-    var ok = document.createElement('button');
-    ok.type = 'button';
-    ok.textContent = 'OK';
-    ok.className = 'dg-button dg-ok';
-    var close = function() {
-      if (!DG.errorOpen) return;
-      DG.errorOpen = false;
-      dialog.close();
-      dialog.remove();
-      DG.push({k: DG.WAKE, id: 0, a: 0, b: 0});
-    };
-    ok.addEventListener('click', close);
-    dialog.addEventListener('cancel', function(e) { e.preventDefault(); close(); });
-    dialog.appendChild(caption);
-    dialog.appendChild(text);
-    dialog.appendChild(ok);
-    document.body.appendChild(dialog);
     DG.errorOpen = true;
-    dialog.showModal();
-    ok.focus();
+    DG.messageBox('dg-error', 'alertdialog', DG.text(captionPtr), DG.text(textPtr), function() {
+      DG.errorOpen = false;
+      DG.push({k: DG.WAKE, id: 0, a: 0, b: 0});
+    });
+  },
+  // About: the same box, which the module does not wait for.
+  dg_about_open__deps: ['$DG'],
+  dg_about_open: function(captionPtr, textPtr) {
+    DG.messageBox('dg-about', 'dialog', DG.text(captionPtr), DG.text(textPtr), function() {});
+  },
+  dg_page_language__deps: ['$DG'],
+  dg_page_language: function() {
+    return DG.allocText(document.documentElement.lang || 'en');
   },
   dg_error_is_open__deps: ['$DG'],
   dg_error_is_open: function() {

@@ -192,6 +192,36 @@ async function offlineUse({ browser, site, snapshot }) {
   }
 }
 
+// "About" from the Help menu, by mouse: the desktop's About text, in the
+// page's language, as text; OK closes it.
+function aboutCase(language) {
+  return {
+    name: `NormalSphere: About in ${language} is the desktop's`,
+    run: async ({ browser, site, snapshot }) => {
+      const page = await openPage(browser, site, `NormalSphere.html?lang=${language}`);
+      try {
+        const desktop = await desktopPicture(snapshot, 'NormalSphere', ['about:'], { language });
+        await page.page.locator('.dg-menubar .dg-menu-title').nth(1).click();
+        await page.page.locator('.dg-menu:visible > .dg-menu-item').first().click();
+        const box = page.page.locator('dialog.dg-about');
+        await box.waitFor();
+        const shown = await box.locator('.dg-error-text').textContent();
+        const caption = await box.locator('.dg-caption').textContent();
+        const expected = desktop.lines.join('\n');
+        const title = language === 'cs' ? 'O programu NormalSphere' : 'About NormalSphere';
+        if (shown !== expected || caption !== title)
+          throw new Error(`"${caption}" says "${shown}", the desktop "${expected}"`);
+        await box.locator('button').click();
+        await box.waitFor({ state: 'detached' });
+        await page.run(['press:Start_Button']);
+        await samePicture(page, snapshot, 'NormalSphere', ['press:Start_Button']);
+      } finally {
+        await page.close();
+      }
+    },
+  };
+}
+
 export function scenarioCases() {
   const pages = scenarios.map((s) => ({
     name: `${s.program}: ${s.name}`,
@@ -205,5 +235,6 @@ export function scenarioCases() {
     },
   }));
   return [{ name: 'the list of programs', run: listOfPrograms },
-          { name: 'a program page offline after a first visit', run: offlineUse }, ...pages];
+          { name: 'a program page offline after a first visit', run: offlineUse },
+          aboutCase('en'), aboutCase('cs'), ...pages];
 }

@@ -368,10 +368,10 @@ function htmlCases() {
   ];
 }
 
-// The File menu's captions in Czech: the desktop's, from its catalogue.
-function czechCaptions(source) {
+// The captions of a context in Czech: the desktop's, from its catalogue.
+function czechCaptions(source, name = 'SettingsMenu') {
   const ts = readFileSync(join(source, 'translations/descriptive-geometry_cs.ts'), 'utf8');
-  const context = ts.split('<context>').find((c) => c.includes('<name>SettingsMenu</name>'));
+  const context = ts.split('<context>').find((c) => c.includes(`<name>${name}</name>`));
   const entity = (s) => s.replace(/&amp;/g, '&').replace(/&apos;/g, "'").replace(/&quot;/g, '"');
   const czech = new Map();
   for (const [, from, to] of context.matchAll(/<source>(.*?)<\/source>\s*<translation>(.*?)<\/translation>/g))
@@ -382,9 +382,10 @@ function czechCaptions(source) {
 function otherCases() {
   return [
     {
-      name: 'the File menu speaks the desktop\'s Czech',
+      name: 'the File and Help menus speak the desktop\'s Czech',
       run: async ({ browser, site, source }) => {
         const czech = czechCaptions(source);
+        const help = czechCaptions(source, 'Help');
         const page = await openPage(browser, site, 'NormalSphere.html?lang=cs');
         try {
           const shown = await page.page.evaluate(() => ({
@@ -392,9 +393,9 @@ function otherCases() {
             items: [...document.querySelectorAll('.dg-menubar > .dg-menu > .dg-menu-item')].map((e) => e.textContent),
           }));
           const expected = {
-            titles: [czech.get('&File')],
+            titles: [czech.get('&File'), help.get('&Help')],
             items: [czech.get('&Open settings...'), czech.get('&Save settings as...'), czech.get('&Examples'),
-                    czech.get('Copy link'), czech.get('Reset to &defaults'), czech.get('&Quit')],
+                    czech.get('Copy link'), czech.get('Reset to &defaults'), czech.get('&Quit'), help.get('&About')],
           };
           if (JSON.stringify(shown) !== JSON.stringify(expected))
             throw new Error(`the menu says ${JSON.stringify(shown)}, the desktop ${JSON.stringify(expected)}`);
