@@ -14,6 +14,7 @@
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/VisibilityChoice.h"
 #include "platform/core/DrawingRecord.h"
 #include "platform/web/Element.h"
 #include "platform/web/FormWidget.h"
@@ -22,6 +23,7 @@
 // The page's side of the menus (page.js).
 extern "C" {
 void dg_menu_bar(int id, const char* spec);
+void dg_menu_check(int id, const char* group, const char* command);
 void dg_choose_file(int id, double maxBytes);
 void dg_fetch_settings(int id, const char* url, const char* name, double maxBytes);
 void dg_download(const char* name, const char* text);
@@ -64,6 +66,13 @@ constexpr const char* kExamples = QT_TRANSLATE_NOOP("SettingsMenu", "&Examples")
 constexpr const char* kLink = QT_TRANSLATE_NOOP("SettingsMenu", "Copy link");
 constexpr const char* kReset = QT_TRANSLATE_NOOP("SettingsMenu", "Reset to &defaults");
 constexpr const char* kQuit = QT_TRANSLATE_NOOP("SettingsMenu", "&Quit");
+// The View menu's, in the desktop's context.
+constexpr char kViewContext[] = "ViewMenu";
+constexpr const char* kView = QT_TRANSLATE_NOOP("ViewMenu", "&View");
+constexpr const char* kModes[kVisibilityModes] = {QT_TRANSLATE_NOOP("ViewMenu", "All lines"),
+                                                  QT_TRANSLATE_NOOP("ViewMenu", "Hidden lines dashed"),
+                                                  QT_TRANSLATE_NOOP("ViewMenu", "Hidden lines removed")};
+constexpr char kViewGroup[] = "view";
 // The Help menu's, in the desktop's context of help.
 constexpr char kHelpContext[] = "Help";
 constexpr const char* kHelp = QT_TRANSLATE_NOOP("Help", "&Help");
@@ -132,13 +141,41 @@ FileMenu::FileMenu(Form& panel, std::string program)
   const nlohmann::json help = {
       {"title", Caption(kHelp, kHelpContext)},
       {"items", {{{"title", Caption(kAbout, kHelpContext)}, {"command", "about"}}}}};
-  const nlohmann::json spec = {{"menus", {{{"title", Caption(kFile)}, {"items", items}}, help}},
+  nlohmann::json menus = {{{"title", Caption(kFile)}, {"items", items}}};
+  // The View menu where the panel offers the choice of hidden lines: one
+  // mode checked at a time.
+  if (panel.Visibility() != nullptr) {
+    nlohmann::json modes = nlohmann::json::array();
+    for (int k = 0; k < kVisibilityModes; ++k)
+      modes.push_back({{"title", Caption(kModes[k], kViewContext)},
+                       {"command", std::string(kViewGroup) + ':' + std::to_string(k)},
+                       {"group", kViewGroup}});
+    menus.push_back({{"title", Caption(kView, kViewContext)}, {"items", modes}});
+  }
+  menus.push_back(help);
+  const nlohmann::json spec = {{"menus", menus},
                                {"maxBytes", settings::kMaxFileBytes}};
   dg_menu_bar(bar_->Id(), spec.dump().c_str());
+  ShowMode();
+}
+
+void FileMenu::ShowMode() const {
+  if (const VisibilityChoice* visibility = panel_->Visibility()) {
+    const std::string command =
+        std::string(kViewGroup) + ':' + std::to_string(static_cast<int>(visibility->Mode()));
+    dg_menu_check(bar_->Id(), kViewGroup, command.c_str());
+  }
 }
 
 void FileMenu::Command(std::string_view command) {
+  Run(command);
+  // A file, a link, a reset or the menu may have changed the mode shown.
+  ShowMode();
+}
+
+void FileMenu::Run(std::string_view command) {
   constexpr std::string_view kExample = "example:";
+  constexpr std::string_view kMode = "view:";
   const auto maxBytes = static_cast<double>(settings::kMaxFileBytes);
   if (command == "open") {
     dg_choose_file(bar_->Id(), maxBytes);
@@ -148,6 +185,9 @@ void FileMenu::Command(std::string_view command) {
     CopyLink();
   } else if (command == "reset") {
     defaults_.Restore(*panel_);
+  } else if (command.substr(0, kMode.size()) == kMode && panel_->Visibility() != nullptr) {
+    const int k = std::atoi(std::string(command.substr(kMode.size())).c_str());
+    if (k >= 0 && k < kVisibilityModes) panel_->Visibility()->Choose(static_cast<VisibilityMode>(k));
   } else if (command == "about") {
     ShowAbout(program_);
   } else if (command == "quit") {

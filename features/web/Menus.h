@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The File menu of a program page's panel, as the desktop's (SettingsMenu):
+// The menus of a program page's panel: File, View (where the panel offers
+// the choice of hidden lines) and Help ("About"). The File menu, as the desktop's (SettingsMenu):
 // open a settings file chosen in the browser's file picker or dropped onto
 // the panel, save the panel's settings as a download, the site's examples,
 // reset to defaults, quit back to the list of programs; and "Copy link",
@@ -39,6 +40,9 @@ class FileMenu {
     std::string file, title, description;
   };
   void Command(std::string_view command);
+  void Run(std::string_view command);
+  // The View menu's check mark on the panel's mode of hidden lines.
+  void ShowMode() const;
   // A file's bytes read by the page (or why it could not read them).
   void OpenRead(std::string_view event);
   bool Apply(const settings::ReadResult& read);

@@ -922,6 +922,11 @@ mergeInto(LibraryManager.library, {
         el.textContent = item.title;
         if (item.tip) el.title = item.tip;
         if (item.disabled) el.disabled = true;
+        if (item.group) {
+          el.setAttribute('role', 'menuitemradio');
+          el.setAttribute('aria-checked', 'false');
+          el.dataset.group = item.group;
+        }
         list.appendChild(el);
         if (item.items) {
           var sub = document.createElement('div');
@@ -999,6 +1004,14 @@ mergeInto(LibraryManager.library, {
   // Makes the element id the menu bar of its form from spec:
   // {menus: [{title, items: [{title, command, tip, disabled, items, separator}]}], maxBytes}.
   dg_menu_bar__deps: ['$DG', '$DGMenu'],
+  // Checks the item of the group whose command is given, unchecks the rest.
+  dg_menu_check__deps: ['$DG'],
+  dg_menu_check: function(id, groupPtr, commandPtr) {
+    var group = DG.text(groupPtr), command = DG.text(commandPtr);
+    DG.els[id].querySelectorAll('.dg-menu-item').forEach(function(el) {
+      if (el.dataset.group === group) el.setAttribute('aria-checked', el.dgCommand === command ? 'true' : 'false');
+    });
+  },
   dg_menu_bar: function(id, specPtr) {
     var spec = JSON.parse(DG.text(specPtr));
     var bar = DG.els[id];

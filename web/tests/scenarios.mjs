@@ -201,7 +201,7 @@ function aboutCase(language) {
       const page = await openPage(browser, site, `NormalSphere.html?lang=${language}`);
       try {
         const desktop = await desktopPicture(snapshot, 'NormalSphere', ['about:'], { language });
-        await page.page.locator('.dg-menubar .dg-menu-title').nth(1).click();
+        await page.page.locator('.dg-menubar .dg-menu-title').last().click();
         await page.page.locator('.dg-menu:visible > .dg-menu-item').first().click();
         const box = page.page.locator('dialog.dg-about');
         await box.waitFor();
@@ -222,6 +222,25 @@ function aboutCase(language) {
   };
 }
 
+// The View menu: a mode chosen by mouse draws the desktop's picture in
+// that mode and carries the check mark.
+async function viewMenu({ browser, site, snapshot }) {
+  const page = await openPage(browser, site, 'NormalCuboid.html');
+  try {
+    const checked = () => page.page.locator('.dg-menu-item[aria-checked="true"]').allTextContents();
+    if (JSON.stringify(await checked()) !== '["All lines"]')
+      throw new Error(`checked at first: ${JSON.stringify(await checked())}`);
+    await page.page.locator('.dg-menubar .dg-menu-title', { hasText: 'View' }).click();
+    await page.page.locator('.dg-menu:visible > .dg-menu-item', { hasText: 'Hidden lines removed' }).click();
+    await page.run(['press:Start_Button']);
+    await samePicture(page, snapshot, 'NormalCuboid', ['visibility:hidden', 'press:Start_Button']);
+    if (JSON.stringify(await checked()) !== '["Hidden lines removed"]')
+      throw new Error(`checked after the choice: ${JSON.stringify(await checked())}`);
+  } finally {
+    await page.close();
+  }
+}
+
 export function scenarioCases() {
   const pages = scenarios.map((s) => ({
     name: `${s.program}: ${s.name}`,
@@ -236,5 +255,6 @@ export function scenarioCases() {
   }));
   return [{ name: 'the list of programs', run: listOfPrograms },
           { name: 'a program page offline after a first visit', run: offlineUse },
-          aboutCase('en'), aboutCase('cs'), ...pages];
+          aboutCase('en'), aboutCase('cs'),
+          { name: 'NormalCuboid: the View menu\'s modes of hidden lines', run: viewMenu }, ...pages];
 }

@@ -374,7 +374,7 @@ function czechCaptions(source, name = 'SettingsMenu') {
   const context = ts.split('<context>').find((c) => c.includes(`<name>${name}</name>`));
   const entity = (s) => s.replace(/&amp;/g, '&').replace(/&apos;/g, "'").replace(/&quot;/g, '"');
   const czech = new Map();
-  for (const [, from, to] of context.matchAll(/<source>(.*?)<\/source>\s*<translation>(.*?)<\/translation>/g))
+  for (const [, from, to] of context.matchAll(/<source>(.*?)<\/source>\s*(?:<extracomment>.*?<\/extracomment>\s*)?<translation>(.*?)<\/translation>/g))
     czech.set(entity(from), entity(to).replace(/&/g, ''));
   return czech;
 }
@@ -382,10 +382,11 @@ function czechCaptions(source, name = 'SettingsMenu') {
 function otherCases() {
   return [
     {
-      name: 'the File and Help menus speak the desktop\'s Czech',
+      name: 'the File, View and Help menus speak the desktop\'s Czech',
       run: async ({ browser, site, source }) => {
         const czech = czechCaptions(source);
         const help = czechCaptions(source, 'Help');
+        const view = czechCaptions(source, 'ViewMenu');
         const page = await openPage(browser, site, 'NormalSphere.html?lang=cs');
         try {
           const shown = await page.page.evaluate(() => ({
@@ -393,9 +394,11 @@ function otherCases() {
             items: [...document.querySelectorAll('.dg-menubar > .dg-menu > .dg-menu-item')].map((e) => e.textContent),
           }));
           const expected = {
-            titles: [czech.get('&File'), help.get('&Help')],
+            titles: [czech.get('&File'), view.get('&View'), help.get('&Help')],
             items: [czech.get('&Open settings...'), czech.get('&Save settings as...'), czech.get('&Examples'),
-                    czech.get('Copy link'), czech.get('Reset to &defaults'), czech.get('&Quit'), help.get('&About')],
+                    czech.get('Copy link'), czech.get('Reset to &defaults'), czech.get('&Quit'),
+                    view.get('All lines'), view.get('Hidden lines dashed'), view.get('Hidden lines removed'),
+                    help.get('&About')],
           };
           if (JSON.stringify(shown) !== JSON.stringify(expected))
             throw new Error(`the menu says ${JSON.stringify(shown)}, the desktop ${JSON.stringify(expected)}`);
