@@ -185,7 +185,7 @@ function chooseExampleCases() {
         if (by === 'mouse') {
           await menu(page, 'Examples', example.title);
         } else if (by === 'touch') {
-          await page.page.tap('.dg-menubar .dg-menu-title');
+          await page.page.tap('.dg-menubar .dg-menu-title >> nth=0');
           await page.page.tap('.dg-menu:visible > .dg-menu-item:text-is("Examples")');
           await page.page.tap(`.dg-menu:visible > .dg-menu-item:text-is("${example.title}")`);
         } else {
@@ -339,7 +339,7 @@ function htmlCases() {
         try {
           const alfa = await page.page.inputValue('#EditAlfa');
           if (alfa !== '33') throw new Error(`the link's field is ${alfa}`);
-          await page.page.locator('.dg-menubar .dg-menu-title').click();
+          await page.page.locator('.dg-menubar .dg-menu-title').first().click();
           await page.page.locator('.dg-menu:visible > .dg-menu-item:text-is("Examples")').click();
           const shown = await page.page.locator('.dg-submenu .dg-menu-item').first().textContent();
           if (shown !== title) throw new Error(`the example's title is shown as "${shown}"`);
