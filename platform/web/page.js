@@ -40,6 +40,43 @@ mergeInto(LibraryManager.library, {
         wake();
       }
     },
+    // Draws a text in the browser's font into the bitmap at ptr (BGR bytes,
+    // stride bytes a row), clipped to width x height.
+    drawText: function(ptr, width, height, stride, x, y, textPtr, font, background, points) {
+      var text = DG.text(textPtr);
+      if (!DG.textCanvas) DG.textCanvas = document.createElement('canvas');
+      var c = DG.textCanvas;
+      var g = c.getContext('2d', {willReadFrequently: true});
+      var face = points + 'pt "DejaVu Sans", sans-serif';
+      g.font = face;
+      var m = g.measureText(text);
+      var w = Math.max(1, Math.ceil(m.width));
+      var h = Math.max(1, Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent));
+      c.width = w;
+      c.height = h;
+      var color = function(v) {
+        return 'rgb(' + (v & 255) + ',' + ((v >> 8) & 255) + ',' + ((v >> 16) & 255) + ')';
+      };
+      g.font = face;
+      g.fillStyle = color(background);
+      g.fillRect(0, 0, w, h);
+      g.fillStyle = color(font);
+      g.textBaseline = 'top';
+      g.fillText(text, 0, 0);
+      var data = g.getImageData(0, 0, w, h).data;
+      for (var row = 0; row < h; row++) {
+        var ty = y + row;
+        if (ty < 0 || ty >= height) continue;
+        for (var col = 0; col < w; col++) {
+          var tx = x + col;
+          if (tx < 0 || tx >= width) continue;
+          var p = ptr + ty * stride + tx * 3, q = (row * w + col) * 4;
+          HEAPU8[p] = data[q + 2];
+          HEAPU8[p + 1] = data[q + 1];
+          HEAPU8[p + 2] = data[q];
+        }
+      }
+    },
     // A modal box with a caption, a text (as text) and OK; onClose once.
     messageBox: function(className, role, captionText, bodyText, onClose) {
       var dialog = document.createElement('dialog');
@@ -428,39 +465,7 @@ mergeInto(LibraryManager.library, {
   // the module's at (x, y), clipped to it.
   dg_draw_text__deps: ['$DG'],
   dg_draw_text: function(ptr, width, height, stride, x, y, textPtr, font, background) {
-    var text = DG.text(textPtr);
-    if (!DG.textCanvas) DG.textCanvas = document.createElement('canvas');
-    var c = DG.textCanvas;
-    var g = c.getContext('2d', {willReadFrequently: true});
-    var face = '8pt "DejaVu Sans", sans-serif';
-    g.font = face;
-    var m = g.measureText(text);
-    var w = Math.max(1, Math.ceil(m.width));
-    var h = Math.max(1, Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent));
-    c.width = w;
-    c.height = h;
-    var color = function(v) {
-      return 'rgb(' + (v & 255) + ',' + ((v >> 8) & 255) + ',' + ((v >> 16) & 255) + ')';
-    };
-    g.font = face;
-    g.fillStyle = color(background);
-    g.fillRect(0, 0, w, h);
-    g.fillStyle = color(font);
-    g.textBaseline = 'top';
-    g.fillText(text, 0, 0);
-    var data = g.getImageData(0, 0, w, h).data;
-    for (var row = 0; row < h; row++) {
-      var ty = y + row;
-      if (ty < 0 || ty >= height) continue;
-      for (var col = 0; col < w; col++) {
-        var tx = x + col;
-        if (tx < 0 || tx >= width) continue;
-        var p = ptr + ty * stride + tx * 3, q = (row * w + col) * 4;
-        HEAPU8[p] = data[q + 2];
-        HEAPU8[p + 1] = data[q + 1];
-        HEAPU8[p + 2] = data[q];
-      }
-    }
+    DG.drawText(ptr, width, height, stride, x, y, textPtr, font, background, 8);
   },
 
   dg_timer_start__deps: ['$DG'],
@@ -758,39 +763,7 @@ mergeInto(LibraryManager.library, {
   // Canvas text as dg_draw_text draws it, in a font of the given points.
   dg_draw_text_sized__deps: ['$DG'],
   dg_draw_text_sized: function(ptr, width, height, stride, x, y, textPtr, font, background, points) {
-    var text = DG.text(textPtr);
-    if (!DG.textCanvas) DG.textCanvas = document.createElement('canvas');
-    var c = DG.textCanvas;
-    var g = c.getContext('2d', {willReadFrequently: true});
-    var face = points + 'pt "DejaVu Sans", sans-serif';
-    g.font = face;
-    var m = g.measureText(text);
-    var w = Math.max(1, Math.ceil(m.width));
-    var h = Math.max(1, Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent));
-    c.width = w;
-    c.height = h;
-    var color = function(v) {
-      return 'rgb(' + (v & 255) + ',' + ((v >> 8) & 255) + ',' + ((v >> 16) & 255) + ')';
-    };
-    g.font = face;
-    g.fillStyle = color(background);
-    g.fillRect(0, 0, w, h);
-    g.fillStyle = color(font);
-    g.textBaseline = 'top';
-    g.fillText(text, 0, 0);
-    var data = g.getImageData(0, 0, w, h).data;
-    for (var row = 0; row < h; row++) {
-      var ty = y + row;
-      if (ty < 0 || ty >= height) continue;
-      for (var col = 0; col < w; col++) {
-        var tx = x + col;
-        if (tx < 0 || tx >= width) continue;
-        var p = ptr + ty * stride + tx * 3, q = (row * w + col) * 4;
-        HEAPU8[p] = data[q + 2];
-        HEAPU8[p + 1] = data[q + 1];
-        HEAPU8[p + 2] = data[q];
-      }
-    }
+    DG.drawText(ptr, width, height, stride, x, y, textPtr, font, background, points);
   },
   dg_download_png__deps: ['$DG', '$DGPicture'],
   dg_download_png: function(namePtr, ptr, width, height, stride) {
