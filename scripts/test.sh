@@ -61,18 +61,22 @@ stage "sanitizer build"
 cmake -S . -B build-asan -DDG_SANITIZE=ON -DDG_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 cmake --build build-asan -j "$jobs"
-stage "sanitizer tests, and beside them the web edition's tests"
-# The web edition's pages are driven in Chromium while the sanitizer suite
-# runs: that suite mostly waits on timers and windows, and leaves a
-# processor free for most of its time.
-./scripts/web-test.sh build/bin/snapshot >"$web_log" 2>&1 &
-web=$!
 # Any report ends the process with a failure; Qt's own allocations that live
 # until the process ends are not the programs' leaks.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:halt_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+stage "bad-input sweep"
+# Alone: it keeps both processors busy, and beside the browser it took four
+# times as long (146 s alone, 606 s beside the web edition's tests).
 asan=0
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:halt_on_error=1 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$test_jobs" -LE install -E '^smoke_windows$' ||
+ctest --test-dir build-asan --output-on-failure -L sweep || asan=$?
+stage "sanitizer tests, and beside them the web edition's tests"
+# The web edition's pages are driven in Chromium while the rest of the
+# sanitizer suite runs: that suite mostly waits on timers and windows, and
+# leaves a processor free for most of its time.
+./scripts/web-test.sh build/bin/snapshot >"$web_log" 2>&1 &
+web=$!
+ctest --test-dir build-asan --output-on-failure -j "$test_jobs" -LE 'install|sweep' -E '^smoke_windows$' ||
   asan=$?
 stage "sanitizer tests done"
 web_status=0
