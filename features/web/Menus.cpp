@@ -22,7 +22,7 @@
 
 // The page's side of the menus (page.js).
 extern "C" {
-void dg_menu_bar(int id, const char* spec);
+void dg_menu_bar(int id, const char* layout);
 void dg_menu_check(int id, const char* group, const char* command);
 void dg_choose_file(int id, double maxBytes);
 void dg_fetch_settings(int id, const char* url, const char* name, double maxBytes);
@@ -153,9 +153,9 @@ FileMenu::FileMenu(Form& panel, std::string program)
     menus.push_back({{"title", Caption(kView, kViewContext)}, {"items", modes}});
   }
   menus.push_back(help);
-  const nlohmann::json spec = {{"menus", menus},
+  const nlohmann::json layout = {{"menus", menus},
                                {"maxBytes", settings::kMaxFileBytes}};
-  dg_menu_bar(bar_->Id(), spec.dump().c_str());
+  dg_menu_bar(bar_->Id(), layout.dump().c_str());
   ShowMode();
 }
 

@@ -974,7 +974,7 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  // Makes the element id the menu bar of its form from spec:
+  // Makes the element id the menu bar of its form from its layout:
   // {menus: [{title, items: [{title, command, tip, disabled, items, separator}]}], maxBytes}.
   dg_menu_bar__deps: ['$DG', '$DGMenu'],
   // Checks the item of the group whose command is given, unchecks the rest.
@@ -985,8 +985,8 @@ mergeInto(LibraryManager.library, {
       if (el.dataset.group === group) el.setAttribute('aria-checked', el.dgCommand === command ? 'true' : 'false');
     });
   },
-  dg_menu_bar: function(id, specPtr) {
-    var spec = JSON.parse(DG.text(specPtr));
+  dg_menu_bar: function(id, layoutPtr) {
+    var layout = JSON.parse(DG.text(layoutPtr));
     var bar = DG.els[id];
     var form = DG.formOf(bar);
     bar.className = 'dg-menubar';
@@ -996,7 +996,7 @@ mergeInto(LibraryManager.library, {
     // A click on the menus keeps the focus where it is, as on the desktop:
     // a field being typed in is not left.
     bar.addEventListener('mousedown', function(e) { e.preventDefault(); });
-    spec.menus.forEach(function(menu) {
+    layout.menus.forEach(function(menu) {
       var title = document.createElement('button');
       title.type = 'button';
       title.tabIndex = -1;
@@ -1052,7 +1052,7 @@ mergeInto(LibraryManager.library, {
       if (files.length !== 1) return;
       var file = files[0];
       DGMenu.sendFile(id, file.name, file.size, function() { return file.arrayBuffer(); },
-                      spec.maxBytes);
+                      layout.maxBytes);
     });
   },
   // "Open settings...": the browser's file picker.
