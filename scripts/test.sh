@@ -82,5 +82,10 @@ stage "sanitizer tests done"
 web_status=0
 wait "$web" || web_status=$?
 cat "$web_log"
-[ "$asan" -eq 0 ] && [ "$web_status" -eq 0 ]
+# An explicit exit: under `set -e` a failing test inside an && list would
+# not end the script, which then reported success.
+if [ "$asan" -ne 0 ] || [ "$web_status" -ne 0 ]; then
+  stage "failed (sanitizer suite status $asan, web tests status $web_status)"
+  exit 1
+fi
 stage "done"
