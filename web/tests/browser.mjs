@@ -20,18 +20,36 @@ export async function launch() {
 // context's (touch, permissions), and prepare(page) runs before the page is
 // opened (routes, scripts). The site's service worker is blocked unless asked
 // for: it would store the whole site for every case.
+//
+// With `reuse`, a page that an earlier case closed cleanly is navigated
+// again instead of a new one being made: a new page costs Chromium about two
+// processor seconds (a renderer, its compositor, the module compiled again),
+// a navigation of a kept one about a third of that. Only cases that leave
+// nothing behind reuse: no listeners, permissions, routes or emulation of
+// their own; storage is cleared and the page left blank between them.
+const kept = new WeakMap();  // browser -> scale -> pages ready for reuse
+
 export async function openPage(browser, site, path,
-                               { wait = true, scale = 1, serviceWorkers = false, contextOptions = {}, prepare } = {}) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, deviceScaleFactor: scale,
-                                             serviceWorkers: serviceWorkers ? 'allow' : 'block', ...contextOptions });
-  const page = await context.newPage();
-  if (prepare) await prepare(page);
-  const faults = [];
-  page.on('console', (m) => { if (m.type() === 'error') faults.push(`console: ${m.text()}`); });
-  page.on('pageerror', (e) => faults.push(`page error: ${e.message}`));
-  page.on('request', (r) => {
-    if (!r.url().startsWith(site) && !r.url().startsWith('data:')) faults.push(`request outside the site: ${r.url()}`);
-  });
+                               { wait = true, scale = 1, serviceWorkers = false, contextOptions = {}, prepare,
+                                 reuse = false } = {}) {
+  const pool = reuse ? keptPages(browser, scale) : null;
+  let opened = pool && pool.pop();
+  if (!opened) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, deviceScaleFactor: scale,
+                                               serviceWorkers: serviceWorkers ? 'allow' : 'block',
+                                               ...contextOptions });
+    const page = await context.newPage();
+    if (prepare) await prepare(page);
+    opened = { context, page, faults: [] };
+    page.on('console', (m) => { if (m.type() === 'error') opened.faults.push(`console: ${m.text()}`); });
+    page.on('pageerror', (e) => opened.faults.push(`page error: ${e.message}`));
+    page.on('request', (r) => {
+      const url = r.url();
+      if (!url.startsWith(site) && !url.startsWith('data:') && url !== 'about:blank')
+        opened.faults.push(`request outside the site: ${url}`);
+    });
+  }
+  const { context, page, faults } = opened;
   await page.goto(site + path);
   if (wait) await page.evaluate(() => window.dg.ready);
   return {
@@ -51,10 +69,37 @@ export async function openPage(browser, site, path,
       return { width: b.width, height: b.height, rgb: new Uint8Array(Buffer.from(b.rgb, 'base64')) };
     },
     close: async () => {
-      await context.close();
-      if (faults.length > 0) throw new Error(faults.join('; '));
+      if (faults.length > 0) {
+        await context.close();
+        throw new Error(faults.join('; '));
+      }
+      if (!pool || !(await blank(page))) {
+        await context.close();
+        return;
+      }
+      pool.push(opened);
     },
   };
+}
+
+function keptPages(browser, scale) {
+  if (!kept.has(browser)) kept.set(browser, new Map());
+  const byScale = kept.get(browser);
+  if (!byScale.has(scale)) byScale.set(scale, []);
+  return byScale.get(scale);
+}
+
+// Clears what the page stored and leaves it blank, so that the next case's
+// address loads afresh even where it differs only in its fragment; false
+// when the page is no longer usable.
+async function blank(page) {
+  try {
+    await page.evaluate(() => { localStorage.clear(); sessionStorage.clear(); });
+    await page.goto('about:blank');
+    return true;
+  } catch {
+    return false;
+  }
 }
 
 // The pixels where two pictures differ, outside the boxes given: none when

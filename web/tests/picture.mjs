@@ -150,7 +150,7 @@ const cases = [
   ...zoomCases.map((c) => ({
     name: `${c.program} zoomed ${c.zoom}x ${c.first ? 'before' : 'after'} drawing at ${c.scale} device pixels a pixel: the desktop's view`,
     async run({ browser, site, snapshot }) {
-      const page = await openPage(browser, site, `${c.program}.html`, { scale: c.scale });
+      const page = await openPage(browser, site, `${c.program}.html`, { scale: c.scale, reuse: true });
       try {
         const zoomed = c.first ? [`zoom:${c.zoom}`, ...c.actions] : [...c.actions, `zoom:${c.zoom}`];
         await page.run(zoomed);

@@ -67,7 +67,7 @@ export function pictureCases(source) {
     prepare: ({ source: root, snapshot }) => { desktop(c, root, snapshot).catch(() => {}); },
     run: async ({ browser, site, source: root, snapshot }) => {
       const expected = desktop(c, root, snapshot);
-      const page = await openPage(browser, site, `${c.program}.html`);
+      const page = await openPage(browser, site, `${c.program}.html`, { reuse: true });
       try {
         const printed = await page.run([...(c.file ? [`open:${c.file}`] : []), ...c.actions, 'texts:']);
         const errors = printed.filter((line) => !line.startsWith('text '));

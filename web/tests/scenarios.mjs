@@ -245,7 +245,7 @@ export function scenarioCases() {
   const pages = scenarios.map((s) => ({
     name: `${s.program}: ${s.name}`,
     run: async ({ browser, site, snapshot }) => {
-      const page = await openPage(browser, site, s.page || `${s.program}.html`);
+      const page = await openPage(browser, site, s.page || `${s.program}.html`, { reuse: true });
       try {
         await s.run({ page, snapshot });
       } finally {

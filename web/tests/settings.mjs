@@ -131,7 +131,7 @@ function roundTripCases() {
       if (!link.startsWith(`${site}${program}.html#settings=`) || !link.endsWith('&draw'))
         throw new Error(`the link is ${link.slice(0, 80)}...`);
       // The link fills a fresh page and draws before the page is ready.
-      const linked = await openPage(browser, site, link.slice(site.length));
+      const linked = await openPage(browser, site, link.slice(site.length), { reuse: true });
       try {
         samePanel(state, await panelState(linked), 'the link');
         await samePicture(picture, linked, 'the link');
@@ -144,7 +144,7 @@ function roundTripCases() {
         throw new Error(`saved ${saved.name} for ${document.program}`);
       if (example && (document.title !== example.title || document.description !== example.description))
         throw new Error(`the saved title is "${document.title}"`);
-      const opened = await openPage(browser, site, `${program}.html`);
+      const opened = await openPage(browser, site, `${program}.html`, { reuse: true });
       try {
         await openFile(opened, saved);
         await awaitPanel(opened, state, 'the file');
@@ -253,7 +253,7 @@ function hostileFileCases() {
       prepare: ({ snapshot }) => { hostileMessages(snapshot).catch(() => {}); },
       run: async ({ browser, site, snapshot }) => {
         const expected = await hostileMessages(snapshot);
-        const page = await openPage(browser, site, 'NormalSphere.html');
+        const page = await openPage(browser, site, 'NormalSphere.html', { reuse: true });
         try {
           await page.run(['EditAlfa=40', 'press:Start_Button']);
           const state = await panelState(page);
@@ -289,7 +289,7 @@ function hostileLinkCases() {
   ];
   let created = null;
   const asCreated = async (browser, site) => {
-    const plain = await openPage(browser, site, 'NormalSphere.html');
+    const plain = await openPage(browser, site, 'NormalSphere.html', { reuse: true });
     try {
       return { state: await panelState(plain), picture: await plain.bitmap() };
     } finally {
@@ -387,7 +387,7 @@ function otherCases() {
         const czech = czechCaptions(source);
         const help = czechCaptions(source, 'Help');
         const view = czechCaptions(source, 'ViewMenu');
-        const page = await openPage(browser, site, 'NormalSphere.html?lang=cs');
+        const page = await openPage(browser, site, 'NormalSphere.html?lang=cs', { reuse: true });
         try {
           const shown = await page.page.evaluate(() => ({
             titles: [...document.querySelectorAll('.dg-menu-title')].map((e) => e.textContent),
@@ -432,7 +432,7 @@ function otherCases() {
     {
       name: 'CuboidSpin: Reset to defaults during a drawing, then Quit back to the list',
       run: async ({ browser, site }) => {
-        const page = await openPage(browser, site, 'CuboidSpin.html');
+        const page = await openPage(browser, site, 'CuboidSpin.html', { reuse: true });
         try {
           const state = await panelState(page);
           await page.run([`open:examples/CuboidSpin/02-cube-about-diagonal.json`]);
