@@ -6,12 +6,22 @@
 
 # dg_add_test(NAME SOURCES... LIBS ...): one GoogleTest binary run by CTest on
 # Qt's offscreen platform.
+#
+# EACH: every test of the executable becomes a test of its own, NAME.TEST,
+# with the PROPERTIES given: cases that each take long (child processes, a
+# sanitizer build) then run side by side, each within its own time limit.
 function(dg_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "EACH" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(T_EACH)
+    include(GoogleTest)
+    gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST
+                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${T_PROPERTIES})
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${T_PROPERTIES})
+  endif()
 endfunction()
 
 # dg_add_program(NAME LIBS ...): a deliverable. Every .cpp of the folder but

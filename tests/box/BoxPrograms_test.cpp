@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -27,7 +28,10 @@ struct SnapshotRun {
 // Runs snapshot PROGRAM ACTIONS... save:FILE and reads the saved picture.
 SnapshotRun Snapshot(const std::string& program, const std::string& actions,
                      QImage* picture = nullptr) {
-  const std::string file = testing::TempDir() + program + "_snapshot.ppm";
+  // A folder of this process's own: another run of the suite may be saving
+  // the same program's picture at the same time.
+  static const QTemporaryDir folder;
+  const std::string file = folder.filePath(QString::fromStdString(program + "_snapshot.ppm")).toStdString();
   std::remove(file.c_str());
   const std::string command =
       std::string(SNAPSHOT_PATH) + " " + program + " " + actions + " save:" + file + " 2>&1";

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -389,8 +390,8 @@ TEST_F(TriangleProgramTest, TriangleMirrorStartTwiceAndExchangedAxisPointsGiveOn
 // The real program through the snapshot harness: a vertical axis ends in the
 // error box and the picture is still saved.
 TEST(TriangleSnapshot, TriangleMirrorRunsInTheHarness) {
-  const std::string file = testing::TempDir() + "TriangleMirror_snapshot.ppm";
-  std::remove(file.c_str());
+  const QTemporaryDir folder;  // of this run's own
+  const std::string file = folder.filePath("TriangleMirror_snapshot.ppm").toStdString();
   const std::string command = std::string(SNAPSHOT_PATH) +
                               " TriangleMirror EditQ1=-3 press:Start_Button save:" + file + " 2>&1";
   std::string output;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <string>
 
@@ -21,10 +22,14 @@ struct SnapshotRun {
 
 int runs = 0;
 
-// snapshot PROGRAM ACTIONS... save:FILE, with its output and saved picture.
+// snapshot PROGRAM ACTIONS... save:FILE, with its output and saved picture;
+// the files go to a folder of this process's own, as the cases run side by
+// side in processes of their own.
 SnapshotRun Snapshot(const std::string& program, const std::string& actions) {
-  const std::string file = testing::TempDir() + program + "_turn" + std::to_string(++runs) + ".ppm";
-  std::remove(file.c_str());
+  static const QTemporaryDir folder;
+  const std::string file =
+      folder.filePath(QString::fromStdString(program + "_turn" + std::to_string(++runs) + ".ppm"))
+          .toStdString();
   const std::string command =
       std::string(SNAPSHOT_PATH) + " " + program + " " + actions + " save:" + file + " 2>/dev/null";
   SnapshotRun run;
