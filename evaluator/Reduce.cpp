@@ -103,7 +103,7 @@ Message ApplyFunction(unsigned char code, double x, double& result) {
 
 // Operator classes as bits, to learn in one look which phases have work.
 enum : unsigned char { kPowerBit = 1, kFunctionBit = 2, kProductBit = 4, kSumBit = 8 };
-constexpr std::array<unsigned char, 256> kOperatorClass = [] {
+constexpr std::array<unsigned char, 256> kOperatorClassOf = [] {
   std::array<unsigned char, 256> classes{};
   classes['^'] = kPowerBit;
   for (int c = kSine; c <= kFactorial; ++c) classes[c] = kFunctionBit;
@@ -128,7 +128,7 @@ Message Phase(WorkingText& text, int L, int& R, unsigned char bit, Reduce reduce
   int w = L + 1;
   for (int r = L + 1; r < R; ++r) {
     const unsigned char c = chars[r];
-    if (kOperatorClass[c] & bit) {
+    if (kOperatorClassOf[c] & bit) {
       if (const Message m = reduce(c, w, r); !m.empty()) return m;
       continue;
     }
@@ -268,7 +268,7 @@ Message ReduceGroup(WorkingText& text, int L, int R) {
   if (L + 1 < R) {
     // Which operator classes occur: a phase with nothing to do is skipped.
     unsigned char present = 0;
-    for (int k = L + 1; k < R; ++k) present |= kOperatorClass[chars[k]];
+    for (int k = L + 1; k < R; ++k) present |= kOperatorClassOf[chars[k]];
     Message failed;
     // Powers, left to right.
     if (present & kPowerBit)

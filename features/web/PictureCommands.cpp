@@ -22,9 +22,9 @@ namespace {
 
 // The page's command numbers (page.js, DGPicture).
 enum Command {
-  kSave = 0,
-  kCopy = 1,
-  kPrint = 2,
+  kSavePicture = 0,
+  kCopyPicture = 1,
+  kPrintPicture = 2,
   kZoomIn = 3,
   kZoomOut = 4,
   kActualSize = 5,
@@ -75,10 +75,10 @@ void Run(Form& form, int command) {
       dg_download_text(FileName(form, "svg").c_str(), SvgPicture(*record, form.Caption()).c_str(),
                        "image/svg+xml");
       break;
-    case kCopy:
+    case kCopyPicture:
       dg_copy_png(bitmap->Data(), bitmap->Width(), bitmap->Height(), stride);
       break;
-    case kPrint:
+    case kPrintPicture:
       dg_print_picture(SvgPicture(*record, form.Caption()).c_str(), form.Caption().c_str());
       break;
     case kZoomIn:

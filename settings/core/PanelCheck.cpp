@@ -13,7 +13,7 @@ namespace {
 
 // A name from the file as these messages have always shown it: without a
 // leading U+FEFF.
-std::string Shown(std::string_view name) {
+std::string WithoutByteOrderMark(std::string_view name) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (name.substr(0, kByteOrderMark.size()) == kByteOrderMark)
     name.remove_prefix(kByteOrderMark.size());
@@ -26,7 +26,7 @@ Message Names(const std::vector<std::string>& names) {
   constexpr std::size_t kShown = 5;  // a hostile file may name thousands
   std::string shown;
   for (std::size_t i = 0; i < names.size() && i < kShown; ++i)
-    shown += (i > 0 ? ", \"" : "\"") + Utf16Left(Shown(names[i]), 60) + '"';
+    shown += (i > 0 ? ", \"" : "\"") + Utf16Left(WithoutByteOrderMark(names[i]), 60) + '"';
   if (names.size() <= kShown) return Verbatim(shown);
   return {"%1%2",
           nullptr,
