@@ -4,7 +4,8 @@
 
 #pragma once
 // The menus of a program page's panel: File, View (where the panel offers
-// the choice of hidden lines) and Help ("About"). The File menu, as the desktop's (SettingsMenu):
+// the choice of hidden lines) and Help ("Formula language" on a panel that
+// takes formulas, with F1, and "About"), and the page's language switch. The File menu, as the desktop's (SettingsMenu):
 // open a settings file chosen in the browser's file picker or dropped onto
 // the panel, save the panel's settings as a download, the site's examples,
 // reset to defaults, quit back to the list of programs; and "Copy link",
@@ -12,12 +13,15 @@
 // menu bar (page.js); every command comes back through the module's event
 // queue and runs in Application::RunHandler, so menus work during a drawing.
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "features/PanelSettings.h"
+#include "features/web/FormulaHelp.h"
 
 namespace platform {
 
@@ -48,6 +52,11 @@ class FileMenu {
   bool Apply(const settings::ReadResult& read);
   void Save() const;
   void CopyLink() const;
+  bool PictureShown() const;
+  // Reloads the page in the language ("en", "cs"), keeping the settings.
+  void SwitchLanguage(std::string_view language) const;
+  // The formula language's N-th worked example into the panel's fields.
+  void FillExample(std::size_t n) const;
   settings::Settings State() const;
 
   Form* panel_;
@@ -55,6 +64,7 @@ class FileMenu {
   PanelDefaults defaults_;
   std::vector<Example> examples_;
   MenuBarElement* bar_;              // owned by the panel's widget
+  std::optional<FormulaHelp> formulas_;  // on a panel that takes formulas
   std::string title_, description_;  // of the file opened last, kept when saving
 };
 
