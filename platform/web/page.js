@@ -1277,6 +1277,8 @@ mergeInto(LibraryManager.library, {
       link.textContent = choice[1];
       if (choice[0] === current) link.setAttribute('aria-current', 'page');
       link.addEventListener('click', function(e) {
+        // A click for another tab or window opens the plain link there.
+        if (e.button !== 0 || e.ctrlKey || e.metaKey || e.shiftKey || e.altKey) return;
         e.preventDefault();
         if (choice[0] !== current) DGMenu.send(id, 'language:' + choice[0]);
       });
