@@ -19,9 +19,8 @@ namespace {
 constexpr char kContext[] = "FormulaHelp";
 constexpr const char* kTitle = QT_TRANSLATE_NOOP("FormulaHelp", "Formula language");
 constexpr const char* kFill = QT_TRANSLATE_NOOP("FormulaHelp", "Fill the panel with:");
-constexpr const char* kFillTip =
-    QT_TRANSLATE_NOOP("FormulaHelp",
-                      "Puts this example's formulas and ranges into the panel; \"Start\" draws it.");
+constexpr const char* kFillTip = QT_TRANSLATE_NOOP(
+    "FormulaHelp", "Puts this example's formulas and ranges into the panel; \"Start\" draws it.");
 
 // Runs as [{"t": TEXT, "code": true}, ...].
 nlohmann::json RunsJson(const help::Runs& runs) {

@@ -214,7 +214,8 @@ void FileMenu::Run(std::string_view command) {
   } else if (command == kFormulasCommand && formulas_) {
     formulas_->Show(bar_->Id(), kFormulaExample);
   } else if (command.substr(0, kFormulaExample.size()) == kFormulaExample && formulas_) {
-    FillExample(std::strtoul(std::string(command.substr(kFormulaExample.size())).c_str(), nullptr, 10));
+    FillExample(
+        std::strtoul(std::string(command.substr(kFormulaExample.size())).c_str(), nullptr, 10));
   } else if (command.substr(0, kLanguage.size()) == kLanguage) {
     SwitchLanguage(command.substr(kLanguage.size()));
   } else if (command == "quit") {

@@ -4,14 +4,15 @@
 
 #pragma once
 // The menus of a program page's panel: File, View (where the panel offers
-// the choice of hidden lines) and Help ("Formula language" on a panel that
-// takes formulas, with F1, and "About"), and the page's language switch. The File menu, as the desktop's (SettingsMenu):
-// open a settings file chosen in the browser's file picker or dropped onto
-// the panel, save the panel's settings as a download, the site's examples,
-// reset to defaults, quit back to the list of programs; and "Copy link",
-// the page's address with the settings in its fragment. The page draws the
-// menu bar (page.js); every command comes back through the module's event
-// queue and runs in Application::RunHandler, so menus work during a drawing.
+// the choice of hidden lines) and Help ("Formula language" with F1 on a
+// panel that takes formulas, and "About"), and the page's language switch.
+// The File menu, as the desktop's (SettingsMenu): open a settings file
+// chosen in the browser's file picker or dropped onto the panel, save the
+// panel's settings as a download, the site's examples, reset to defaults,
+// quit back to the list of programs; and "Copy link", the page's address
+// with the settings in its fragment. The page draws the menu bar (page.js);
+// every command comes back through the module's event queue and runs in
+// Application::RunHandler, so menus work during a drawing.
 
 #include <cstddef>
 #include <memory>
@@ -63,9 +64,9 @@ class FileMenu {
   std::string program_;
   PanelDefaults defaults_;
   std::vector<Example> examples_;
-  MenuBarElement* bar_;              // owned by the panel's widget
+  MenuBarElement* bar_;                  // owned by the panel's widget
   std::optional<FormulaHelp> formulas_;  // on a panel that takes formulas
-  std::string title_, description_;  // of the file opened last, kept when saving
+  std::string title_, description_;      // of the file opened last, kept when saving
 };
 
 // The fragment of the page's address, without '#'.
