@@ -13,23 +13,13 @@
 
 #include "evaluator/FormulaError.h"
 #include "features/help/HelpText.h"
+#include "features/help/PurposeTable.h"
 
 namespace platform {
 class Form;
 }
 
 namespace help {
-
-enum class PanelFamily {
-  ParametricSurface,  // PerspectiveSheet, NormalSheet, ObliqueSheet
-  GraphSurface,       // PerspectiveRelief, NormalRelief, ObliqueRelief
-  Sphere,             // NormalSphere
-  Box,                // the box-construction panels
-  BoxSpin,            // CuboidSpin
-  BoxSteps,           // NormalCuboidMotion, ObliqueCuboidMotion
-  Hyperboloid,
-  Triangle,  // TriangleTurn, TriangleMirror
-};
 
 // How a worked example fills a surface panel's fields.
 using FillExample = std::function<void(const WorkedExample&)>;

@@ -3,10 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// What each field and button of a panel is for, in the program's own terms:
-// one table per family of panels, set as the controls' tooltips. Other
-// lines (hints on typing) can be added to a tooltip by AddTooltipLine in
-// either order; the purpose stays the first line.
+// What each field and button of a panel is for, in the program's own terms
+// (the table of features/help/PurposeTable.h), set as the controls' tooltips
+// in the interface language. Other lines (hints on typing) can be added to a
+// tooltip by AddTooltipLine in either order; the purpose stays the first line.
 
 #include <QString>
 #include <QWidget>

@@ -4,11 +4,13 @@
 
 #include "features/web/Menus.h"
 
+#include <any>
 #include <cstdlib>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "features/help/HelpMenu.h"
 #include "features/web/About.h"
 #include "features/web/SettingsText.h"
 #include "platform/Application.h"
@@ -28,6 +30,9 @@ void dg_choose_file(int id, double maxBytes);
 void dg_fetch_settings(int id, const char* url, const char* name, double maxBytes);
 void dg_download(const char* name, const char* text);
 void dg_copy_link(const char* fragment);
+void dg_language_switch(int id, const char* language);
+void dg_switch_language(const char* language, const char* fragment);
+char* dg_page_language();
 char* dg_link_fragment();
 char* dg_examples();
 char* dg_event_text();
@@ -77,6 +82,11 @@ constexpr char kViewGroup[] = "view";
 constexpr char kHelpContext[] = "Help";
 constexpr const char* kHelp = QT_TRANSLATE_NOOP("Help", "&Help");
 constexpr const char* kAbout = QT_TRANSLATE_NOOP("Help", "&About");
+constexpr const char* kFormulas = QT_TRANSLATE_NOOP("Help", "&Formula language");
+// The commands of the formula language dialog and of the language switch.
+constexpr std::string_view kFormulasCommand = "formulas";
+constexpr std::string_view kFormulaExample = "formula-example:";
+constexpr std::string_view kLanguage = "language:";
 
 std::string Taken(char* text) {
   std::string taken(text != nullptr ? text : "");
@@ -138,9 +148,19 @@ FileMenu::FileMenu(Form& panel, std::string program)
   const nlohmann::json items = {Item(kOpen, "open"), Item(kSave, "save"),   examplesMenu,
                                 Item(kLink, "link"), Item(kReset, "reset"), {{"separator", true}},
                                 Item(kQuit, "quit")};
-  const nlohmann::json help = {
-      {"title", Caption(kHelp, kHelpContext)},
-      {"items", {{{"title", Caption(kAbout, kHelpContext)}, {"command", "about"}}}}};
+  // The Help menu: the formula language (F1) where the panel takes
+  // formulas, in the page's language, then About.
+  const std::string language = Taken(dg_page_language());
+  nlohmann::json helpItems = nlohmann::json::array();
+  if (const auto* setup = std::any_cast<help::HelpSetup>(&panel.Help());
+      setup != nullptr && setup->formulas) {
+    formulas_.emplace(*setup->formulas, language == "cs");
+    helpItems.push_back({{"title", Caption(kFormulas, kHelpContext)},
+                         {"command", std::string(kFormulasCommand)},
+                         {"shortcut", "F1"}});
+  }
+  helpItems.push_back({{"title", Caption(kAbout, kHelpContext)}, {"command", "about"}});
+  const nlohmann::json help = {{"title", Caption(kHelp, kHelpContext)}, {"items", helpItems}};
   nlohmann::json menus = {{{"title", Caption(kFile)}, {"items", items}}};
   // The View menu where the panel offers the choice of hidden lines: one
   // mode checked at a time.
@@ -156,6 +176,7 @@ FileMenu::FileMenu(Form& panel, std::string program)
   const nlohmann::json layout = {{"menus", menus},
                                {"maxBytes", settings::kMaxFileBytes}};
   dg_menu_bar(bar_->Id(), layout.dump().c_str());
+  dg_language_switch(bar_->Id(), language.c_str());
   ShowMode();
 }
 
@@ -190,6 +211,13 @@ void FileMenu::Run(std::string_view command) {
     if (k >= 0 && k < kVisibilityModes) panel_->Visibility()->Choose(static_cast<VisibilityMode>(k));
   } else if (command == "about") {
     ShowAbout(program_);
+  } else if (command == kFormulasCommand && formulas_) {
+    formulas_->Show(bar_->Id(), kFormulaExample);
+  } else if (command.substr(0, kFormulaExample.size()) == kFormulaExample && formulas_) {
+    FillExample(
+        std::strtoul(std::string(command.substr(kFormulaExample.size())).c_str(), nullptr, 10));
+  } else if (command.substr(0, kLanguage.size()) == kLanguage) {
+    SwitchLanguage(command.substr(kLanguage.size()));
   } else if (command == "quit") {
     panel_->App().Terminate();
   } else if (command.substr(0, kExample.size()) == kExample) {
@@ -250,16 +278,34 @@ void FileMenu::Save() const {
   dg_download((program_ + ".json").c_str(), settings::ToJson(State()).c_str());
 }
 
-void FileMenu::CopyLink() const {
-  // The link presses "Start" when a picture is shown here: something drawn
-  // on the view's background.
+bool FileMenu::PictureShown() const {
+  // Something drawn on the view's background.
   const Form* view = panel_->App().MainForm();
   const DrawingRecord* record = view != nullptr ? view->ShownRecord() : nullptr;
   bool drawn = false;
   if (record != nullptr)
     for (const DrawingItem& item : record->Items())
       drawn = drawn || (item.kind != ItemKind::Fill && !item.erased);
-  dg_copy_link(LinkFragment(State(), drawn).c_str());
+  return drawn;
+}
+
+void FileMenu::CopyLink() const {
+  // The link presses "Start" when a picture is shown here.
+  dg_copy_link(LinkFragment(State(), PictureShown()).c_str());
+}
+
+void FileMenu::SwitchLanguage(std::string_view language) const {
+  // The page again in the other language, with the panel's settings in the
+  // fragment as "Copy link" gives them: "Start" pressed again when a
+  // picture is shown, so the view shows it as well.
+  if (language != "en" && language != "cs") return;
+  dg_switch_language(std::string(language).c_str(), LinkFragment(State(), PictureShown()).c_str());
+}
+
+void FileMenu::FillExample(std::size_t n) const {
+  const auto* setup = std::any_cast<help::HelpSetup>(&panel_->Help());
+  const help::WorkedExample* example = formulas_ ? formulas_->Example(n) : nullptr;
+  if (setup != nullptr && setup->fill && example != nullptr) setup->fill(*example);
 }
 
 void FileMenu::OpenLink(std::string_view fragment) {

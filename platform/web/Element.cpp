@@ -52,7 +52,18 @@ void Element::SetFont(FontSize size) {
 }
 
 void Element::SetToolTip(std::string_view utf8) {
-  dg_set_tooltip(id_, Terminated(utf8).c_str());
+  toolTip_ = utf8;
+  dg_set_tooltip(id_, ToolTip().c_str());
+}
+
+void Element::SetToolTipPurpose(std::string_view utf8) {
+  purpose_ = utf8;
+  dg_set_tooltip(id_, ToolTip().c_str());
+}
+
+std::string Element::ToolTip() const {
+  if (purpose_.empty() || toolTip_.empty()) return purpose_ + toolTip_;
+  return purpose_ + '\n' + toolTip_;
 }
 
 namespace page {

@@ -55,7 +55,11 @@ class Element {
   bool Visible() const { return visible_; }
   void SetVisible(bool visible);
   void SetFont(FontSize size);
+  // The tooltip: a first line that a later one replaces (a control's
+  // purpose), then the lines of SetToolTip (a number field's hint).
   void SetToolTip(std::string_view utf8);
+  void SetToolTipPurpose(std::string_view utf8);
+  std::string ToolTip() const;
 
   // The page's events for this element.
   virtual void OnClick() {}
@@ -78,6 +82,7 @@ class Element {
   Bounds bounds_;
   bool visible_ = true;
   TurnInput* turn_ = nullptr;
+  std::string purpose_, toolTip_;
   std::function<void(int)> onCommand_;
   std::vector<std::unique_ptr<Element>> children_;
 };

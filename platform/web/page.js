@@ -893,6 +893,13 @@ mergeInto(LibraryManager.library, {
         el.className = 'dg-menu-item';
         el.setAttribute('role', 'menuitem');
         el.textContent = item.title;
+        if (item.shortcut) {
+          var keys = document.createElement('span');
+          keys.className = 'dg-menu-keys';
+          keys.textContent = item.shortcut;
+          el.appendChild(keys);
+          el.setAttribute('aria-keyshortcuts', item.shortcut);
+        }
         if (item.tip) el.title = item.tip;
         if (item.disabled) el.disabled = true;
         if (item.group) {
@@ -975,7 +982,9 @@ mergeInto(LibraryManager.library, {
   },
 
   // Makes the element id the menu bar of its form from its layout:
-  // {menus: [{title, items: [{title, command, tip, disabled, items, separator}]}], maxBytes}.
+  // {menus: [{title, items: [{title, command, shortcut, tip, disabled, items, separator}]}],
+  //  maxBytes}. An item's shortcut (a key such as F1) runs its command from
+  // the form as from the menu.
   dg_menu_bar__deps: ['$DG', '$DGMenu'],
   // Checks the item of the group whose command is given, unchecks the rest.
   dg_menu_check__deps: ['$DG'],
@@ -1016,6 +1025,14 @@ mergeInto(LibraryManager.library, {
       bar.appendChild(title);
       bar.appendChild(list);
     });
+    var shortcuts = {};
+    var collect = function(items) {
+      items.forEach(function(item) {
+        if (item.shortcut && item.command) shortcuts[item.shortcut] = item.command;
+        if (item.items) collect(item.items);
+      });
+    };
+    layout.menus.forEach(function(menu) { collect(menu.items); });
     document.addEventListener('pointerdown', function(e) {
       if (DGMenu.open.length > 0 && !bar.contains(e.target)) DGMenu.close();
     }, true);
@@ -1036,6 +1053,11 @@ mergeInto(LibraryManager.library, {
         var first = bar.querySelector('.dg-menu-title');
         first.click();
         DGMenu.mark(DGMenu.items(first.nextSibling)[0]);
+      } else if (!e.altKey && !e.ctrlKey && !e.metaKey &&
+                 Object.prototype.hasOwnProperty.call(shortcuts, e.key)) {
+        e.preventDefault();
+        e.stopPropagation();
+        DGMenu.send(id, shortcuts[e.key]);
       }
     }, true);
     // A settings file dropped onto the panel opens as the menu opens it.
@@ -1132,5 +1154,143 @@ mergeInto(LibraryManager.library, {
   dg_examples__deps: ['$DG'],
   dg_examples: function() {
     return DG.allocText(Module.dgExamples || '[]');
+  },
+  // The formula language page as a window of the page (not modal: the
+  // panel stays usable), from its layout (features/web/FormulaHelp.cpp):
+  // {title, blocks: [{heading, runs} | {runs} | {table: [[runs]]}], fill,
+  //  examples: [{title, tip, command}]}, runs [{t, code}]. Every text is set
+  // as text. An example sends its command to the menu bar id; Escape and the
+  // close button close it; it moves by its caption bar. Opened again, the
+  // window comes forward.
+  dg_formula_help__deps: ['$DG', '$DGMenu'],
+  dg_formula_help: function(id, layoutPtr) {
+    var old = document.querySelector('dialog.dg-formulas');
+    if (old) {
+      old.style.zIndex = String(++DG.top);
+      old.dgPage.focus();
+      return;
+    }
+    var layout = JSON.parse(DG.text(layoutPtr));
+    var make = function(tag, className, text) {
+      var el = document.createElement(tag);
+      if (className) el.className = className;
+      if (text !== undefined) el.textContent = text;
+      return el;
+    };
+    var runs = function(parent, list) {
+      list.forEach(function(run) {
+        parent.appendChild(run.code ? make('code', '', run.t) : document.createTextNode(run.t));
+      });
+      return parent;
+    };
+    var dialog = make('dialog', 'dg-formulas');
+    var caption = make('div', 'dg-caption');
+    var title = make('span', 'dg-title', layout.title);
+    title.id = 'dg-formulas-title';
+    dialog.setAttribute('aria-labelledby', title.id);
+    var close = make('button', 'dg-close', '\u00d7');
+    close.type = 'button';
+    close.setAttribute('aria-label', 'Close');
+    caption.appendChild(title);
+    caption.appendChild(close);
+    var page = make('div', 'dg-formula-page');
+    page.tabIndex = 0;
+    layout.blocks.forEach(function(block) {
+      if (block.table) {
+        var table = make('table'), head = make('thead'), body = make('tbody');
+        block.table.forEach(function(row, r) {
+          var tr = make('tr');
+          row.forEach(function(cell) { tr.appendChild(runs(make(r === 0 ? 'th' : 'td'), cell)); });
+          (r === 0 ? head : body).appendChild(tr);
+        });
+        table.appendChild(head);
+        table.appendChild(body);
+        page.appendChild(table);
+      } else {
+        var level = Math.min(6, Math.max(1, block.heading || 0));
+        page.appendChild(runs(make(block.heading ? 'h' + level : 'p'), block.runs));
+      }
+    });
+    var examples = make('div', 'dg-formula-examples');
+    examples.appendChild(make('span', '', layout.fill));
+    layout.examples.forEach(function(example) {
+      var button = make('button', 'dg-button', example.title);
+      button.type = 'button';
+      button.title = example.tip;
+      button.addEventListener('click', function() { DGMenu.send(id, example.command); });
+      examples.appendChild(button);
+    });
+    dialog.appendChild(caption);
+    dialog.appendChild(page);
+    dialog.appendChild(examples);
+    var before = document.activeElement;
+    var shut = function() {
+      dialog.close();
+      dialog.remove();
+      if (before && before.isConnected && before.focus) before.focus();
+    };
+    close.addEventListener('click', shut);
+    dialog.addEventListener('keydown', function(e) {
+      if (e.key !== 'Escape') return;
+      e.preventDefault();
+      e.stopPropagation();
+      shut();
+    });
+    dialog.addEventListener('cancel', function(e) { e.preventDefault(); shut(); });
+    dialog.addEventListener('pointerdown', function() { dialog.style.zIndex = String(++DG.top); }, true);
+    caption.addEventListener('pointerdown', function(e) {
+      if (e.button !== 0 || e.target === close) return;
+      var start = {x: e.clientX, y: e.clientY, left: dialog.offsetLeft, top: dialog.offsetTop};
+      caption.setPointerCapture(e.pointerId);
+      var move = function(m) {
+        dialog.style.left = Math.max(0, start.left + m.clientX - start.x) + 'px';
+        dialog.style.top = Math.max(0, start.top + m.clientY - start.y) + 'px';
+        dialog.style.right = 'auto';
+      };
+      var up = function() {
+        caption.removeEventListener('pointermove', move);
+        caption.removeEventListener('pointerup', up);
+      };
+      caption.addEventListener('pointermove', move);
+      caption.addEventListener('pointerup', up);
+    });
+    dialog.dgPage = page;
+    dialog.style.zIndex = String(++DG.top);
+    document.body.appendChild(dialog);
+    dialog.show();
+    page.focus();
+  },
+  // The language switch of a program page, out of the windows' way: the
+  // other language's link sends "language:CODE" to the menu bar id, and the
+  // module answers with the page in that language (dg_switch_language).
+  dg_language_switch__deps: ['$DG', '$DGMenu'],
+  dg_language_switch: function(id, languagePtr) {
+    var current = DG.text(languagePtr);
+    var nav = document.createElement('nav');
+    nav.className = 'dg-language';
+    [['en', 'English'], ['cs', '\u010cesky']].forEach(function(choice, k) {
+      if (k > 0) nav.appendChild(document.createTextNode(' \u00b7 '));
+      var link = document.createElement('a');
+      link.href = '?lang=' + choice[0];
+      link.lang = choice[0];
+      link.dataset.lang = choice[0];
+      link.textContent = choice[1];
+      if (choice[0] === current) link.setAttribute('aria-current', 'page');
+      link.addEventListener('click', function(e) {
+        // A click for another tab or window opens the plain link there.
+        if (e.button !== 0 || e.ctrlKey || e.metaKey || e.shiftKey || e.altKey) return;
+        e.preventDefault();
+        if (choice[0] !== current) DGMenu.send(id, 'language:' + choice[0]);
+      });
+      nav.appendChild(link);
+    });
+    document.body.appendChild(nav);
+  },
+  // The page again in the language, the fragment the panel's settings (the
+  // list page's choice is kept the same way: web/hook.js stores ?lang=).
+  dg_switch_language__deps: ['$DG'],
+  dg_switch_language: function(languagePtr, fragmentPtr) {
+    window.location.href = window.location.pathname + '?lang=' +
+        encodeURIComponent(DG.text(languagePtr)) + '#' + DG.text(fragmentPtr);
   },
 });

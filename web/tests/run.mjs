@@ -9,6 +9,7 @@
 // waits, on the browser, the snapshot tool or an animation.
 import { resolve } from 'node:path';
 import { launch } from './browser.mjs';
+import { helpCases } from './help.mjs';
 import { pictureCommandCases } from './picture.mjs';
 import { pictureCases } from './pictures.mjs';
 import { scenarioCases } from './scenarios.mjs';
@@ -22,7 +23,7 @@ if (!snapshot) {
 }
 const source = resolve(sourceDir);
 const cases = [...pictureCases(source), ...scenarioCases(source), ...pictureCommandCases(),
-               ...settingsCases(source)]
+               ...settingsCases(source), ...helpCases()]
   .filter((c) => !filter || c.name.includes(filter));
 
 const server = await serve(resolve(siteDir));
