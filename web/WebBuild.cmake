@@ -9,6 +9,11 @@
 # (web/tests drives the pages in a browser).
 
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/site)
+# A library's sources are compiled a few at a time as one unit: each call of
+# em++ costs about 0.7 processor seconds before any compiling, and the
+# standard headers are read once per unit (about a third less work in all).
+# File-local names must therefore differ within a library.
+set(CMAKE_UNITY_BUILD ON)
 include_directories(${CMAKE_SOURCE_DIR})
 # Faults are C++ exceptions; long double is binary128 and printed as such.
 add_compile_options(-fexceptions)

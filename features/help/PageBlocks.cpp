@@ -9,7 +9,7 @@
 namespace help {
 namespace {
 
-std::string_view Trim(std::string_view s) {
+std::string_view TrimBlanks(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
     s.remove_suffix(1);
@@ -17,7 +17,7 @@ std::string_view Trim(std::string_view s) {
 }
 
 // The number of leading '#' of a heading line (1 to 6), 0 for other lines.
-int HeadingLevel(std::string_view line) {
+int BlockHeadingLevel(std::string_view line) {
   std::size_t level = 0;
   while (level < line.size() && line[level] == '#') ++level;
   return level >= 1 && level <= 6 && level < line.size() && line[level] == ' '
@@ -50,13 +50,13 @@ Runs Inline(std::string_view text) {
 }
 
 // The cells between the bars of "| a | b |".
-std::vector<std::string_view> Cells(std::string_view row) {
+std::vector<std::string_view> RowCells(std::string_view row) {
   std::vector<std::string_view> cells;
   row.remove_prefix(1);
   if (!row.empty() && row.back() == '|') row.remove_suffix(1);
   while (true) {
     const std::size_t bar = row.find('|');
-    cells.push_back(Trim(row.substr(0, bar)));
+    cells.push_back(TrimBlanks(row.substr(0, bar)));
     if (bar == std::string_view::npos) break;
     row.remove_prefix(bar + 1);
   }
@@ -82,18 +82,18 @@ std::vector<PageBlock> PageBlocks(std::string_view markdown) {
   bool inTable = false;
   while (!markdown.empty()) {
     const std::size_t end = markdown.find('\n');
-    const std::string_view line = Trim(markdown.substr(0, end));
+    const std::string_view line = TrimBlanks(markdown.substr(0, end));
     markdown.remove_prefix(end == std::string_view::npos ? markdown.size() : end + 1);
     const bool row = !line.empty() && line.front() == '|';
     if (!row) inTable = false;
     if (line.empty()) {
       endParagraph();
-    } else if (const int level = HeadingLevel(line); level > 0) {
+    } else if (const int level = BlockHeadingLevel(line); level > 0) {
       endParagraph();
-      blocks.push_back({PageBlock::Kind::Heading, level, Inline(Trim(line.substr(level))), {}});
+      blocks.push_back({PageBlock::Kind::Heading, level, Inline(TrimBlanks(line.substr(level))), {}});
     } else if (row) {
       endParagraph();
-      const std::vector<std::string_view> cells = Cells(line);
+      const std::vector<std::string_view> cells = RowCells(line);
       if (inTable && IsSeparator(cells)) continue;
       if (!inTable) blocks.push_back({PageBlock::Kind::Table, 0, {}, {}});
       inTable = true;

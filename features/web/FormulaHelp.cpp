@@ -16,7 +16,7 @@ namespace platform {
 namespace {
 
 // The texts of the desktop's window, in its context.
-constexpr char kContext[] = "FormulaHelp";
+constexpr char kFormulaHelpContext[] = "FormulaHelp";
 constexpr const char* kTitle = QT_TRANSLATE_NOOP("FormulaHelp", "Formula language");
 constexpr const char* kFill = QT_TRANSLATE_NOOP("FormulaHelp", "Fill the panel with:");
 constexpr const char* kFillTip = QT_TRANSLATE_NOOP(
@@ -65,14 +65,14 @@ FormulaHelp::FormulaHelp(help::FormulaKind kind, bool czech) {
 
 void FormulaHelp::Show(int elementId, std::string_view exampleCommand) const {
   nlohmann::json examples = nlohmann::json::array();
-  const std::string tip = Translated(kContext, kFillTip);
+  const std::string tip = Translated(kFormulaHelpContext, kFillTip);
   for (std::size_t n = 0; n < examples_.size(); ++n)
     examples.push_back({{"title", examples_[n].name},
                         {"tip", tip},
                         {"command", std::string(exampleCommand) + std::to_string(n)}});
-  const nlohmann::json layout = {{"title", Translated(kContext, kTitle)},
+  const nlohmann::json layout = {{"title", Translated(kFormulaHelpContext, kTitle)},
                                  {"blocks", BlocksJson(page_)},
-                                 {"fill", Translated(kContext, kFill)},
+                                 {"fill", Translated(kFormulaHelpContext, kFill)},
                                  {"examples", std::move(examples)}};
   dg_formula_help(elementId, layout.dump().c_str());
 }
