@@ -4,8 +4,7 @@
 
 #include "programs/frames/surface/KeptNet.h"
 
-#include <bit>
-#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "platform/core/Fault.h"
@@ -13,8 +12,9 @@
 namespace frames {
 namespace {
 
+// (std::bit_cast is missing from the web build's library.)
 bool SameBits(double a, double b) {
-  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+  return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 bool SameRange(const SampleRange& a, const SampleRange& b) {
