@@ -27,7 +27,7 @@ namespace frames {
 namespace {
 
 int argc = 1;
-char name[] = "surface_turning_test";
+char name[] = "surface_panel_test";
 char* argv[] = {name, nullptr};
 
 // A torus in perspective and a graph in orthographic axonometry, each net of
