@@ -168,13 +168,16 @@ bool TControl_Panel::Draw(frames::Pacing pacing) {
 
   // The meridians (family 1) hold fi constant and run psi, in dark red; the
   // parallels (family 2) the other way round, in green.
-  const frames::CurveNet net(SpherePoints(), {view.Param1From, view.Param1To, view.Param1Step},
-                             {view.Param2From, view.Param2To, view.Param2Step});
+  const frames::SampleRange fi{view.Param1From, view.Param1To, view.Param1Step};
+  const frames::SampleRange psi{view.Param2From, view.Param2To, view.Param2Step};
+  const frames::CurveNet net(SpherePoints(), fi, psi);
   // The far half of the sphere, seen from the axonometry's eye, is hidden.
   const platform::VisibilityMode mode = Visibility()->Mode();
   const view3d::Eye eye = view3d::EyeOf(view);
-  net.Draw(
-      run, view.PointBuffer,
+  // The points depend on the ranges alone: a frame of turning draws from
+  // those of the last drawing when the ranges are the same.
+  kept_.Draw(
+      {fi, psi, {}}, net, run, view.PointBuffer,
       [&view, mode, &eye](const SphereCurve& curve) {
         view.PenColor = curve.family == 1 ? kMeridians : kParallels;
         const platform::Rgb pen = view.PenColor;

@@ -21,6 +21,7 @@
 #include "programs/frames/ViewDrawingHost.h"
 #include "programs/frames/ViewTurning.h"
 #include "programs/frames/surface/CurveNet.h"
+#include "programs/frames/surface/KeptNet.h"
 
 namespace NormalSphere {
 
@@ -89,7 +90,8 @@ class TControl_Panel : public platform::Form {
   std::unique_ptr<frames::ViewDrawingHost> host_;  // of Draw3D
   std::function<void(const SphereCurve&)> curveObserver_;
   std::unique_ptr<frames::ViewTurning> turning_;
-  bool drawn_ = false;  // a picture is shown, which a change of visibility draws again
+  bool drawn_ = false;    // a picture is shown, which a change of visibility draws again
+  frames::KeptNet kept_;  // the points of the last net drawn, for the frames of a turn
 };
 
 // Creates the control panel Control_Panel, which creates the view window.

@@ -70,6 +70,14 @@ class CurveNet {
 
   // Every point of the net, in the order in which Draw evaluates family 1.
   SampledNet Sample() const;
+  // Draws as Draw and gives the net's points as Sample gives them, taken from
+  // family 1 as it is drawn, when the drawing came to its end: every curve
+  // drawn, or a point's message reported. Nothing when a newer drawing ended
+  // it (nor when a whole drawing throws its message).
+  std::optional<SampledNet> DrawSampling(
+      DrawingRun& run, view3d::PointArray& points,
+      const std::function<void(const SurfaceCurve&)>& draw,
+      const std::function<void(const SurfaceCurve&)>& shown) const;
   // Draws the sampled net as Draw draws the net: the same curves in the same
   // order with the same pauses, the points taken from the grid; a sampling
   // that stopped draws the rows before it and then ends with its message.
@@ -78,10 +86,14 @@ class CurveNet {
                    const std::function<void(const SurfaceCurve&)>& shown);
 
  private:
-  // One family; false when the drawing ends.
+  class Rows;
+
+  // One family; false when the drawing ends. rows, if given, takes the
+  // points of each curve evaluated and a point's message.
   bool DrawFamily(int family, DrawingRun& run, view3d::PointArray& points,
                   const std::function<void(const SurfaceCurve&)>& draw,
-                  const std::function<void(const SurfaceCurve&)>& shown) const;
+                  const std::function<void(const SurfaceCurve&)>& shown,
+                  Rows* rows = nullptr) const;
 
   PointFunction point_;
   SampleRange u_, w_;

@@ -4,6 +4,7 @@
 
 #include "programs/frames/surface/FormulaPoints.h"
 
+#include <cstring>
 #include <utility>
 
 #include "evaluator/Formula.h"
@@ -49,6 +50,25 @@ PointFunction FormulaPoints(SurfaceKind kind, evaluator::TCalculForm& store,
     point.z = xyz[2];
     return std::nullopt;
   };
+}
+
+std::string FormulaSource(SurfaceKind kind, const evaluator::TCalculForm& store,
+                          const std::array<std::string, 3>& formulas) {
+  std::string source;
+  for (const std::string& formula : formulas) {
+    source += std::to_string(formula.size()) + ':';
+    source += formula;
+  }
+  // The graph sets X and Y, the parametric surface R and S.
+  const bool graph = kind == SurfaceKind::Graph;
+  const double first = graph ? store.R : store.X, second = graph ? store.S : store.Y;
+  const double others[] = {first, second, store.T, store.J, store.C, static_cast<double>(store.N)};
+  for (const double value : others) {
+    char bytes[sizeof value];
+    std::memcpy(bytes, &value, sizeof value);
+    source.append(bytes, sizeof bytes);
+  }
+  return source;
 }
 
 }  // namespace frames

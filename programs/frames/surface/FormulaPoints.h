@@ -26,4 +26,10 @@ enum class SurfaceKind { Parametric, Graph };
 PointFunction FormulaPoints(SurfaceKind kind, evaluator::TCalculForm& store,
                             const std::array<std::string, 3>& formulas, evaluator::Wording wording);
 
+// What decides the points of FormulaPoints besides u and w, as bytes: the
+// formulas' texts and the store's variables other than the two that the
+// points set (a formula may read any of them). Equal bytes, equal points.
+std::string FormulaSource(SurfaceKind kind, const evaluator::TCalculForm& store,
+                          const std::array<std::string, 3>& formulas);
+
 }  // namespace frames

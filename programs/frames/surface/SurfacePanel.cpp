@@ -5,6 +5,7 @@
 #include "programs/frames/surface/SurfacePanel.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "features/help/HelpMenu.h"
@@ -316,10 +317,13 @@ bool SurfacePanel::Draw(Pacing pacing) {
   const CurveNet net(
       FormulaPoints(table_.kind, CalculForm, drawing.formulas, help::FormulaErrorWording()), first,
       second);
+  // The points depend on the ranges, the formulas and the store alone: a
+  // frame of turning draws from those of the last drawing when they match.
+  const NetKey key{first, second, FormulaSource(table_.kind, CalculForm, drawing.formulas)};
   const platform::VisibilityMode mode = Visibility()->Mode();
   if (mode == platform::VisibilityMode::AllLines) {
-    net.Draw(
-        run, view.PointBuffer,
+    kept_.Draw(
+        key, net, run, view.PointBuffer,
         [&view](const SurfaceCurve& curve) {
           const platform::Rgb pen = view.PenColor;
           view.DrawPolyline3D(view.PointBuffer, static_cast<std::uint16_t>(curve.points), pen.r,
@@ -330,11 +334,11 @@ bool SurfacePanel::Draw(Pacing pacing) {
   }
   // The surface hides parts of its own net: every point first, then the
   // hidden parts of every segment, then the curves as above.
-  const SampledNet sampled = net.Sample();
+  const std::shared_ptr<const SampledNet> sampled = kept_.Sampled(key, net, pacing);
   const view3d::NetVisibility hidden =
-      view3d::HiddenNetParts(sampled.grid, view3d::EyeOf(view), view3d::PixelDepth(view));
+      view3d::HiddenNetParts(sampled->grid, view3d::EyeOf(view), view3d::PixelDepth(view));
   CurveNet::Draw(
-      sampled, run, view.PointBuffer,
+      *sampled, run, view.PointBuffer,
       [&view, &hidden, mode](const SurfaceCurve& curve) {
         const auto& parts =
             curve.family == 1 ? hidden.rows[curve.index] : hidden.columns[curve.index];

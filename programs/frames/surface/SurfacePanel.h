@@ -26,6 +26,7 @@
 #include "programs/frames/ViewTurning.h"
 #include "programs/frames/surface/CurveNet.h"
 #include "programs/frames/surface/FormulaPoints.h"
+#include "programs/frames/surface/KeptNet.h"
 #include "view3d/Draw3D.h"
 
 namespace frames {
@@ -127,6 +128,7 @@ class SurfacePanel : public platform::Form {
   std::unique_ptr<ViewTurning> turning_;
   std::function<void(const SurfaceCurve&)> curveObserver_;
   bool drawn_ = false;  // a picture is shown, which a change of visibility draws again
+  KeptNet kept_;        // the points of the last net drawn, for the frames of a turn
 };
 
 }  // namespace frames
