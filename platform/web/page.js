@@ -109,6 +109,27 @@ mergeInto(LibraryManager.library, {
       dialog.showModal();
       ok.focus();
     },
+    // A window comes to the front when clicked, and its caption bar moves it
+    // (but not from its close button), as on the desktop.
+    movable: function(el, bar, close) {
+      el.addEventListener('pointerdown', function() { el.style.zIndex = String(++DG.top); }, true);
+      bar.addEventListener('pointerdown', function(e) {
+        if (e.button !== 0 || e.target === close) return;
+        var start = {x: e.clientX, y: e.clientY, left: el.offsetLeft, top: el.offsetTop};
+        bar.setPointerCapture(e.pointerId);
+        var move = function(m) {
+          el.style.left = Math.max(0, start.left + m.clientX - start.x) + 'px';
+          el.style.top = Math.max(0, start.top + m.clientY - start.y) + 'px';
+          el.style.right = 'auto';
+        };
+        var up = function() {
+          bar.removeEventListener('pointermove', move);
+          bar.removeEventListener('pointerup', up);
+        };
+        bar.addEventListener('pointermove', move);
+        bar.addEventListener('pointerup', up);
+      });
+    },
     text: function(ptr) {
       return ptr ? UTF8ToString(ptr) : '';
     },
@@ -157,24 +178,7 @@ mergeInto(LibraryManager.library, {
           client.addEventListener('mousedown', function(e) {
             if (e.target === client) e.preventDefault();
           });
-          // A click on a window brings it to the front; its caption bar
-          // moves it, as on the desktop.
-          el.addEventListener('pointerdown', function() { el.style.zIndex = String(++DG.top); }, true);
-          bar.addEventListener('pointerdown', function(e) {
-            if (e.button !== 0 || e.target === close) return;
-            var start = {x: e.clientX, y: e.clientY, left: el.offsetLeft, top: el.offsetTop};
-            bar.setPointerCapture(e.pointerId);
-            var move = function(m) {
-              el.style.left = Math.max(0, start.left + m.clientX - start.x) + 'px';
-              el.style.top = Math.max(0, start.top + m.clientY - start.y) + 'px';
-            };
-            var up = function() {
-              bar.removeEventListener('pointermove', move);
-              bar.removeEventListener('pointerup', up);
-            };
-            bar.addEventListener('pointermove', move);
-            bar.addEventListener('pointerup', up);
-          });
+          DG.movable(el, bar, close);
           document.getElementById('dg-desk').appendChild(el);
           break;
         }
@@ -1237,23 +1241,7 @@ mergeInto(LibraryManager.library, {
       shut();
     });
     dialog.addEventListener('cancel', function(e) { e.preventDefault(); shut(); });
-    dialog.addEventListener('pointerdown', function() { dialog.style.zIndex = String(++DG.top); }, true);
-    caption.addEventListener('pointerdown', function(e) {
-      if (e.button !== 0 || e.target === close) return;
-      var start = {x: e.clientX, y: e.clientY, left: dialog.offsetLeft, top: dialog.offsetTop};
-      caption.setPointerCapture(e.pointerId);
-      var move = function(m) {
-        dialog.style.left = Math.max(0, start.left + m.clientX - start.x) + 'px';
-        dialog.style.top = Math.max(0, start.top + m.clientY - start.y) + 'px';
-        dialog.style.right = 'auto';
-      };
-      var up = function() {
-        caption.removeEventListener('pointermove', move);
-        caption.removeEventListener('pointerup', up);
-      };
-      caption.addEventListener('pointermove', move);
-      caption.addEventListener('pointerup', up);
-    });
+    DG.movable(dialog, caption, close);
     dialog.dgPage = page;
     dialog.style.zIndex = String(++DG.top);
     document.body.appendChild(dialog);

@@ -90,6 +90,36 @@ const scenarios = [
     },
   },
   {
+    name: 'a window moves by its caption bar, and a click brings it to the front',
+    program: 'NormalSheet',
+    async run({ page }) {
+      const panel = page.page.locator('section.dg-form:has(#Start_Button)');
+      const view = page.page.locator('section.dg-form:has(canvas.dg-image)');
+      const before = await panel.boundingBox();
+      const x = before.x + 40, y = before.y + 8;
+      await page.page.mouse.move(x, y);
+      await page.page.mouse.down();
+      await page.page.mouse.move(x + 25, y + 15, { steps: 3 });
+      await page.page.mouse.up();
+      const after = await panel.boundingBox();
+      if (after.x - before.x !== 25 || after.y - before.y !== 15)
+        throw new Error(`the panel moved by ${after.x - before.x}, ${after.y - before.y}`);
+      const front = async () => Number(await panel.evaluate((el) => el.style.zIndex)) >
+        Number(await view.evaluate((el) => el.style.zIndex));
+      if (!(await front())) throw new Error('the panel moved is not in front');
+      // A point of the view's caption bar that the panel does not cover.
+      const point = await view.locator('.dg-caption').evaluate((bar) => {
+        const r = bar.getBoundingClientRect();
+        for (let x = r.left + 4; x < r.right; x += 8)
+          if (document.elementFromPoint(x, r.top + 8) === bar) return { x, y: r.top + 8 };
+        return null;
+      });
+      if (!point) throw new Error('the panel covers the whole of the view\'s caption bar');
+      await page.page.mouse.click(point.x, point.y);
+      if (await front()) throw new Error('a click on the view did not bring it to the front');
+    },
+  },
+  {
     name: 'the Czech interface has the desktop\'s Czech captions and error texts',
     program: 'NormalSphere',
     page: 'NormalSphere.html?lang=cs',
