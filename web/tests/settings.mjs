@@ -435,7 +435,9 @@ function otherCases() {
         const page = await openPage(browser, site, 'CuboidSpin.html', { reuse: true });
         try {
           const state = await panelState(page);
-          await page.run([`open:examples/CuboidSpin/02-cube-about-diagonal.json`]);
+          // The slowest speed, so that the drawing outlasts the menu's clicks
+          // on a loaded machine; the reset brings the speed bar back too.
+          await page.run([`open:examples/CuboidSpin/02-cube-about-diagonal.json`, 'track:10']);
           await page.page.locator('section:has(#Start_Button) .dg-caption').click({ position: { x: 8, y: 8 } });
           await page.page.click('#Start_Button');
           // An empty run ends only when the drawing has ended: the reset
