@@ -48,6 +48,11 @@ add_library(dg_pch_widgets_test OBJECT EXCLUDE_FROM_ALL ${dg_pch_source})
 target_link_libraries(dg_pch_widgets_test PRIVATE Qt6::Widgets GTest::gtest)
 target_precompile_headers(dg_pch_widgets_test PRIVATE ${DG_PCH_STD} ${DG_PCH_QT} ${DG_PCH_TEST})
 
+# The tests' donors take the tests' optimisation (DG_TEST_OPTIMIZATION).
+foreach(family std qt widgets)
+  target_compile_options(dg_pch_${family}_test PRIVATE ${DG_TEST_OPTIMIZATION})
+endforeach()
+
 # dg_link_closure(TARGET OUT): every target whose usage TARGET compiles with:
 # what it links, and what those of the project's own libraries pass on to
 # their users (not what they link privately; imported targets are not

@@ -47,13 +47,26 @@ ctest --test-dir build --output-on-failure -j "$test_jobs" -LE sweep
 wait "$web" || { cat "$web_log"; exit 1; }
 
 # The Debian package of build/: Debian's checks, installed, started and
-# removed again; then built once more elsewhere and compared.
-stage "package"
+# removed again; beside them it is built once more elsewhere and compared.
+# The checks run one process at a time and mostly wait (apt, the programs'
+# windows under Xvfb), so beside the compiling they take little time of
+# their own.
+stage "package, and beside its checks the second build of the package"
 ./scripts/package.sh build
 deb=$(ls -t dist/descriptive-geometry_*.deb | head -n 1)
-sh packaging/package_check.sh "$deb" build
-stage "second build of the package"
-sh packaging/reproducible_check.sh "$deb" build build-repro
+check_log=$(mktemp)
+trap 'rm -f "$cpu_times" "$web_log" "$check_log"' EXIT
+sh packaging/package_check.sh "$deb" build >"$check_log" 2>&1 &
+check=$!
+repro=0
+sh packaging/reproducible_check.sh "$deb" build build-repro || repro=$?
+check_status=0
+wait "$check" || check_status=$?
+cat "$check_log"
+if [ "$repro" -ne 0 ] || [ "$check_status" -ne 0 ]; then
+  stage "failed (package checks status $check_status, second build status $repro)"
+  exit 1
+fi
 
 stage "sanitizer build"
 # -O1 as the sanitizers' authors advise for checking, and line tables (-g1)

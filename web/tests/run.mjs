@@ -5,8 +5,11 @@
 // The web edition's tests: node run.mjs SITE_DIR SOURCE_DIR SNAPSHOT [FILTER]
 // serves the built site on 127.0.0.1, drives its pages in Debian's
 // Chromium, compares them with the desktop's snapshot tool, and ends with
-// status 1 when a case fails. Four cases run at a time: a case mostly
-// waits, on the browser, the snapshot tool or an animation.
+// status 1 when a case fails. Two cases run at a time: a case mostly
+// waits, on the browser, the snapshot tool or an animation, yet Chromium
+// works for every page at once. On two processors four at a time took
+// longer than two (194 s against 164 s) and a quarter more processor time
+// (377 against 305 s), and one at a time 185 s and 275 s.
 import { resolve } from 'node:path';
 import { launch } from './browser.mjs';
 import { helpCases } from './help.mjs';
@@ -47,7 +50,7 @@ async function worker() {
   }
 }
 try {
-  await Promise.all(Array.from({ length: 4 }, worker));
+  await Promise.all(Array.from({ length: 2 }, worker));
 } finally {
   await browser.close();
   server.close();
