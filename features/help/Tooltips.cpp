@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QVariant>
+#include <QWidget>
 
 #include "platform/Form.h"
 #include "platform/qt/FormWidget.h"
@@ -42,17 +43,6 @@ void SetPurposeTooltips(platform::Form& panel, PanelFamily family) {
     control->setProperty(kPurposeProperty, purpose);
     ShowTooltip(*control);
   }
-}
-
-void AddTooltipLine(QWidget& control, const QString& line) {
-  QStringList lines = control.property(kLinesProperty).toStringList();
-  // A tooltip set before, by other means, is kept as a line of its own.
-  if (lines.isEmpty() && control.property(kPurposeProperty).toString().isEmpty() &&
-      !control.toolTip().isEmpty())
-    lines << control.toolTip();
-  lines << line;
-  control.setProperty(kLinesProperty, lines);
-  ShowTooltip(control);
 }
 
 }  // namespace help

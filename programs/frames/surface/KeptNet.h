@@ -31,11 +31,6 @@ struct NetKey {
 
 class KeptNet {
  public:
-  // The points kept for key, or null.
-  std::shared_ptr<const SampledNet> Find(const NetKey& key) const;
-  // Keeps net as the points of key, in place of those kept before.
-  std::shared_ptr<const SampledNet> Keep(NetKey key, SampledNet net);
-
   // The points of net for a drawing at pacing: a frame of turning takes
   // those kept for key; a "Start", or a frame without them, samples them
   // afresh and keeps them. A fault of the sampling is thrown.
@@ -50,6 +45,11 @@ class KeptNet {
             const std::function<void(const SurfaceCurve&)>& shown);
 
  private:
+  // The points kept for key, or null.
+  std::shared_ptr<const SampledNet> Find(const NetKey& key) const;
+  // Keeps net as the points of key, in place of those kept before.
+  std::shared_ptr<const SampledNet> Keep(NetKey key, SampledNet net);
+
   NetKey key_;
   // Shared: a drawing keeps its points while a newer one keeps others.
   std::shared_ptr<const SampledNet> net_;

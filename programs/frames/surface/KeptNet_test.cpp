@@ -235,9 +235,12 @@ TEST(NetKey, EveryPartTellsKeysApart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // A "Start" keeps the points of key; a frame for the other key takes
+    // them when the keys are the same, and samples afresh otherwise.
     KeptNet kept;
-    kept.Keep(key, SampledNet{});
-    EXPECT_EQ(kept.Find(c.other) != nullptr, c.same);
+    const CurveNet net(Saddle, kU, kW);
+    const std::shared_ptr<const SampledNet> started = kept.Sampled(key, net, Pacing::PerCurve);
+    EXPECT_EQ(kept.Sampled(c.other, net, Pacing::Whole) == started, c.same);
   }
   const NetKey zero{kU, {0.0, kW.to, kW.step}, ""}, negativeZero{kU, {-0.0, kW.to, kW.step}, ""};
   EXPECT_FALSE(zero == negativeZero);
