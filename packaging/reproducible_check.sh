@@ -18,7 +18,7 @@ source=$(realpath "$here/..")
 rm -rf "$second"
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 
-cmake -S "$source" -B "$second" -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" \
+cmake -G "$(cache CMAKE_GENERATOR)" -S "$source" -B "$second" -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" \
   -DCMAKE_CXX_FLAGS="$(cache CMAKE_CXX_FLAGS)" -DDG_BENCHMARKS=OFF \
   -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
 cmake --build "$second" -j "$(nproc 2>/dev/null || echo 2)" --target package_contents >/dev/null

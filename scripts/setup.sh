@@ -9,12 +9,16 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-packages="g++ cmake make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev libmuparser-dev \
+packages="g++ cmake make ninja-build qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev libmuparser-dev \
   fonts-dejavu-core xvfb xdotool x11-utils openbox wmctrl desktop-file-utils"
 packages="$packages qt6-tools-dev qt6-l10n-tools qt6-translations-l10n"
 packages="$packages qt6-svg-dev reuse nlohmann-json3-dev"
 ./scripts/install-packages.sh $packages
 
 jobs=$(nproc 2>/dev/null || echo 2)
+# Ninja builds with less work of its own than Make and checks a build that
+# is up to date in a fraction of a second; a build directory made before
+# keeps the generator it was made with.
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j "$jobs"

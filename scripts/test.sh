@@ -14,17 +14,36 @@
 # edition is built and tested in Chromium (scripts/web-test.sh).
 set -eu
 cd "$(dirname "$0")/.."
+# Every build directory made here is built by Ninja (scripts/setup.sh).
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 started=$(date +%s)
 # Marks each stage in the log with the seconds since the start and the
 # processor seconds (user and system) of everything run so far, a measure of
 # the work that a busy machine does not inflate.
 cpu_times=$(mktemp)
-trap 'rm -f "$cpu_times"' EXIT
+# The jobs that run in the background beside a stage, each with its log.
+logs=$(mktemp -d)
+trap 'rm -rf "$cpu_times" "$logs"' EXIT
 stage() {
   times >"$cpu_times"
   echo "== $1 ($(($(date +%s) - started)) s, CPU $(awk 'NR == 2 {
     for (i = 1; i <= 2; i++) { split($i, t, "m"); s += t[1] * 60 + t[2] }
     printf "%d", s }' "$cpu_times") s)"
+}
+# start_job NAME COMMAND...: runs COMMAND in the background, its output
+# into a log of its own; finish_job NAME waits for it, prints the log and
+# returns the command's status.
+start_job() {
+  name=$1
+  shift
+  "$@" >"$logs/$name" 2>&1 &
+  echo $! >"$logs/$name.pid"
+}
+finish_job() {
+  status=0
+  wait "$(cat "$logs/$1.pid")" || status=$?
+  cat "$logs/$1"
+  return "$status"
 }
 
 stage "set-up and build"
@@ -37,14 +56,11 @@ test_jobs=$((2 * jobs))
 stage "tests, and beside them the web edition's build"
 # The web edition compiles while the suite runs, which mostly waits on
 # timers and windows; the package below holds its site.
-web_log=$(mktemp)
-trap 'rm -f "$cpu_times" "$web_log"' EXIT
-./scripts/web.sh --build >"$web_log" 2>&1 &
-web=$!
+start_job web_build ./scripts/web.sh --build
 # The bad-input sweep runs once, below in the sanitizer build, where it also
 # catches what a release build lets pass.
 ctest --test-dir build --output-on-failure -j "$test_jobs" -LE sweep
-wait "$web" || { cat "$web_log"; exit 1; }
+finish_job web_build
 
 # The Debian package of build/: Debian's checks, installed, started and
 # removed again; beside them it is built once more elsewhere and compared.
@@ -54,15 +70,11 @@ wait "$web" || { cat "$web_log"; exit 1; }
 stage "package, and beside its checks the second build of the package"
 ./scripts/package.sh build
 deb=$(ls -t dist/descriptive-geometry_*.deb | head -n 1)
-check_log=$(mktemp)
-trap 'rm -f "$cpu_times" "$web_log" "$check_log"' EXIT
-sh packaging/package_check.sh "$deb" build >"$check_log" 2>&1 &
-check=$!
+start_job package_checks sh packaging/package_check.sh "$deb" build
 repro=0
 sh packaging/reproducible_check.sh "$deb" build build-repro || repro=$?
 check_status=0
-wait "$check" || check_status=$?
-cat "$check_log"
+finish_job package_checks || check_status=$?
 if [ "$repro" -ne 0 ] || [ "$check_status" -ne 0 ]; then
   stage "failed (package checks status $check_status, second build status $repro)"
   exit 1
@@ -87,14 +99,12 @@ stage "sanitizer tests, and beside them the web edition's tests"
 # The web edition's pages are driven in Chromium while the rest of the
 # sanitizer suite runs: that suite mostly waits on timers and windows, and
 # leaves a processor free for most of its time.
-./scripts/web-test.sh build/bin/snapshot >"$web_log" 2>&1 &
-web=$!
+start_job web_tests ./scripts/web-test.sh build/bin/snapshot
 ctest --test-dir build-asan --output-on-failure -j "$test_jobs" -LE 'install|sweep' -E '^smoke_windows$' ||
   asan=$?
 stage "sanitizer tests done"
 web_status=0
-wait "$web" || web_status=$?
-cat "$web_log"
+finish_job web_tests || web_status=$?
 # An explicit exit: under `set -e` a failing test inside an && list would
 # not end the script, which then reported success.
 if [ "$asan" -ne 0 ] || [ "$web_status" -ne 0 ]; then

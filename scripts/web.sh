@@ -10,11 +10,13 @@
 #   --build   only builds.
 set -eu
 cd "$(dirname "$0")/.."
-./scripts/install-packages.sh emscripten node-acorn cmake make python3 nlohmann-json3-dev
+./scripts/install-packages.sh emscripten node-acorn cmake make ninja-build python3 nlohmann-json3-dev
 # emscripten finds Debian's node modules (acorn) there when the node on the
 # PATH is not Debian's own.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 jobs=$(nproc 2>/dev/null || echo 2)
+# Ninja, as scripts/setup.sh builds.
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-web -j "$jobs"
 [ "${1:-}" = "--build" ] && exit 0

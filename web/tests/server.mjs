@@ -3,9 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A static server of the built site for the tests: 127.0.0.1 only, on a
-// free port, closed by the runner when the tests end.
+// free port, closed by the runner when the tests end. Like any static
+// server it names each file's time (Last-Modified) and answers a request
+// for a file not changed since with 304, so that Chromium keeps the module
+// and the code it compiled from it across the pages of a context.
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
 
 const types = {
@@ -28,8 +31,14 @@ export async function serve(root) {
       return;
     }
     try {
+      const modified = (await stat(file)).mtime.toUTCString();
+      const headers = { 'Last-Modified': modified, 'Cache-Control': 'no-cache' };
+      if (request.headers['if-modified-since'] === modified) {
+        response.writeHead(304, headers).end();
+        return;
+      }
       const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
+      response.writeHead(200, { ...headers, 'Content-Type': types[extname(file)] || 'application/octet-stream' });
       response.end(body);
     } catch {
       response.writeHead(404).end();
