@@ -23,12 +23,12 @@
 namespace evaluator {
 namespace {
 
-struct Case {
+struct CircularCase {
   double x, sine, cosine;  // the doubles nearest to sin x and cos x
 };
 
 // None of these values lies within 0.002 ulp of a midpoint between doubles.
-constexpr Case kCases[] = {
+constexpr CircularCase kCases[] = {
     {0.5, 0.479425538604203, 0.8775825618903728},
     {0.7853981633974484, 0.7071067811865476, 0.7071067811865475},  // just above pi/4
     {-0.7853981633974484, -0.7071067811865476, 0.7071067811865475},
@@ -59,7 +59,7 @@ std::uint64_t Bits(double d) {
 }
 
 TEST(Circular, StoredResultsAreTheNearestDoubles) {
-  for (const Case& c : kCases) {
+  for (const CircularCase& c : kCases) {
     EXPECT_EQ(Bits(static_cast<double>(Sine(c.x))), Bits(c.sine)) << "sin " << c.x;
     EXPECT_EQ(Bits(static_cast<double>(Cosine(c.x))), Bits(c.cosine)) << "cos " << c.x;
     const SineAndCosine both = SineCosine(c.x);
@@ -69,7 +69,7 @@ TEST(Circular, StoredResultsAreTheNearestDoubles) {
 }
 
 TEST(Circular, FormulasUseIt) {
-  for (const Case& c : kCases) {
+  for (const CircularCase& c : kCases) {
     TCalculForm form;
     form.X = c.x;
     double value = 0;

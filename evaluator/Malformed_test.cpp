@@ -22,7 +22,7 @@ namespace {
 
 namespace msg = messages;
 
-struct Case {
+struct MalformedCase {
   std::string_view formula;
   std::string_view message;
 };
@@ -38,7 +38,7 @@ std::string Evaluate(std::string_view formula, double& value) {
 
 TEST(Malformed, EachIsRejectedWithItsMessage) {
   using namespace std::string_view_literals;
-  const Case cases[] = {
+  const MalformedCase cases[] = {
       {"(X", msg::kMissingRightParenthesis},
       {"((X)+Y", msg::kMissingRightParenthesis},
       {"X)", msg::kMissingLeftParenthesis},

@@ -17,14 +17,14 @@
 namespace evaluator {
 namespace {
 
-struct Case {
+struct NameCase {
   std::string_view formula;
   std::string_view variables;
   std::string_view written, function, rewrite;  // empty: no reading reported
 };
 
 TEST(PositionalReading, NamesTheFunctionAndTheRewrite) {
-  const Case cases[] = {
+  const NameCase cases[] = {
       {"s*r", "rs", "s*r", "SQR", "r*s"},
       {"s+n", "rs", "s+n", "SIN", "n+s"},
       {"s+r", "rs", "s+r", "SQR", "r+s"},
@@ -54,7 +54,7 @@ TEST(PositionalReading, NamesTheFunctionAndTheRewrite) {
       {"s*r", "xy", "", "", ""},
       {"", "rs", "", "", ""},
   };
-  for (const Case& c : cases) {
+  for (const NameCase& c : cases) {
     SCOPED_TRACE(std::string(c.formula) + " in " + std::string(c.variables));
     const auto reading = FindPositionalReading(c.formula, c.variables);
     ASSERT_EQ(reading.has_value(), !c.written.empty());

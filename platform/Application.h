@@ -18,6 +18,7 @@
 namespace platform {
 
 class Form;
+class OneShotTimer;
 
 class Application {
  public:
@@ -81,7 +82,11 @@ class Application {
  private:
   void Complete(Form& form);
 
+  friend class OneShotTimer;
+
   std::unique_ptr<Toolkit> toolkit_;
+  // Every one-shot timer alive; before the forms, which own them.
+  std::vector<const OneShotTimer*> oneShotTimers_;
   std::vector<std::unique_ptr<Form>> forms_;
   Form* main_ = nullptr;
   std::string programName_;

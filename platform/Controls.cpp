@@ -205,13 +205,16 @@ void Timer::SetInterval(int ms) {
 }
 
 OneShotTimer::OneShotTimer(Application& app, Handler onTimeout)
-    : wait_(std::make_unique<Wait>()), onTimeout_(std::move(onTimeout)) {
+    : app_(app), wait_(std::make_unique<Wait>()), onTimeout_(std::move(onTimeout)) {
   wait_->setSingleShot(true);
   QObject::connect(wait_.get(), &QTimer::timeout, wait_.get(),
-                   [this, &app] { app.RunHandler(onTimeout_); });
+                   [this] { app_.RunHandler(onTimeout_); });
+  app_.oneShotTimers_.push_back(this);
 }
 
-OneShotTimer::~OneShotTimer() = default;
+OneShotTimer::~OneShotTimer() {
+  std::erase(app_.oneShotTimers_, this);
+}
 
 void OneShotTimer::Start(int ms) {
   wait_->start(ms);

@@ -7,11 +7,13 @@
 // buttons, a track bar and a timer. Each is created on its form under its
 // control name; its events run through the application's RunHandler.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/Application.h"
 #include "platform/Control.h"
 
 namespace platform {
@@ -163,11 +165,21 @@ class OneShotTimer {
   void Start(int ms);
   void Stop();
   bool Active() const;
+  // Whether any of the application's one-shot timers waits to fire: the
+  // test tools let it fire before the next input of a gesture, so that each
+  // move gets its frame however busy the machine is.
+  static bool AnyActive(const Application& app);
 
  private:
   class Wait;
+  Application& app_;
   std::unique_ptr<Wait> wait_;
   Handler onTimeout_;
 };
+
+inline bool OneShotTimer::AnyActive(const Application& app) {
+  return std::any_of(app.oneShotTimers_.begin(), app.oneShotTimers_.end(),
+                     [](const OneShotTimer* timer) { return timer->Active(); });
+}
 
 }  // namespace platform

@@ -126,8 +126,16 @@ void RunFor(Application& app, double ms) {
 // optional "shift:" (fine turning); false when the argument is not its own.
 using Gesture = bool (*)(Application& app, TurnInput& turn, std::string_view arg, bool fine);
 
-constexpr int kMoveStep = 10;    // pixels between two moves of a drag, as the snapshot tool's
-constexpr int kMoveWaitMs = 20;  // longer than a screen refresh: every move gets its frame
+constexpr int kMoveStep = 10;         // pixels between two moves of a drag, as the snapshot tool's
+constexpr int kMoveWaitMs = 20;       // longer than a screen refresh
+constexpr int kFrameLimitMs = 10000;  // the longest wait for a move's frame
+
+// Lets the frame that a move planned be drawn (a one-shot timer), however
+// long a busy machine makes it wait: every move gets its frame.
+void WaitForFrame(Application& app) {
+  const double limit = dg_now_ms() + kFrameLimitMs;
+  while (OneShotTimer::AnyActive(app) && dg_now_ms() < limit) RunFor(app, 1);
+}
 
 bool Drag(Application& app, TurnInput& turn, std::string_view arg, bool fine) {
   const auto comma = arg.find(',');
@@ -143,6 +151,7 @@ bool Drag(Application& app, TurnInput& turn, std::string_view arg, bool fine) {
     x = nextX;
     y = nextY;
     RunFor(app, kMoveWaitMs);
+    WaitForFrame(app);
   }
   turn.End();
   app.ProcessMessages();

@@ -13,11 +13,12 @@
 
 #include "platform/core/Canvas.h"
 #include "platform/core/DrawingRecord.h"
+#include "tests/support/Colours.h"
 
 namespace platform {
 namespace {
 
-constexpr Rgb kRed{255, 0, 0};
+using test_support::kRed;
 
 // Columns of the non-white pixels of one row.
 std::vector<int> Columns(const Bitmap& bitmap, int row) {

@@ -16,17 +16,15 @@
 #include <vector>
 
 #include "platform/core/Canvas.h"
+#include "tests/support/Colours.h"
+#include "tests/support/PixelBoxPrint.h"
 
 namespace platform {
-
-inline void PrintTo(const PixelBox& box, std::ostream* out) {
-  *out << "{" << box.left << ", " << box.top << ", " << box.right << ", " << box.bottom << "}";
-}
 
 namespace {
 
 constexpr Rgb kBlue{0, 0, 200};
-constexpr Rgb kRed{255, 0, 0};
+using test_support::kRed;
 
 std::vector<const DrawingItem*> Live(const DrawingRecord& record) {
   std::vector<const DrawingItem*> live;

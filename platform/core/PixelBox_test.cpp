@@ -13,11 +13,9 @@
 #include <random>
 #include <vector>
 
-namespace platform {
+#include "tests/support/PixelBoxPrint.h"
 
-inline void PrintTo(const PixelBox& box, std::ostream* out) {
-  *out << "{" << box.left << ", " << box.top << ", " << box.right << ", " << box.bottom << "}";
-}
+namespace platform {
 
 namespace {
 

@@ -210,7 +210,6 @@ class OneShotTimer::Wait {
     app_->Native().timers.erase(id_);
   }
   bool Active() const { return app_->Native().timers.contains(id_); }
-  Application& App() const { return *app_; }
 
  private:
   Application* app_;
@@ -218,12 +217,16 @@ class OneShotTimer::Wait {
 };
 
 OneShotTimer::OneShotTimer(Application& app, Handler onTimeout)
-    : wait_(std::make_unique<Wait>(app)), onTimeout_(std::move(onTimeout)) {}
+    : app_(app), wait_(std::make_unique<Wait>(app)), onTimeout_(std::move(onTimeout)) {
+  app_.oneShotTimers_.push_back(this);
+}
 
-OneShotTimer::~OneShotTimer() = default;
+OneShotTimer::~OneShotTimer() {
+  std::erase(app_.oneShotTimers_, this);
+}
 
 void OneShotTimer::Start(int ms) {
-  wait_->Start(ms, [this] { wait_->App().RunHandler(onTimeout_); });
+  wait_->Start(ms, [this] { app_.RunHandler(onTimeout_); });
 }
 void OneShotTimer::Stop() {
   wait_->Stop();

@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "platform/Controls.h"
 #include "platform/ViewForm.h"
 #include "platform/qt/FormWidget.h"
 #include "platform/qt/ImageWidget.h"
@@ -19,8 +20,9 @@
 namespace snapshot {
 namespace {
 
-constexpr int kMoveStep = 10;    // pixels between two mouse moves of a drag
-constexpr int kMoveWaitMs = 20;  // longer than a screen refresh: every move gets its frame
+constexpr int kMoveStep = 10;      // pixels between two mouse moves of a drag
+constexpr int kMoveWaitMs = 20;    // longer than a screen refresh
+constexpr int kFrameLimitMs = 10000;  // the longest wait for a move's frame
 
 bool ReadInt(std::string_view text, int& value) {
   const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -42,7 +44,15 @@ void SendMouse(QWidget& target, QEvent::Type type, QPoint at, Qt::MouseButton bu
   QCoreApplication::sendEvent(&target, &event);
 }
 
-bool Drag(QWidget& target, std::string_view arg, Qt::KeyboardModifiers modifiers) {
+// Lets the frame that a move planned be drawn (a one-shot timer), however
+// long a busy machine makes it wait: every move gets its frame.
+void WaitForFrame(const platform::Application& app) {
+  const QDeadlineTimer limit(kFrameLimitMs);
+  while (platform::OneShotTimer::AnyActive(app) && !limit.hasExpired()) RunFor(1);
+}
+
+bool Drag(platform::Application& app, QWidget& target, std::string_view arg,
+          Qt::KeyboardModifiers modifiers) {
   const auto comma = arg.find(',');
   int dx = 0, dy = 0;
   if (comma == std::string_view::npos || !ReadInt(arg.substr(0, comma), dx) ||
@@ -55,6 +65,7 @@ bool Drag(QWidget& target, std::string_view arg, Qt::KeyboardModifiers modifiers
     const QPoint at = start + QPoint(dx * k / steps, dy * k / steps);
     SendMouse(target, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton, modifiers);
     RunFor(kMoveWaitMs);
+    WaitForFrame(app);
   }
   SendMouse(target, QEvent::MouseButtonRelease, start + QPoint(dx, dy), Qt::LeftButton,
             Qt::NoButton, modifiers);
@@ -62,7 +73,8 @@ bool Drag(QWidget& target, std::string_view arg, Qt::KeyboardModifiers modifiers
   return true;
 }
 
-bool Wheel(QWidget& target, std::string_view arg, Qt::KeyboardModifiers modifiers) {
+bool Wheel(platform::Application& /*app*/, QWidget& target, std::string_view arg,
+           Qt::KeyboardModifiers modifiers) {
   int notches = 0;
   if (!ReadInt(arg, notches)) return false;
   const QPointF at(target.rect().center());
@@ -73,7 +85,8 @@ bool Wheel(QWidget& target, std::string_view arg, Qt::KeyboardModifiers modifier
   return true;
 }
 
-bool Key(QWidget& target, std::string_view arg, Qt::KeyboardModifiers modifiers) {
+bool Key(platform::Application& /*app*/, QWidget& target, std::string_view arg,
+         Qt::KeyboardModifiers modifiers) {
   const struct {
     std::string_view name;
     Qt::Key key;
@@ -89,7 +102,8 @@ bool Key(QWidget& target, std::string_view arg, Qt::KeyboardModifiers modifiers)
   return false;
 }
 
-using Gesture = bool (*)(QWidget& target, std::string_view arg, Qt::KeyboardModifiers modifiers);
+using Gesture = bool (*)(platform::Application& app, QWidget& target, std::string_view arg,
+                         Qt::KeyboardModifiers modifiers);
 
 // The mouse acts on the image, as a user points at the picture (onImage);
 // the keys go to the view window.
@@ -108,7 +122,7 @@ bool ApplyGesture(platform::Application& app, std::string_view verb, std::string
   }
   QWidget& window = form->Widget();
   QWidget& image = view != nullptr ? static_cast<QWidget&>(view->Image().Widget()) : window;
-  const bool done = gesture(onImage ? image : window, arg, modifiers);
+  const bool done = gesture(app, onImage ? image : window, arg, modifiers);
   if (!done) error = "unknown " + std::string(verb) + " argument: " + std::string(arg);
   return done;
 }

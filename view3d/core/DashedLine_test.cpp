@@ -14,6 +14,7 @@
 
 #include "tests/support/PaintedPixels.h"
 #include "view3d/core/PixelLine.h"
+#include "tests/support/Colours.h"
 
 namespace view3d {
 namespace {
@@ -22,7 +23,7 @@ using platform::Dash;
 using platform::kHiddenLineDashes;
 using test::Painted;
 
-constexpr platform::Rgb kRed{255, 0, 0};
+using test_support::kRed;
 
 std::vector<PixelPoint> Solid(PixelPoint from, PixelPoint to) {
   platform::Bitmap bitmap(40, 40);

@@ -8,6 +8,7 @@
 
 #include "tests/support/PaintedPixels.h"
 #include "view3d/core/Graph3d.h"
+#include "tests/support/Colours.h"
 
 namespace view3d {
 namespace {
@@ -15,10 +16,10 @@ namespace {
 using platform::FaultKind;
 using test::Painted;
 
-constexpr platform::Rgb kRed{255, 0, 0};
+using test_support::kRed;
 
 // The PerspectiveCuboid defaults: a cube of edge 5 at the origin.
-constexpr BoxVertices kCube{{{0, 0, 0, 1},
+constexpr BoxVertices kDefaultCube{{{0, 0, 0, 1},
                              {5, 0, 0, 1},
                              {5, 5, 0, 1},
                              {0, 5, 0, 1},
@@ -65,10 +66,10 @@ TEST_F(View, GeneralAxonometryDefaultsMapUnitCornerTo04) {
 
 TEST_F(View, CentralSegmentJoinsTheCentralImagesOfItsEnds) {
   g.SetProjection(Projection::Central(20, 30, 15));
-  g.DrawSegment3D(kCube[0], kCube[6], 0, 0, 255);
+  g.DrawSegment3D(kDefaultCube[0], kDefaultCube[6], 0, 0, 255);
   platform::Bitmap want = Blank();
-  const PixelPoint a = PixelOf(g.CentralProject(kCube[0]));
-  const PixelPoint b = PixelOf(g.CentralProject(kCube[6]));
+  const PixelPoint a = PixelOf(g.CentralProject(kDefaultCube[0]));
+  const PixelPoint b = PixelOf(g.CentralProject(kDefaultCube[6]));
   DrawPixelLine(want, a, b, {0, 0, 255});
   EXPECT_EQ(Painted(g.Bitmap()), Painted(want));
   EXPECT_EQ(g.Bitmap().Pixel(b.x, b.y), (platform::Rgb{0, 0, 255}));  // both ends included
@@ -140,9 +141,9 @@ TEST_F(SphereView, SampleAtTheCentreDividesByZero) {
 TEST_F(View, PolylineCounts) {
   g.SetProjection(Projection::Orthographic(20, 30));
   PointArray points{};
-  points[0] = kCube[0];
-  points[1] = kCube[1];
-  points[2] = kCube[2];
+  points[0] = kDefaultCube[0];
+  points[1] = kDefaultCube[1];
+  points[2] = kDefaultCube[2];
   g.DrawPolyline3D(points, 0, 255, 0, 0);
   g.DrawPolyline3D(points, 1, 255, 0, 0);
   EXPECT_TRUE(Painted(g.Bitmap()).empty());
@@ -172,7 +173,7 @@ TEST_F(View, PolylineCountBeyondTheBufferIsClamped) {
 
 // PointBuffer passed as the points survives the sphere mode refilling it.
 TEST_F(SphereView, PolylineOfPointBufferItself) {
-  const TPoint3D corners[] = {kCube[0], kCube[1], kCube[2], kCube[6]};
+  const TPoint3D corners[] = {kDefaultCube[0], kDefaultCube[1], kDefaultCube[2], kDefaultCube[6]};
   for (int i = 0; i < 4; ++i) g.PointBuffer[i] = corners[i];
   g.DrawPolyline3D(g.PointBuffer, 4, 255, 0, 0);
   const auto drawn = Painted(g.Bitmap());
@@ -190,9 +191,9 @@ TEST_F(SphereView, PolylineOfPointBufferItself) {
 
 TEST_F(View, CanvasSegmentLeavesOutItsEndPixel) {
   g.SetProjection(Projection::Orthographic(20, 30));
-  g.DrawCanvasSegment3D(kCube[0], kCube[1], 0, 128, 255);
+  g.DrawCanvasSegment3D(kDefaultCube[0], kDefaultCube[1], 0, 128, 255);
   const platform::Rgb colour{0, 128, 255};
-  const PixelPoint a = PixelOf(kCube[0]), b = PixelOf(kCube[1]);
+  const PixelPoint a = PixelOf(kDefaultCube[0]), b = PixelOf(kDefaultCube[1]);
   EXPECT_EQ(g.Bitmap().Pixel(a.x, a.y), colour);
   EXPECT_EQ(g.Bitmap().Pixel(b.x, b.y), platform::kWhite);
   EXPECT_EQ(g.Canvas().PenColor(), colour);
@@ -202,7 +203,7 @@ TEST_F(View, CanvasSegmentLeavesOutItsEndPixel) {
 
 TEST_F(View, CanvasSegmentBetweenEqualPointsDrawsNothing) {
   g.SetProjection(Projection::Central(20, 30, 15));
-  g.DrawCanvasSegment3D(kCube[3], kCube[3], 255, 0, 0);
+  g.DrawCanvasSegment3D(kDefaultCube[3], kDefaultCube[3], 255, 0, 0);
   EXPECT_TRUE(Painted(g.Bitmap()).empty());
 }
 
@@ -216,14 +217,14 @@ TEST_F(View, BoxIsTheTwelveEdgesOfTheTable) {
   for (platform::PenMode mode : {platform::PenMode::Copy, platform::PenMode::NotXor}) {
     g.FillBackground(255, 255, 255);
     g.Canvas().SetPenMode(mode);
-    g.DrawBox(kCube, 255, 0, 0);
+    g.DrawBox(kDefaultCube, 255, 0, 0);
     platform::Bitmap want = Blank();
     platform::Canvas canvas(want);
     canvas.SetPenColor(kRed);
     canvas.SetPenMode(mode);
     for (auto [from, to] : edges) {
-      const PixelPoint a = PixelOf(g.CentralProject(kCube[from]));
-      const PixelPoint b = PixelOf(g.CentralProject(kCube[to]));
+      const PixelPoint a = PixelOf(g.CentralProject(kDefaultCube[from]));
+      const PixelPoint b = PixelOf(g.CentralProject(kDefaultCube[to]));
       canvas.MoveTo(a.x, a.y);
       canvas.LineTo(b.x, b.y);
     }
@@ -231,8 +232,8 @@ TEST_F(View, BoxIsTheTwelveEdgesOfTheTable) {
   }
   g.FillBackground(255, 255, 255);
   g.Canvas().SetPenMode(platform::PenMode::Copy);
-  g.DrawBox(kCube, 255, 0, 0);
-  for (const TPoint3D& v : kCube) {
+  g.DrawBox(kDefaultCube, 255, 0, 0);
+  for (const TPoint3D& v : kDefaultCube) {
     const PixelPoint p = PixelOf(g.CentralProject(v));
     EXPECT_EQ(g.Bitmap().Pixel(p.x, p.y), kRed) << p;
   }
@@ -242,7 +243,7 @@ TEST_F(View, BoxIsTheTwelveEdgesOfTheTable) {
 // is the first to fail, and edges 1 to 6 stay drawn.
 TEST_F(View, BoxStopsAtTheFirstFailingEdge) {
   g.SetProjection(Projection::Central(20, 30, 15));
-  BoxVertices box = kCube;
+  BoxVertices box = kDefaultCube;
   box[7] = g.Center();
   try {
     g.DrawBox(box, 255, 0, 0);
@@ -264,9 +265,9 @@ TEST_F(View, NotXorBoxDrawnTwiceGivesWhiteBack) {
                      +[](Graph3d& v) { v.SetProjection(Projection::Sphere(20, 30, 9)); }}) {
     setup(g);
     g.Canvas().SetPenMode(platform::PenMode::NotXor);
-    g.DrawBox(kCube, 0, 0, 255);
+    g.DrawBox(kDefaultCube, 0, 0, 255);
     EXPECT_GT(Painted(g.Bitmap()).size(), 500u);
-    g.DrawBox(kCube, 0, 0, 255);
+    g.DrawBox(kDefaultCube, 0, 0, 255);
     EXPECT_TRUE(Painted(g.Bitmap()).empty());
   }
 }

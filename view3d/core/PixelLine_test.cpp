@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/PaintedPixels.h"
+#include "tests/support/Colours.h"
 
 namespace view3d {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 using test::Painted;
 using test::Sorted;
 
-constexpr platform::Rgb kRed{255, 0, 0};
+using test_support::kRed;
 
 std::vector<PixelPoint> LinePixels(PixelPoint from, PixelPoint to, int w = 10, int h = 10) {
   platform::Bitmap bitmap(w, h);

@@ -23,7 +23,7 @@
 namespace frames {
 namespace {
 
-class Host : public DrawingHost {
+class KeptHost : public DrawingHost {
  public:
   void ShowDrawn() override {}
   void ShowDrawnLater() override {}
@@ -36,10 +36,10 @@ class Host : public DrawingHost {
   std::function<void()> pending;
 };
 
-struct Drawn {
+struct KeptCurve {
   SurfaceCurve curve;
   std::vector<view3d::TPoint3D> points;
-  friend bool operator==(const Drawn& a, const Drawn& b) {
+  friend bool operator==(const KeptCurve& a, const KeptCurve& b) {
     return a.curve.family == b.curve.family && a.curve.value == b.curve.value &&
            a.curve.points == b.curve.points && a.curve.index == b.curve.index &&
            a.points == b.points;
@@ -48,7 +48,7 @@ struct Drawn {
 
 // What one drawing did: its curves, the message or fault that ended it.
 struct Record {
-  std::vector<Drawn> curves;
+  std::vector<KeptCurve> curves;
   std::vector<std::string> shown;  // messages shown in the error box
   std::string thrown;              // a whole drawing's message or a fault
   bool operator==(const Record&) const = default;
@@ -101,7 +101,7 @@ struct Kept : testing::Test {
     return Run(pacing, [&](auto&&... args) { kept.Draw(key, net, args...); });
   }
 
-  Host host;
+  KeptHost host;
   view3d::PointArray buffer{};
   KeptNet kept;
 };
