@@ -4,14 +4,15 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Sets up and builds everything, then runs the whole test suite; then builds
-# the Debian package and checks it (packaging/package_check.sh,
-# packaging/reproducible_check.sh); then builds
+# Sets up and builds everything, then runs the whole test suite, and beside
+# it builds the web edition and the Debian package; then checks the package
+# (packaging/package_check.sh) and, beside the checks, builds it a second
+# time and compares the two (packaging/reproducible_check.sh); then builds
 # it once more with AddressSanitizer and UndefinedBehaviorSanitizer into
 # build-asan/ and runs the suite there too, leaving out what only needs to
 # run once: the install check and the real-window smoke test under Xvfb.
 # The bad-input sweep runs only there. Beside the sanitizer suite, the web
-# edition is built and tested in Chromium (scripts/web-test.sh).
+# edition is tested in Chromium (scripts/web-test.sh).
 set -eu
 cd "$(dirname "$0")/.."
 # Every build directory made here is built by Ninja (scripts/setup.sh).
@@ -53,22 +54,22 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # so twice as many run at once as there are processors; none depends on an
 # idle machine.
 test_jobs=$((2 * jobs))
-stage "tests, and beside them the web edition's build"
+stage "tests, and beside them the web edition's build and the package"
 # The web edition compiles while the suite runs, which mostly waits on
-# timers and windows; the package below holds its site.
-start_job web_build ./scripts/web.sh --build
+# timers and windows; then the package of build/ is made, which holds the
+# web edition's site too (cpack works one process at a time).
+start_job web_and_package sh -c './scripts/web.sh --build && ./scripts/package.sh build'
 # The bad-input sweep runs once, below in the sanitizer build, where it also
 # catches what a release build lets pass.
 ctest --test-dir build --output-on-failure -j "$test_jobs" -LE sweep
-finish_job web_build
+finish_job web_and_package
 
-# The Debian package of build/: Debian's checks, installed, started and
-# removed again; beside them it is built once more elsewhere and compared.
-# The checks run one process at a time and mostly wait (apt, the programs'
+# The Debian package's checks: Debian's, installed, started and removed
+# again; beside them it is built once more elsewhere and compared. The
+# checks run one process at a time and mostly wait (apt, the programs'
 # windows under Xvfb), so beside the compiling they take little time of
 # their own.
-stage "package, and beside its checks the second build of the package"
-./scripts/package.sh build
+stage "package checks, and beside them the second build of the package"
 deb=$(ls -t dist/descriptive-geometry_*.deb | head -n 1)
 start_job package_checks sh packaging/package_check.sh "$deb" build
 repro=0
