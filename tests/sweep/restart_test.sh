@@ -14,6 +14,8 @@ snapshot="$1"
 shift
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
+# Qt warns on standard error, once per process, without a runtime folder.
+mkdir -m 700 "$dir/run" && export XDG_RUNTIME_DIR="$dir/run"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 for program in "$@"; do
@@ -28,7 +30,7 @@ for program in "$@"; do
   "$snapshot" "$program" "$first=7" "leave:$first" $track $setting press:Start_Button \
     "save:$dir/before.ppm" restart: $fields $track $setting press:Start_Button "save:$dir/after.ppm" \
     >"$dir/both.txt" 2>&1
-  sed '1,/^restart$/d' "$dir/both.txt" >"$dir/after.txt"
+  awk 'after; /^restart$/ { after = 1 }' "$dir/both.txt" >"$dir/after.txt"
   grep -qx restart "$dir/both.txt" || fail "$program: no restart line"
   cmp -s "$dir/fresh.txt" "$dir/after.txt" || fail "$program: other texts after a restart"
   cmp -s "$dir/fresh.ppm" "$dir/after.ppm" || fail "$program: another picture after a restart"

@@ -9,6 +9,7 @@
 // "restart:" ends the program and starts it afresh in the same process, so
 // that many short runs share one process start (the bad-input sweep).
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QtGlobal>
 #include <iostream>
@@ -34,12 +35,15 @@ int main(int argc, char** argv) {
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // Each run between restarts has an application and a program of its own,
-  // as a new process would.
+  // as a new process would; Qt's application object, which the platform's
+  // takes when one exists, serves them all: starting Qt again (its platform,
+  // fonts and style) cost more than most runs of the sweep.
+  int qtArgc = 1;
+  const QApplication qt(qtArgc, argv);
   for (int first = 2;;) {
     int last = first;
     while (last < argc && argv[last] != snapshot::kRestart) ++last;
     {
-      int qtArgc = 1;
       platform::Application app(qtArgc, argv);
       app.SetErrorPresenter(
           [](const std::string& text) { std::cout << "error: " << text << std::endl; });
