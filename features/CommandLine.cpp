@@ -25,7 +25,7 @@ namespace platform {
 namespace {
 
 // The texts of this file, translated in the context "CommandLine".
-struct Text {
+struct CommandLineText {
   Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
@@ -42,13 +42,13 @@ int RunProgram(int argc, char** argv, CreateProgramFunction createProgram,
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      Text::tr("Descriptive geometry: %1.")
+      CommandLineText::tr("Descriptive geometry: %1.")
           .arg(QString::fromUtf8(programName.data(), static_cast<qsizetype>(programName.size()))));
   parser.addPositionalArgument(QStringLiteral("file"),
-                               Text::tr("A settings file to open at start."),
+                               CommandLineText::tr("A settings file to open at start."),
                                QStringLiteral("[FILE]"));
   const QCommandLineOption start(QStringLiteral("start"),
-                                 Text::tr("Press \"Start\" once the windows are shown."));
+                                 CommandLineText::tr("Press \"Start\" once the windows are shown."));
   parser.addOption(start);
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
@@ -62,7 +62,7 @@ int RunProgram(int argc, char** argv, CreateProgramFunction createProgram,
     return 0;
   }
   const QStringList files = parser.positionalArguments();
-  if (files.size() > 1) return Fail(programName, Text::tr("Give at most one settings file."));
+  if (files.size() > 1) return Fail(programName, CommandLineText::tr("Give at most one settings file."));
   std::optional<settings::Settings> opened;
   if (!files.isEmpty()) {
     SettingsRead read = ReadSettingsFile(files.front(), programName);

@@ -29,7 +29,7 @@ namespace platform {
 namespace {
 
 // The texts of this file, translated in the context "PictureMenu".
-struct Text {
+struct PictureMenuText {
   Q_DECLARE_TR_FUNCTIONS(PictureMenu)
 };
 
@@ -55,15 +55,15 @@ PictureMenu::PictureMenu(Form& form, ImageView& image, std::function<void(double
             [this, run = std::move(run)] { form_->App().RunHandler(run); });
     form.Widget().addAction(action);
   };
-  add(Text::tr("Save picture..."), {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { Save(); });
-  add(Text::tr("Copy picture"), {QKeySequence(Qt::CTRL | Qt::Key_C)}, [this] { Copy(); });
-  add(Text::tr("Print..."), {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { Print(); });
-  add(Text::tr("Zoom in"),
+  add(PictureMenuText::tr("Save picture..."), {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { Save(); });
+  add(PictureMenuText::tr("Copy picture"), {QKeySequence(Qt::CTRL | Qt::Key_C)}, [this] { Copy(); });
+  add(PictureMenuText::tr("Print..."), {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { Print(); });
+  add(PictureMenuText::tr("Zoom in"),
       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
       [this] { SetZoom(Zoom() + kZoomStep); });
-  add(Text::tr("Zoom out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+  add(PictureMenuText::tr("Zoom out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
       [this] { SetZoom(Zoom() - kZoomStep); });
-  add(Text::tr("Actual size"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { SetZoom(1); });
+  add(PictureMenuText::tr("Actual size"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { SetZoom(1); });
 }
 
 void PictureMenu::SetZoom(double k) {
@@ -78,7 +78,7 @@ void PictureMenu::SetZoom(double k) {
 void PictureMenu::Save() {
   const QString folder = Settings().value(QStringLiteral("folder"), QDir::homePath()).toString();
   auto* dialog =
-      new QFileDialog(&form_->Widget(), Text::tr("Save picture"),
+      new QFileDialog(&form_->Widget(), PictureMenuText::tr("Save picture"),
                       QDir(folder).filePath(QCoreApplication::applicationName()), PictureFilters());
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -102,7 +102,7 @@ bool PictureMenu::SaveTo(const QString& file, const QString& filter) {
                                      QString::fromStdString(form_->Caption()));
   if (reason.isEmpty()) return true;
   form_->App().ShowError(
-      Text::tr("Cannot save %1: %2").arg(QDir::toNativeSeparators(name), reason).toStdString());
+      PictureMenuText::tr("Cannot save %1: %2").arg(QDir::toNativeSeparators(name), reason).toStdString());
   return false;
 }
 

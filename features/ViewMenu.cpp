@@ -18,7 +18,7 @@ namespace platform {
 namespace {
 
 // The texts of this file, translated in the context "ViewMenu".
-struct Text {
+struct ViewMenuText {
   Q_DECLARE_TR_FUNCTIONS(ViewMenu)
 };
 
@@ -26,10 +26,10 @@ struct Text {
 
 ViewMenu::ViewMenu(Form& panel) : QObject(&panel.Widget()), panel_(&panel) {
   //: The menu of how the picture shows the lines hidden behind the body or surface.
-  QMenu* menu = AddMenu(panel, Text::tr("&View"));
+  QMenu* menu = AddMenu(panel, ViewMenuText::tr("&View"));
   auto* group = new QActionGroup(menu);  // exclusive: one mode at a time
   const std::array<QString, kVisibilityModes> captions = {
-      Text::tr("All lines"), Text::tr("Hidden lines dashed"), Text::tr("Hidden lines removed")};
+      ViewMenuText::tr("All lines"), ViewMenuText::tr("Hidden lines dashed"), ViewMenuText::tr("Hidden lines removed")};
   for (int k = 0; k < kVisibilityModes; ++k) {
     QAction* entry = menu->addAction(captions[k]);
     entry->setCheckable(true);

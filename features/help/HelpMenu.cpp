@@ -18,7 +18,7 @@ namespace help {
 namespace {
 
 // The texts of this file, translated in the context "Help".
-struct Text {
+struct HelpMenuText {
   Q_DECLARE_TR_FUNCTIONS(Help)
 };
 
@@ -51,7 +51,7 @@ std::string ProgramList() {
 
 evaluator::Wording FormulaErrorWording() {
   return
-      [](std::string_view english) { return Text::tr(std::string(english).c_str()).toStdString(); };
+      [](std::string_view english) { return HelpMenuText::tr(std::string(english).c_str()).toStdString(); };
 }
 
 QString AboutText(const QString& name, const QLocale& interfaceLocale) {
@@ -63,9 +63,9 @@ QString AboutText(const QString& name, const QLocale& interfaceLocale) {
   QStringList lines;
   lines << name;
   if (description) lines << QString::fromStdString(*description);
-  lines << Text::tr("Version %1").arg(QStringLiteral(DG_VERSION));
-  lines << Text::tr("Licence: GNU GPL version 3 or later");
-  lines << Text::tr("This program comes with absolutely no warranty.");
+  lines << HelpMenuText::tr("Version %1").arg(QStringLiteral(DG_VERSION));
+  lines << HelpMenuText::tr("Licence: GNU GPL version 3 or later");
+  lines << HelpMenuText::tr("This program comes with absolutely no warranty.");
   return lines.join('\n');
 }
 

@@ -20,7 +20,7 @@ namespace help {
 namespace {
 
 // The texts of this file, translated in the context "Help".
-struct Text {
+struct PanelHelpText {
   Q_DECLARE_TR_FUNCTIONS(Help)
 };
 
@@ -29,20 +29,20 @@ struct Text {
 PanelHelp::PanelHelp(platform::Form& panel, HelpSetup setup)
     : QObject(&panel.Widget()), panel_(&panel), setup_(std::move(setup)) {
   QWidget& window = panel.Widget();
-  menu_ = new QMenu(Text::tr("&Help"), &window);
+  menu_ = new QMenu(PanelHelpText::tr("&Help"), &window);
   if (setup_.formulas) {
-    auto* language = new QAction(Text::tr("&Formula language"), menu_);
+    auto* language = new QAction(PanelHelpText::tr("&Formula language"), menu_);
     language->setShortcut(QKeySequence::HelpContents);  // F1
     language->setShortcutContext(Qt::WindowShortcut);
     connect(language, &QAction::triggered, this, [this] { ShowFormulaLanguage(); });
     menu_->addAction(language);
     window.addAction(language);  // F1 without opening the menu
   }
-  auto* about = new QAction(Text::tr("&About"), menu_);
+  auto* about = new QAction(PanelHelpText::tr("&About"), menu_);
   connect(about, &QAction::triggered, this, [this, &window] {
     const platform::Application& app = panel_->App();
     const QString name = QString::fromStdString(app.ProgramName());
-    QMessageBox::about(&window, Text::tr("About %1").arg(name),
+    QMessageBox::about(&window, PanelHelpText::tr("About %1").arg(name),
                        AboutText(name, platform::InterfaceLocale(app)));
   });
   menu_->addAction(about);
