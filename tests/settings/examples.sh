@@ -7,19 +7,33 @@
 # examples.sh SNAPSHOT PROGRAM DRAW-ACTIONS FOLDER: every example of the
 # program opens and draws without an error box, and its picture is not blank
 # (a window that misses the figure leaves the image white).
+#
+# Each example is a fresh program after snapshot's restart: in one process
+# (the restart test holds such a run equal to one in a new process).
 set -u
 snapshot=$1 program=$2 draw=$3 folder=$4
 tmp=$(mktemp -d) && trap 'rm -rf "$tmp"' EXIT
 # Qt warns on standard error without a runtime folder; settings stay in the test.
 mkdir -m 700 "$tmp/run" && export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config"
 status=0
+set --
+n=0
 for file in "$folder"/*.json; do
+  n=$((n + 1))
+  [ "$n" -gt 1 ] && set -- "$@" restart:
   # shellcheck disable=SC2086
-  out=$("$snapshot" "$program" "open:$file" $draw "save:$tmp/picture.ppm" 2>/dev/null)
-  if [ $? -ne 0 ] || printf '%s\n' "$out" | grep -q .; then
-    echo "FAIL $file: $out"
+  set -- "$@" "open:$file" $draw "save:$tmp/$n.ppm"
+done
+"$snapshot" "$program" "$@" >"$tmp/out" 2>/dev/null || { echo "FAIL $program: $(cat "$tmp/out")"; exit 1; }
+# What each run printed, up to the next restart line, into N.out.
+awk -v dir="$tmp" '/^restart$/ { run++; next } { print > (dir "/" (run + 1) ".out") }' "$tmp/out"
+n=0
+for file in "$folder"/*.json; do
+  n=$((n + 1))
+  if [ -s "$tmp/$n.out" ]; then
+    echo "FAIL $file: $(cat "$tmp/$n.out")"
     status=1
-  elif [ "$(tail -n +4 "$tmp/picture.ppm" | tr -d '\377' | wc -c)" -eq 0 ]; then
+  elif [ "$(tail -n +4 "$tmp/$n.ppm" | tr -d '\377' | wc -c)" -eq 0 ]; then
     echo "FAIL $file: the picture is blank"
     status=1
   fi

@@ -10,7 +10,8 @@
 # into it) and "Start" is pressed; a fresh panel opens the same fields as a
 # file and presses "Start". The texts of every field, the controls and the
 # picture must be the same, and the picture must differ from the untouched
-# panel's, or the row shows nothing.
+# panel's, or the row shows nothing. Each run is a fresh program after
+# snapshot's restart: (the restart test holds it equal to a new process).
 set -u
 snapshot=$1
 tmp=$(mktemp -d) && trap 'rm -rf "$tmp"' EXIT
@@ -44,13 +45,13 @@ printf '%s\n' "$rows" | while IFS='|' read -r program what assignments; do
     json="$json${json:+, }\"$field\": \"$text\""
   done
   printf '{"program": "%s", "format": 1, "fields": {%s}}\n' "$program" "$json" >"$tmp/file.json"
+  # By hand, with the file and untouched: three fresh programs in one process.
   # shellcheck disable=SC2086
-  "$snapshot" "$program" $hand $state press:Start_Button "save:$tmp/hand.ppm" $state \
-    >"$tmp/hand.out" 2>/dev/null </dev/null || fail "snapshot by hand"
-  # shellcheck disable=SC2086
-  "$snapshot" "$program" "open:$tmp/file.json" $state press:Start_Button "save:$tmp/file.ppm" \
-    $state >"$tmp/file.out" 2>/dev/null </dev/null || fail "snapshot with the file"
-  "$snapshot" "$program" press:Start_Button "save:$tmp/none.ppm" >/dev/null 2>&1 </dev/null
+  "$snapshot" "$program" $hand $state press:Start_Button "save:$tmp/hand.ppm" $state restart: \
+    "open:$tmp/file.json" $state press:Start_Button "save:$tmp/file.ppm" $state restart: \
+    press:Start_Button "save:$tmp/none.ppm" >"$tmp/out" 2>/dev/null </dev/null || fail "snapshot"
+  awk '/^restart$/ { run++; next } run == 0' "$tmp/out" >"$tmp/hand.out"
+  awk '/^restart$/ { run++; next } run == 1' "$tmp/out" >"$tmp/file.out"
   grep '^error:' "$tmp/hand.out" "$tmp/file.out" && fail "an error box"
   diff "$tmp/hand.out" "$tmp/file.out" >"$tmp/diff" || fail "controls differ: $(cat "$tmp/diff")"
   cmp -s "$tmp/hand.ppm" "$tmp/file.ppm" || fail "pictures differ"

@@ -6,40 +6,56 @@
 
 # reopen.sh SNAPSHOT PROGRAM DRAW-ACTIONS [FOLDER]: the panel as created, and
 # as each example of FOLDER leaves it, is saved and opened again by a fresh
-# process. Every control must come back (the texts of all fields, enabled or
+# program. Every control must come back (the texts of all fields, enabled or
 # not, the captions and enabled states that list: reports, the choices in the
 # file saved again) and the drawing must give the same picture.
+#
+# Every run is a fresh program after snapshot's restart: in one process (the
+# restart test holds such a run equal to one in a new process): a process of
+# its own cost about as much again as the run itself under the sanitizers.
 set -u
 snapshot=$1 program=$2 draw=$3 folder=${4:-}
 tmp=$(mktemp -d) && trap 'rm -rf "$tmp"' EXIT
 # Qt warns on standard error without a runtime folder; settings stay in the test.
 mkdir -m 700 "$tmp/run" && export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config"
 status=0
-fail() { echo "FAIL $program $case: $*"; status=1; }
 
 "$snapshot" "$program" list: >"$tmp/list" || { echo "FAIL $program: list"; exit 1; }
 state="list: $(awk '$1 == "field" { printf "print:%s ", $2 }' "$tmp/list")"
 
-# reopen CASE ACTION...: brings a panel to its state by the actions, saves it,
-# reports and draws; then opens the file in a new panel and does the same.
-reopen() {
-  case=$1
-  shift
-  # shellcheck disable=SC2086
-  "$snapshot" "$program" "$@" "saveset:$tmp/a.json" $state $draw "save:$tmp/a.ppm" $state \
-    >"$tmp/a.out" 2>"$tmp/a.err" || { fail "snapshot: $(cat "$tmp/a.err")"; return; }
-  # shellcheck disable=SC2086
-  "$snapshot" "$program" "open:$tmp/a.json" "saveset:$tmp/b.json" $state $draw "save:$tmp/b.ppm" \
-    $state >"$tmp/b.out" 2>"$tmp/b.err" || { fail "snapshot: $(cat "$tmp/b.err")"; return; }
-  grep '^error:' "$tmp/a.out" "$tmp/b.out" && fail "an error box"
-  diff "$tmp/a.out" "$tmp/b.out" >"$tmp/diff" || fail "controls differ: $(cat "$tmp/diff")"
-  cmp -s "$tmp/a.json" "$tmp/b.json" || fail "settings differ: $(diff "$tmp/a.json" "$tmp/b.json")"
-  cmp -s "$tmp/a.ppm" "$tmp/b.ppm" || fail "pictures differ"
-}
-
-reopen defaults
+cases=defaults
 if [ -n "$folder" ]; then
-  for file in "$folder"/*.json; do reopen "$(basename "$file")" "open:$file"; done
+  for file in "$folder"/*.json; do cases="$cases $(basename "$file")"; done
 fi
+
+# Case N: run N.a brings a panel to its state (an example opened, or none),
+# saves it, reports and draws; run N.b opens the file and does the same.
+set --
+n=0
+for case in $cases; do
+  n=$((n + 1))
+  [ "$n" -gt 1 ] && set -- "$@" restart:
+  [ "$case" = defaults ] || set -- "$@" "open:$folder/$case"
+  # shellcheck disable=SC2086
+  set -- "$@" "saveset:$tmp/$n.a.json" $state $draw "save:$tmp/$n.a.ppm" $state restart: \
+    "open:$tmp/$n.a.json" "saveset:$tmp/$n.b.json" $state $draw "save:$tmp/$n.b.ppm" $state
+done
+"$snapshot" "$program" "$@" >"$tmp/out" 2>"$tmp/err" ||
+  { echo "FAIL $program: snapshot: $(cat "$tmp/err")"; exit 1; }
+# The lines of each run, up to the next restart line, into N.a.out or N.b.out.
+awk -v dir="$tmp" '/^restart$/ { run++; next }
+  { print > (dir "/" (int(run / 2) + 1) (run % 2 ? ".b" : ".a") ".out") }' "$tmp/out"
+
+n=0
+for case in $cases; do
+  n=$((n + 1))
+  fail() { echo "FAIL $program $case: $*"; status=1; }
+  a=$tmp/$n.a b=$tmp/$n.b
+  touch "$a.out" "$b.out"
+  grep '^error:' "$a.out" "$b.out" && fail "an error box"
+  diff "$a.out" "$b.out" >"$tmp/diff" || fail "controls differ: $(cat "$tmp/diff")"
+  cmp -s "$a.json" "$b.json" || fail "settings differ: $(diff "$a.json" "$b.json")"
+  cmp -s "$a.ppm" "$b.ppm" || fail "pictures differ"
+done
 [ $status -eq 0 ] && echo "ok $program"
 exit $status

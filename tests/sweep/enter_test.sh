@@ -7,7 +7,8 @@
 # Enter in a field presses "Start" after the field's OnExit: for every
 # program, the panel names Start_Button as its Enter button, and Enter typed
 # into the first field draws the same picture as leaving the field and
-# clicking "Start".
+# clicking "Start". Each run is a fresh program after snapshot's restart:
+# (the restart test holds it equal to a new process).
 # Usage: enter_test.sh SNAPSHOT PROGRAM...
 set -u
 snapshot="$1"
@@ -24,13 +25,16 @@ for program in "$@"; do
   # Where "Setting" draws the start position, "Start" moves on from it.
   setting=$(echo "$listing" | grep -qx 'button Button1 Setting' && echo press:Button1 || true)
   [ -n "$field" ] || { fail "$program: no field"; continue; }
-  "$snapshot" "$program" $track $setting "enter:$field" "save:$dir/enter.ppm" >"$dir/enter.txt" 2>/dev/null
-  "$snapshot" "$program" $track $setting "leave:$field" press:Start_Button "save:$dir/click.ppm" \
-    >"$dir/click.txt" 2>/dev/null
+  # Enter, a click and nothing: three fresh programs in one process.
+  "$snapshot" "$program" $track $setting "enter:$field" "save:$dir/enter.ppm" restart: \
+    $track $setting "leave:$field" press:Start_Button "save:$dir/click.ppm" restart: \
+    $track $setting "save:$dir/none.ppm" >"$dir/all.txt" 2>/dev/null
+  awk '/^restart$/ { run++; next } run == 0' "$dir/all.txt" >"$dir/enter.txt"
+  awk '/^restart$/ { run++; next } run == 1' "$dir/all.txt" >"$dir/click.txt"
+  [ "$(grep -cx restart "$dir/all.txt")" -eq 2 ] || fail "$program: the runs did not all end"
   cmp -s "$dir/enter.ppm" "$dir/click.ppm" || fail "$program: Enter in $field draws another picture than Start"
   cmp -s "$dir/enter.txt" "$dir/click.txt" || fail "$program: Enter in $field shows other error boxes than Start"
   # The picture has to differ from the untouched one, or the test shows nothing.
-  "$snapshot" "$program" $track $setting "save:$dir/none.ppm" >/dev/null 2>&1
   cmp -s "$dir/none.ppm" "$dir/enter.ppm" && fail "$program: Enter in $field drew nothing"
 done
 echo "$# program(s), $failures failure(s)"
