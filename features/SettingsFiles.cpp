@@ -16,7 +16,7 @@ namespace {
 
 // The texts of this file, translated in the context "settings" as those of
 // settings/core.
-struct SettingsText {
+struct SettingsFilesText {
   Q_DECLARE_TR_FUNCTIONS(settings)
 };
 
@@ -62,7 +62,7 @@ QString WriteSettingsFile(const QString& path, const settings::Settings& setting
   QSaveFile file(path);
   const QByteArray json = QByteArray::fromStdString(settings::ToJson(settings));
   if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
-    return SettingsText::tr("The settings cannot be saved to %1: %2.")
+    return SettingsFilesText::tr("The settings cannot be saved to %1: %2.")
         .arg(QFileInfo(path).fileName(), file.errorString());
   return {};
 }

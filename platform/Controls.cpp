@@ -205,16 +205,16 @@ void Timer::SetInterval(int ms) {
 }
 
 OneShotTimer::OneShotTimer(Application& app, Handler onTimeout)
-    : app_(app), wait_(std::make_unique<Wait>()), onTimeout_(std::move(onTimeout)) {
+    : app_(app),
+      wait_(std::make_unique<Wait>()),
+      onTimeout_(std::move(onTimeout)),
+      listed_(app, this) {
   wait_->setSingleShot(true);
   QObject::connect(wait_.get(), &QTimer::timeout, wait_.get(),
                    [this] { app_.RunHandler(onTimeout_); });
-  app_.oneShotTimers_.push_back(this);
 }
 
-OneShotTimer::~OneShotTimer() {
-  std::erase(app_.oneShotTimers_, this);
-}
+OneShotTimer::~OneShotTimer() = default;
 
 void OneShotTimer::Start(int ms) {
   wait_->start(ms);

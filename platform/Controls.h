@@ -172,9 +172,24 @@ class OneShotTimer {
 
  private:
   class Wait;
+  // Keeps the timer in its application's list while it lives.
+  class Listed {
+   public:
+    Listed(Application& app, const OneShotTimer* timer) : app_(app), timer_(timer) {
+      app_.oneShotTimers_.push_back(timer_);
+    }
+    ~Listed() { std::erase(app_.oneShotTimers_, timer_); }
+    Listed(const Listed&) = delete;
+    Listed& operator=(const Listed&) = delete;
+
+   private:
+    Application& app_;
+    const OneShotTimer* timer_;
+  };
   Application& app_;
   std::unique_ptr<Wait> wait_;
   Handler onTimeout_;
+  Listed listed_;  // last: off the list before the wait goes
 };
 
 inline bool OneShotTimer::AnyActive(const Application& app) {

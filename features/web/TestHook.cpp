@@ -8,8 +8,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <span>
 
 #include "features/PanelSettings.h"
@@ -19,13 +19,14 @@
 #include "platform/Form.h"
 #include "platform/ImageView.h"
 #include "platform/core/DrawingRecord.h"
+#include "platform/core/ScriptedDrag.h"
 #include "platform/web/Application.h"
 #include "platform/web/ControlWidgets.h"
 #include "platform/web/Element.h"
 #include "platform/web/ImageWidget.h"
 #include "platform/web/Page.h"
-#include "platform/web/TurnInput.h"
 #include "platform/web/Translation.h"
+#include "platform/web/TurnInput.h"
 #include "settings/core/Settings.h"
 
 namespace platform {
@@ -107,11 +108,6 @@ bool PrintTexts(Application& app, std::string_view, std::string& out, std::strin
   return true;
 }
 
-bool ReadInt(std::string_view text, int& value) {
-  const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
-  return parsed.ec == std::errc() && parsed.ptr == text.data() + text.size();
-}
-
 // Lets events and timers run for ms milliseconds, as the snapshot tool
 // does between the moves of a drag.
 void RunFor(Application& app, double ms) {
@@ -126,31 +122,23 @@ void RunFor(Application& app, double ms) {
 // optional "shift:" (fine turning); false when the argument is not its own.
 using Gesture = bool (*)(Application& app, TurnInput& turn, std::string_view arg, bool fine);
 
-constexpr int kMoveStep = 10;         // pixels between two moves of a drag, as the snapshot tool's
-constexpr int kMoveWaitMs = 20;       // longer than a screen refresh
-constexpr int kFrameLimitMs = 10000;  // the longest wait for a move's frame
-
 // Lets the frame that a move planned be drawn (a one-shot timer), however
 // long a busy machine makes it wait: every move gets its frame.
 void WaitForFrame(Application& app) {
-  const double limit = dg_now_ms() + kFrameLimitMs;
+  const double limit = dg_now_ms() + ScriptedDrag::kFrameLimitMs;
   while (OneShotTimer::AnyActive(app) && dg_now_ms() < limit) RunFor(app, 1);
 }
 
 bool Drag(Application& app, TurnInput& turn, std::string_view arg, bool fine) {
-  const auto comma = arg.find(',');
-  int dx = 0, dy = 0;
-  if (comma == std::string_view::npos || !ReadInt(arg.substr(0, comma), dx) ||
-      !ReadInt(arg.substr(comma + 1), dy))
-    return false;
-  const int steps = std::max(1, (std::max(std::abs(dx), std::abs(dy)) + kMoveStep - 1) / kMoveStep);
+  const auto drag = ScriptedDrag::Read(arg);
+  if (!drag) return false;
   int x = 0, y = 0;
-  for (int k = 1; k <= steps; ++k) {
-    const int nextX = dx * k / steps, nextY = dy * k / steps;
+  for (int k = 1; k <= drag->Moves(); ++k) {
+    const int nextX = drag->XAfter(k), nextY = drag->YAfter(k);
     if (nextX != x || nextY != y) turn.Drag(nextX - x, nextY - y, fine);
     x = nextX;
     y = nextY;
-    RunFor(app, kMoveWaitMs);
+    RunFor(app, ScriptedDrag::kMoveWaitMs);
     WaitForFrame(app);
   }
   turn.End();
@@ -161,7 +149,7 @@ bool Drag(Application& app, TurnInput& turn, std::string_view arg, bool fine) {
 bool Wheel(Application& app, TurnInput& turn, std::string_view arg, bool /*fine*/) {
   constexpr int kNotch = 120;  // eighths of a degree
   int notches = 0;
-  if (!ReadInt(arg, notches)) return false;
+  if (!ReadScriptInt(arg, notches)) return false;
   turn.Wheel(kNotch * notches);
   app.ProcessMessages();
   return true;
@@ -249,10 +237,9 @@ struct Named {
   Verb verb;
 };
 constexpr Named kVerbs[] = {
-    {"leave", LeaveField}, {"enter", EnterField}, {"check", CheckRadio},
-    {"track", SetTrack},   {"press", PressButton}, {"print", PrintField},
-    {"texts", PrintTexts}, {"drag", DragView}, {"wheel", TurnWheel},
-    {"key", PressKey},     {"zoom", ZoomView},
+    {"leave", LeaveField},  {"enter", EnterField}, {"check", CheckRadio}, {"track", SetTrack},
+    {"press", PressButton}, {"print", PrintField}, {"texts", PrintTexts}, {"drag", DragView},
+    {"wheel", TurnWheel},   {"key", PressKey},     {"zoom", ZoomView},
 };
 
 bool Apply(Application& app, std::string_view action, std::string& out, std::string& why) {
@@ -264,7 +251,8 @@ bool Apply(Application& app, std::string_view action, std::string& out, std::str
     return SetFieldText(app, action, out, why);
   }
   for (const Named& named : kVerbs)
-    if (named.name == action.substr(0, colon)) return named.verb(app, action.substr(colon + 1), out, why);
+    if (named.name == action.substr(0, colon))
+      return named.verb(app, action.substr(colon + 1), out, why);
   return why = "unknown action " + std::string(action), false;
 }
 

@@ -217,13 +217,12 @@ class OneShotTimer::Wait {
 };
 
 OneShotTimer::OneShotTimer(Application& app, Handler onTimeout)
-    : app_(app), wait_(std::make_unique<Wait>(app)), onTimeout_(std::move(onTimeout)) {
-  app_.oneShotTimers_.push_back(this);
-}
+    : app_(app),
+      wait_(std::make_unique<Wait>(app)),
+      onTimeout_(std::move(onTimeout)),
+      listed_(app, this) {}
 
-OneShotTimer::~OneShotTimer() {
-  std::erase(app_.oneShotTimers_, this);
-}
+OneShotTimer::~OneShotTimer() = default;
 
 void OneShotTimer::Start(int ms) {
   wait_->Start(ms, [this] { app_.RunHandler(onTimeout_); });

@@ -9,25 +9,17 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
-#include <charconv>
-#include <cstdlib>
 
 #include "platform/Controls.h"
 #include "platform/ViewForm.h"
+#include "platform/core/ScriptedDrag.h"
 #include "platform/qt/FormWidget.h"
 #include "platform/qt/ImageWidget.h"
 
 namespace snapshot {
 namespace {
 
-constexpr int kMoveStep = 10;      // pixels between two mouse moves of a drag
-constexpr int kMoveWaitMs = 20;    // longer than a screen refresh
-constexpr int kFrameLimitMs = 10000;  // the longest wait for a move's frame
-
-bool ReadInt(std::string_view text, int& value) {
-  const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
-  return parsed.ec == std::errc() && parsed.ptr == text.data() + text.size();
-}
+using platform::ScriptedDrag;
 
 // Lets messages and timers run for ms milliseconds.
 void RunFor(int ms) {
@@ -47,27 +39,23 @@ void SendMouse(QWidget& target, QEvent::Type type, QPoint at, Qt::MouseButton bu
 // Lets the frame that a move planned be drawn (a one-shot timer), however
 // long a busy machine makes it wait: every move gets its frame.
 void WaitForFrame(const platform::Application& app) {
-  const QDeadlineTimer limit(kFrameLimitMs);
+  const QDeadlineTimer limit(ScriptedDrag::kFrameLimitMs);
   while (platform::OneShotTimer::AnyActive(app) && !limit.hasExpired()) RunFor(1);
 }
 
 bool Drag(platform::Application& app, QWidget& target, std::string_view arg,
           Qt::KeyboardModifiers modifiers) {
-  const auto comma = arg.find(',');
-  int dx = 0, dy = 0;
-  if (comma == std::string_view::npos || !ReadInt(arg.substr(0, comma), dx) ||
-      !ReadInt(arg.substr(comma + 1), dy))
-    return false;
+  const auto drag = ScriptedDrag::Read(arg);
+  if (!drag) return false;
   const QPoint start = target.rect().center();
   SendMouse(target, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, modifiers);
-  const int steps = std::max(1, (std::max(std::abs(dx), std::abs(dy)) + kMoveStep - 1) / kMoveStep);
-  for (int k = 1; k <= steps; ++k) {
-    const QPoint at = start + QPoint(dx * k / steps, dy * k / steps);
+  for (int k = 1; k <= drag->Moves(); ++k) {
+    const QPoint at = start + QPoint(drag->XAfter(k), drag->YAfter(k));
     SendMouse(target, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton, modifiers);
-    RunFor(kMoveWaitMs);
+    RunFor(ScriptedDrag::kMoveWaitMs);
     WaitForFrame(app);
   }
-  SendMouse(target, QEvent::MouseButtonRelease, start + QPoint(dx, dy), Qt::LeftButton,
+  SendMouse(target, QEvent::MouseButtonRelease, start + QPoint(drag->dx, drag->dy), Qt::LeftButton,
             Qt::NoButton, modifiers);
   QCoreApplication::processEvents();
   return true;
@@ -76,7 +64,7 @@ bool Drag(platform::Application& app, QWidget& target, std::string_view arg,
 bool Wheel(platform::Application& /*app*/, QWidget& target, std::string_view arg,
            Qt::KeyboardModifiers modifiers) {
   int notches = 0;
-  if (!ReadInt(arg, notches)) return false;
+  if (!platform::ReadScriptInt(arg, notches)) return false;
   const QPointF at(target.rect().center());
   QWheelEvent event(at, target.mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
                     modifiers, Qt::NoScrollPhase, false);
