@@ -15,13 +15,11 @@ function(dg_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   target_compile_options(${name} PRIVATE ${DG_TEST_OPTIMIZATION})
-  # A test's sources compile as one unit, so that the inline code of
-  # GoogleTest and of the headers they share is compiled once per test, not
-  # once per file. File-local names must therefore differ within a test.
-  list(LENGTH T_SOURCES count)
-  if(count GREATER 1)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
-  endif()
+  # All of a test's sources compile as one unit (CMAKE_UNITY_BUILD makes
+  # units of eight elsewhere), so that the inline code of GoogleTest and of
+  # the headers they share is compiled once per test, not once per file.
+  # File-local names must therefore differ within a test.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE 0)
   if(T_EACH)
     include(GoogleTest)
     gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST

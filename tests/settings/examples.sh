@@ -11,6 +11,7 @@
 # Each example is a fresh program after snapshot's restart: in one process
 # (the restart test holds such a run equal to one in a new process).
 set -u
+. "$(dirname "$0")/../support/runs.sh"
 snapshot=$1 program=$2 draw=$3 folder=$4
 tmp=$(mktemp -d) && trap 'rm -rf "$tmp"' EXIT
 # Qt warns on standard error without a runtime folder; settings stay in the test.
@@ -26,7 +27,7 @@ for file in "$folder"/*.json; do
 done
 "$snapshot" "$program" "$@" >"$tmp/out" 2>/dev/null || { echo "FAIL $program: $(cat "$tmp/out")"; exit 1; }
 # What each run printed, up to the next restart line, into N.out.
-awk -v dir="$tmp" '/^restart$/ { run++; next } { print > (dir "/" (run + 1) ".out") }' "$tmp/out"
+split_runs "$tmp/out" "$tmp"
 n=0
 for file in "$folder"/*.json; do
   n=$((n + 1))

@@ -13,6 +13,7 @@
 # panel's, or the row shows nothing. Each run is a fresh program after
 # snapshot's restart: (the restart test holds it equal to a new process).
 set -u
+. "$(dirname "$0")/../support/runs.sh"
 snapshot=$1
 tmp=$(mktemp -d) && trap 'rm -rf "$tmp"' EXIT
 # Qt warns on standard error without a runtime folder; settings stay in the test.
@@ -50,8 +51,8 @@ printf '%s\n' "$rows" | while IFS='|' read -r program what assignments; do
   "$snapshot" "$program" $hand $state press:Start_Button "save:$tmp/hand.ppm" $state restart: \
     "open:$tmp/file.json" $state press:Start_Button "save:$tmp/file.ppm" $state restart: \
     press:Start_Button "save:$tmp/none.ppm" >"$tmp/out" 2>/dev/null </dev/null || fail "snapshot"
-  awk '/^restart$/ { run++; next } run == 0' "$tmp/out" >"$tmp/hand.out"
-  awk '/^restart$/ { run++; next } run == 1' "$tmp/out" >"$tmp/file.out"
+  run_lines 1 "$tmp/out" >"$tmp/hand.out"
+  run_lines 2 "$tmp/out" >"$tmp/file.out"
   grep '^error:' "$tmp/hand.out" "$tmp/file.out" && fail "an error box"
   diff "$tmp/hand.out" "$tmp/file.out" >"$tmp/diff" || fail "controls differ: $(cat "$tmp/diff")"
   cmp -s "$tmp/hand.ppm" "$tmp/file.ppm" || fail "pictures differ"

@@ -14,6 +14,7 @@
 # restart test holds such a run equal to one in a new process): a process of
 # its own cost about as much again as the run itself under the sanitizers.
 set -u
+. "$(dirname "$0")/../support/runs.sh"
 snapshot=$1 program=$2 draw=$3 folder=${4:-}
 tmp=$(mktemp -d) && trap 'rm -rf "$tmp"' EXIT
 # Qt warns on standard error without a runtime folder; settings stay in the test.
@@ -42,18 +43,18 @@ for case in $cases; do
 done
 "$snapshot" "$program" "$@" >"$tmp/out" 2>"$tmp/err" ||
   { echo "FAIL $program: snapshot: $(cat "$tmp/err")"; exit 1; }
-# The lines of each run, up to the next restart line, into N.a.out or N.b.out.
-awk -v dir="$tmp" '/^restart$/ { run++; next }
-  { print > (dir "/" (int(run / 2) + 1) (run % 2 ? ".b" : ".a") ".out") }' "$tmp/out"
+# Run 2N-1 is case N's a, run 2N its b.
+split_runs "$tmp/out" "$tmp"
 
 n=0
 for case in $cases; do
   n=$((n + 1))
   fail() { echo "FAIL $program $case: $*"; status=1; }
   a=$tmp/$n.a b=$tmp/$n.b
-  touch "$a.out" "$b.out"
-  grep '^error:' "$a.out" "$b.out" && fail "an error box"
-  diff "$a.out" "$b.out" >"$tmp/diff" || fail "controls differ: $(cat "$tmp/diff")"
+  a_out=$tmp/$((2 * n - 1)).out b_out=$tmp/$((2 * n)).out
+  touch "$a_out" "$b_out"
+  grep '^error:' "$a_out" "$b_out" && fail "an error box"
+  diff "$a_out" "$b_out" >"$tmp/diff" || fail "controls differ: $(cat "$tmp/diff")"
   cmp -s "$a.json" "$b.json" || fail "settings differ: $(diff "$a.json" "$b.json")"
   cmp -s "$a.ppm" "$b.ppm" || fail "pictures differ"
 done

@@ -11,6 +11,7 @@
 # (the restart test holds it equal to a new process).
 # Usage: enter_test.sh SNAPSHOT PROGRAM...
 set -u
+. "$(dirname "$0")/../support/runs.sh"
 snapshot="$1"
 shift
 dir=$(mktemp -d)
@@ -29,8 +30,8 @@ for program in "$@"; do
   "$snapshot" "$program" $track $setting "enter:$field" "save:$dir/enter.ppm" restart: \
     $track $setting "leave:$field" press:Start_Button "save:$dir/click.ppm" restart: \
     $track $setting "save:$dir/none.ppm" >"$dir/all.txt" 2>/dev/null
-  awk '/^restart$/ { run++; next } run == 0' "$dir/all.txt" >"$dir/enter.txt"
-  awk '/^restart$/ { run++; next } run == 1' "$dir/all.txt" >"$dir/click.txt"
+  run_lines 1 "$dir/all.txt" >"$dir/enter.txt"
+  run_lines 2 "$dir/all.txt" >"$dir/click.txt"
   [ "$(grep -cx restart "$dir/all.txt")" -eq 2 ] || fail "$program: the runs did not all end"
   cmp -s "$dir/enter.ppm" "$dir/click.ppm" || fail "$program: Enter in $field draws another picture than Start"
   cmp -s "$dir/enter.txt" "$dir/click.txt" || fail "$program: Enter in $field shows other error boxes than Start"

@@ -10,6 +10,7 @@
 # whatever the run before it typed, pressed and drew.
 # Usage: restart_test.sh SNAPSHOT PROGRAM...
 set -u
+. "$(dirname "$0")/../support/runs.sh"
 snapshot="$1"
 shift
 dir=$(mktemp -d)
@@ -30,7 +31,7 @@ for program in "$@"; do
   "$snapshot" "$program" "$first=7" "leave:$first" $track $setting press:Start_Button \
     "save:$dir/before.ppm" restart: $fields $track $setting press:Start_Button "save:$dir/after.ppm" \
     >"$dir/both.txt" 2>&1
-  awk 'after; /^restart$/ { after = 1 }' "$dir/both.txt" >"$dir/after.txt"
+  run_lines 2 "$dir/both.txt" >"$dir/after.txt"
   grep -qx restart "$dir/both.txt" || fail "$program: no restart line"
   cmp -s "$dir/fresh.txt" "$dir/after.txt" || fail "$program: other texts after a restart"
   cmp -s "$dir/fresh.ppm" "$dir/after.ppm" || fail "$program: another picture after a restart"

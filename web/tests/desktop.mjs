@@ -45,7 +45,9 @@ export async function desktopPictures(snapshot, program, runs) {
       env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANGUAGE: 'en', LANG: 'C.UTF-8' },
       maxBuffer: 1 << 24,
     });
-    return Promise.all(runs.map(async (_, i) => readPicture(await readFile(join(dir, `${i}.ppm`)))));
+    // Awaited here: the folder goes in `finally`, which must wait for the reads.
+    return await Promise.all(
+      runs.map(async (_, i) => readPicture(await readFile(join(dir, `${i}.ppm`)))));
   } finally {
     await rm(dir, { recursive: true, force: true });
   }

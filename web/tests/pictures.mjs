@@ -67,6 +67,9 @@ export function pictureCases(source) {
     prepare: ({ source: root, snapshot }) => { desktop(c, root, snapshot).catch(() => {}); },
     run: async ({ browser, site, source: root, snapshot }) => {
       const expected = desktop(c, root, snapshot);
+      // Awaited below; a failure of the page before that must not leave its
+      // rejection unhandled, which would end node.
+      expected.catch(() => {});
       const page = await openPage(browser, site, `${c.program}.html`, { reuse: true });
       try {
         const printed = await page.run([...(c.file ? [`open:${c.file}`] : []), ...c.actions, 'texts:']);
