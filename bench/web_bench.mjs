@@ -6,7 +6,8 @@
 // (gzipped, the module included), the time from navigation to a usable
 // panel served locally, its default picture's drawing time against the
 // desktop's snapshot tool (the first drawing of a page, while the browser
-// still compiles the module's code, and the next ones), and, for the views
+// still compiles the module's code, the next ones, and those of a page that
+// has drawn five times, once the engine runs its optimised code), and, for the views
 // that turn, the frames shown
 // per second while the picture is dragged. Prints a table; asserts nothing.
 //   node bench/web_bench.mjs SITE_DIR SOURCE_DIR SNAPSHOT
@@ -24,14 +25,16 @@ const turning = new Set(['PerspectiveSheet', 'NormalSheet', 'PerspectiveRelief',
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 function desktopMs(program, actions) {
-  // The process drawing n times and not at all: the difference is n drawings.
+  // The process drawing n times and not at all: the difference is n drawings
+  // (enough of them that the start of a process, which varies by several
+  // milliseconds, does not show).
   const env = { ...process.env, QT_QPA_PLATFORM: 'offscreen' };
   const time = (args) => {
     const started = process.hrtime.bigint();
     execFileSync(snapshot, [program, ...args], { env, stdio: 'ignore' });
     return Number(process.hrtime.bigint() - started) / 1e6;
   };
-  const n = actions.length > 2 || program === 'CuboidSpin' || program === 'hyperboloid' ? 1 : 8;
+  const n = actions.length > 2 || program === 'CuboidSpin' || program === 'hyperboloid' ? 1 : 40;
   const repeated = Array.from({ length: n }, () => actions).flat();
   const runs = [0, 1, 2].map(() => (time(repeated) - time([])) / n);
   return Math.max(0.1, median(runs));
@@ -47,10 +50,11 @@ const shared = ['dg.js', 'dg.wasm', 'hook.js', 'style.css']
 
 const server = await serve(siteDir);
 const browser = await launch();
-console.log('program              KB gz  ready ms  first ms  draw ms  desktop ms  ratio  drag fps');
+console.log('program              KB gz  ready ms  first ms  draw ms  warm ms  desktop ms  ratio' +
+            '  warm ratio  drag fps');
 for (const { name, actions } of programs) {
   const kb = (shared + gzipSync(readFileSync(join(siteDir, `${name}.html`))).length) / 1024;
-  const ready = [], first = [], draw = [];
+  const ready = [], first = [], draw = [], warm = [];
   let fps = '';
   for (let i = 0; i < 3; i++) {
     const page = await openPage(browser, server.url, `${name}.html`);
@@ -61,6 +65,13 @@ for (const { name, actions } of programs) {
     started = Date.now();
     await page.run(actions);
     draw.push(Date.now() - started);
+    if (i === 0) {
+      for (let n = 0; n < 8; n++) {
+        started = Date.now();
+        await page.run(actions);
+        if (n >= 3) warm.push(Date.now() - started);
+      }
+    }
     if (i === 0 && turning.has(name)) {
       const box = await page.page.locator('.dg-main canvas.dg-image').boundingBox();
       const before = await page.page.evaluate(() => window.dg.shown());
@@ -76,10 +87,12 @@ for (const { name, actions } of programs) {
     await page.close();
   }
   const desktop = desktopMs(name, actions);
-  const web = median(draw);
+  const web = median(draw), warmed = median(warm);
   console.log(`${name.padEnd(20)} ${kb.toFixed(0).padStart(5)} ${median(ready).toFixed(0).padStart(9)}` +
               ` ${String(median(first)).padStart(9)} ${String(web).padStart(8)}` +
-              ` ${desktop.toFixed(0).padStart(11)} ${(web / desktop).toFixed(1).padStart(6)} ${fps.padStart(9)}`);
+              ` ${String(warmed).padStart(8)} ${desktop.toFixed(0).padStart(11)}` +
+              ` ${(web / desktop).toFixed(1).padStart(6)} ${(warmed / desktop).toFixed(1).padStart(11)}` +
+              ` ${fps.padStart(9)}`);
 }
 await browser.close();
 server.close();

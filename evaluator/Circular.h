@@ -7,6 +7,8 @@
 // functions reduce every argument beyond pi/4 with a long multi-precision
 // routine; for arguments of moderate size the reduction here is a few exact
 // extended operations, and the library then only evaluates its kernel.
+// Where long double is binary128 in software, pairs of doubles do that work
+// (platform/core/DoubleDouble.h).
 
 namespace evaluator {
 
@@ -18,5 +20,9 @@ struct SineAndCosine {
   long double cosine;
 };
 SineAndCosine SineCosine(double x);
+
+// The same through pairs of doubles, the way of builds whose long double is
+// binary128 in software; on the desktop for its test.
+SineAndCosine SineCosineInPairs(double x);
 
 }  // namespace evaluator

@@ -2,11 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Sine and cosine through the quick reduction and through the library: at
-// quadrant edges, near multiples of pi/2, at both ends of the reduction's
-// range and beyond it, the stored result is the double nearest to the true
-// value; and over many arguments the extended results stay within an ulp or
-// two of the library's.
+// Sine and cosine through the quick reduction and through the library, and
+// through pairs of doubles as the web build computes them: at quadrant edges,
+// near multiples of pi/2, at both ends of the reduction's range and beyond
+// it, the stored result is the double nearest to the true value; and over
+// many arguments the extended results stay within an ulp or two of the
+// library's.
 
 #include "Circular.h"
 
@@ -65,6 +66,9 @@ TEST(Circular, StoredResultsAreTheNearestDoubles) {
     const SineAndCosine both = SineCosine(c.x);
     EXPECT_EQ(both.sine, Sine(c.x)) << c.x;
     EXPECT_EQ(both.cosine, Cosine(c.x)) << c.x;
+    const SineAndCosine pairs = SineCosineInPairs(c.x);
+    EXPECT_EQ(Bits(static_cast<double>(pairs.sine)), Bits(c.sine)) << "pairs' sin " << c.x;
+    EXPECT_EQ(Bits(static_cast<double>(pairs.cosine)), Bits(c.cosine)) << "pairs' cos " << c.x;
   }
 }
 
@@ -85,6 +89,9 @@ TEST(Circular, SignedZeroKeepsItsSign) {
   EXPECT_TRUE(std::signbit(static_cast<double>(Sine(-0.0))));
   EXPECT_FALSE(std::signbit(static_cast<double>(Sine(0.0))));
   EXPECT_EQ(Cosine(-0.0), 1.0L);
+  EXPECT_TRUE(std::signbit(static_cast<double>(SineCosineInPairs(-0.0).sine)));
+  EXPECT_FALSE(std::signbit(static_cast<double>(SineCosineInPairs(0.0).sine)));
+  EXPECT_EQ(SineCosineInPairs(-0.0).cosine, 1.0L);
 }
 
 // Within two units of the last extended place of the library's value.
@@ -109,6 +116,9 @@ TEST(Circular, AgreesWithTheLibraryOverManyArguments) {
     const long double e = x;
     ASSERT_TRUE(Close(Sine(x), std::sin(e))) << "sin " << x;
     ASSERT_TRUE(Close(Cosine(x), std::cos(e))) << "cos " << x;
+    const SineAndCosine pairs = SineCosineInPairs(x);
+    ASSERT_TRUE(Close(pairs.sine, std::sin(e))) << "pairs' sin " << x;
+    ASSERT_TRUE(Close(pairs.cosine, std::cos(e))) << "pairs' cos " << x;
   }
 }
 
