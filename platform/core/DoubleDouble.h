@@ -3,16 +3,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Numbers as the unevaluated sum of two doubles (about 106 bits), and sine
-// and cosine of such a number of at most about pi/4, to about 2^-96 of their
-// value. Where long double is binary128 done in software (the web build),
-// these give the same doubles as its sinl and cosl several times faster.
+// Numbers as the unevaluated sum of two doubles (about 106 bits); sine and
+// cosine of such a number of at most about pi/4, and e^x of a double, to
+// about 2^-96 of their value. Where long double is binary128 done in software
+// (the web build), these give the same doubles as its sinl, cosl and expl
+// several times faster.
 //
 // The products rely on double arithmetic rounded to nearest and never fused
 // into multiply-adds (-ffp-contract=off where the target has them).
 
 #include <array>
+#include <cmath>
 #include <cstddef>
+
+#include "platform/core/Binary128Math.h"
 
 namespace platform::doubledouble {
 
@@ -116,6 +120,41 @@ constexpr DoubleDouble SineKernel(DoubleDouble y) {
 constexpr DoubleDouble CosineKernel(DoubleDouble y) {
   const DoubleDouble z = Multiply(y, y);
   return Add({1.0, 0.0}, Multiply(z, detail::Series(z, detail::kCosinePairs, detail::kCosineTail)));
+}
+
+// The doubles x for which Exp holds: beyond them the result's low part, or
+// the result, leaves the normal doubles.
+inline constexpr double kExpLowest = -650.0;
+inline constexpr double kExpHighest = 700.0;
+
+// e^x for kExpLowest <= x <= kExpHighest.
+inline DoubleDouble Exp(double x) {
+  // x = (32k + j) ln2/32 + r, |r| <= ln2/64 (a little more), ln2/32 as
+  // L1 + L2 + L3 with L1 and L2 of 37 bits: n L1 and n L2 are exact for
+  // |n| < 2^16, and x - n L1 is exact since they lie within a factor two.
+  constexpr double kL1 = 0x1.62e42fefa0000p-6, kL2 = 0x1.cf79abc9e0000p-45;
+  constexpr double kL3 = 0x1.d9cc01f97b57ap-84;
+  const double nd = std::nearbyint(x * 0x1.71547652b82fep+5);
+  const int n = static_cast<int>(nd);
+  const DoubleDouble r = Add(TwoSum(x - nd * kL1, -(nd * kL2)), {-(nd * kL3), 0.0});
+  // e^r - 1 = r + r^2 (1/2! + r/3! + ... + r^9/11!); the remainder is below 2^-106.
+  constexpr std::array<double, 6> kTail = {0x1.6c16c16c16c17p-10, 0x1.a01a01a01a01ap-13,
+                                           0x1.a01a01a01a01ap-16, 0x1.71de3a556c734p-19,
+                                           0x1.27e4fb7789f5cp-22, 0x1.ae64567f544e4p-26};
+  constexpr std::array<DoubleDouble, 4> kPairs = {{
+      {0x1p-1, 0},
+      {0x1.5555555555555p-3, 0x1.5555555555555p-57},
+      {0x1.5555555555555p-5, 0x1.5555555555555p-59},
+      {0x1.1111111111111p-7, 0x1.1111111111111p-63},
+  }};
+  const DoubleDouble series = detail::Series(r, kPairs, kTail);
+  const DoubleDouble expm1 = Add(r, Multiply(Multiply(r, r), series));
+  // 2^(j/32) e^r = T + T (e^r - 1), then 2^k exactly.
+  const binary128::PowerOfTwo& power = binary128::kPowersOfTwo[n & 31];
+  const DoubleDouble t{power.high, power.middle};
+  const DoubleDouble value = Add(t, Multiply(t, expm1));
+  const int k = n >> 5;
+  return {std::ldexp(value.hi, k), std::ldexp(value.lo, k)};
 }
 
 }  // namespace platform::doubledouble

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Pairs of doubles against __float128: sums and products exact, and the
-// sine and cosine kernels within 2^-96 of the quad-precision library's.
+// sine and cosine kernels and e^x within 2^-96 of the quad-precision
+// library's.
 
 #include "platform/core/DoubleDouble.h"
 
@@ -63,6 +64,25 @@ TEST(DoubleDouble, SineAndCosineKernels) {
     worst = std::max({worst, sine, cosine});
     ASSERT_LE(sine, 1.0) << "sin " << y.hi << " + " << y.lo;
     ASSERT_LE(cosine, 1.0) << "cos " << y.hi << " + " << y.lo;
+  }
+  std::printf("the most: %g of 2^-96\n", worst);
+}
+
+TEST(DoubleDouble, Exp) {
+  std::mt19937_64 random(20261218);
+  std::uniform_real_distribution<double> range(kExpLowest, kExpHighest);
+  std::uniform_real_distribution<double> unit(-1, 1);
+  double worst = 0;
+  for (int round = 0; round < 200000; ++round) {
+    // The whole range, and small arguments down to 2^-60.
+    const double x =
+        round % 2 ? range(random) : std::ldexp(unit(random), -static_cast<int>(random() % 60));
+    const double error = RelativeError(Exp(x), expq(Quad(x)));
+    worst = std::max(worst, error);
+    ASSERT_LE(error, 1.0) << "exp " << x;
+  }
+  for (const double x : {kExpLowest, kExpHighest, 0.0, -0.0, 0x1p-1074}) {
+    ASSERT_LE(RelativeError(Exp(x), expq(Quad(x))), 1.0) << "exp " << x;
   }
   std::printf("the most: %g of 2^-96\n", worst);
 }

@@ -9,6 +9,7 @@
 
 #if LDBL_MANT_DIG == 113 && defined(__EMSCRIPTEN__)
 #include "Binary128Math.h"
+#include "DoubleDouble.h"
 #define DG_BINARY128_MATH 1
 #else
 #define DG_BINARY128_MATH 0
@@ -19,6 +20,13 @@ namespace platform {
 #if DG_BINARY128_MATH
 
 long double ExpL(long double x) {
+  // A double (the formulas' exp) through pairs of doubles: the same result,
+  // several times faster than binary128 in software.
+  const double d = static_cast<double>(x);
+  if (d == x && d >= doubledouble::kExpLowest && d <= doubledouble::kExpHighest) {
+    const doubledouble::DoubleDouble e = doubledouble::Exp(d);
+    return static_cast<long double>(e.hi) + e.lo;
+  }
   return binary128::Exp(x);
 }
 long double LogL(long double x) {

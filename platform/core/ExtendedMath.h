@@ -6,7 +6,7 @@
 // e^x and the natural logarithm of extended-precision intermediates. The C
 // library's where long double is x87 extended precision; where it is binary128
 // and the C library computes them in double (the web build's), ours, correct
-// to the last bit or one unit of it.
+// to the last bit or one unit of it (e^x of a double through pairs of doubles).
 
 namespace platform {
 
