@@ -10,6 +10,7 @@
 
 #include "Angle.h"
 #include "Graph3d.h"
+#include "platform/core/DoublePair.h"
 #include "platform/core/Fault.h"
 
 namespace view3d {
@@ -18,26 +19,54 @@ namespace {
 
 using L = long double;
 using platform::Divide;
+using platform::DoublePair;
 using platform::SquareRoot;
 using platform::Stored;
+
+// Whether the hot projections take pairs of doubles for these arguments
+// (where long double is binary128 in software; see DoublePair.h).
+template <class... D>
+bool Pairs(D... values) {
+  return platform::kDoublePairs && (platform::PairSafe(values) && ...);
+}
 
 // Cosine of the angle between u and v: (u . v) / |u| / |v|.
 double Cosine(const TPoint3D& u, const TPoint3D& v) {
   return Stored(Divide(Divide(VecDot(u, v), VecLength(u)), VecLength(v)));
 }
 
-// The point c + (p - c) t.
+// The point c + (p - c) t, in extended type E.
+template <class E>
+TPoint3D AlongRayIn(const TPoint3D& c, const TPoint3D& p, double t) {
+  return {Stored((E{p.x} - c.x) * t + c.x), Stored((E{p.y} - c.y) * t + c.y),
+          Stored((E{p.z} - c.z) * t + c.z), p.w};
+}
+
 TPoint3D AlongRay(const TPoint3D& c, const TPoint3D& p, double t) {
-  return {Stored((L{p.x} - c.x) * t + c.x), Stored((L{p.y} - c.y) * t + c.y),
-          Stored((L{p.z} - c.z) * t + c.z), p.w};
+  if (Pairs(c.x, c.y, c.z, p.x, p.y, p.z, t)) return AlongRayIn<DoublePair>(c, p, t);
+  return AlongRayIn<L>(c, p, t);
+}
+
+template <class E>
+PlanePoint ParallelIn(const ImageAxes& e, const TPoint3D& p) {
+  return {Stored(E{e.i.x} * p.x + E{e.j.x} * p.y + E{e.k.x} * p.z),
+          Stored(E{e.i.y} * p.x + E{e.j.y} * p.y + E{e.k.y} * p.z)};
+}
+
+// The parameter t of CentralProject's point on the ray from c through p.
+template <class E>
+double CentralIn(const TPoint3D& c, const TPoint3D& n, const TPoint3D& p) {
+  return Stored(Divide(-E{n.x} * c.x - E{n.y} * c.y - E{n.z} * c.z,
+                       (E{p.x} - c.x) * n.x + (E{p.y} - c.y) * n.y + (E{p.z} - c.z) * n.z));
 }
 
 }  // namespace
 
 PlanePoint Graph3d::ParallelProject(const TPoint3D& p) const {
   const ImageAxes& e = axes_;
-  return {Stored(L{e.i.x} * p.x + L{e.j.x} * p.y + L{e.k.x} * p.z),
-          Stored(L{e.i.y} * p.x + L{e.j.y} * p.y + L{e.k.y} * p.z)};
+  if (Pairs(e.i.x, e.i.y, e.j.x, e.j.y, e.k.x, e.k.y, p.x, p.y, p.z))
+    return ParallelIn<DoublePair>(e, p);
+  return ParallelIn<L>(e, p);
 }
 
 // Where the line from the centre through p meets the plane through the origin
@@ -46,9 +75,9 @@ PlanePoint Graph3d::ParallelProject(const TPoint3D& p) const {
 TPoint3D Graph3d::CentralProject(const TPoint3D& p) const {
   const TPoint3D& c = center_;
   const TPoint3D& n = planeNormal_;
-  const double t =
-      Stored(Divide(-L{n.x} * c.x - L{n.y} * c.y - L{n.z} * c.z,
-                    (L{p.x} - c.x) * n.x + (L{p.y} - c.y) * n.y + (L{p.z} - c.z) * n.z));
+  const double t = Pairs(c.x, c.y, c.z, n.x, n.y, n.z, p.x, p.y, p.z)
+                       ? CentralIn<DoublePair>(c, n, p)
+                       : CentralIn<L>(c, n, p);
   return AlongRay(c, p, t);
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "platform/core/DoublePair.h"
 #include "platform/core/Fault.h"
 #include "view3d/core/WorldRect.h"
 
@@ -29,28 +30,36 @@ class WorldWindow {
     scaleY_ = sy;
     offsetX_ = ox;
     offsetY_ = oy;
+    pairs_ = platform::kDoublePairs && platform::PairSafe(sx) && platform::PairSafe(sy) &&
+             platform::PairSafe(ox) && platform::PairSafe(oy);
   }
 
   // Nearest integer, a half to even; NaN or beyond 32 bits is an invalid operation.
   std::int32_t ToPixelX(double x) const {
-    return platform::RoundToInt32(static_cast<long double>(scaleX_) * x + offsetX_);
+    return Pairs(x) ? platform::RoundToInt32(PixelX<platform::DoublePair>(x))
+                    : platform::RoundToInt32(PixelX<long double>(x));
   }
   std::int32_t ToPixelY(double y) const {
-    return platform::RoundToInt32(offsetY_ - static_cast<long double>(scaleY_) * y);
+    return Pairs(y) ? platform::RoundToInt32(PixelY<platform::DoublePair>(y))
+                    : platform::RoundToInt32(PixelY<long double>(y));
   }
   // The pixel coordinates before rounding, for the drawing record.
   double ExactX(double x) const {
-    return static_cast<double>(static_cast<long double>(scaleX_) * x + offsetX_);
+    return Pairs(x) ? static_cast<double>(PixelX<platform::DoublePair>(x))
+                    : static_cast<double>(PixelX<long double>(x));
   }
   double ExactY(double y) const {
-    return static_cast<double>(offsetY_ - static_cast<long double>(scaleY_) * y);
+    return Pairs(y) ? static_cast<double>(PixelY<platform::DoublePair>(y))
+                    : static_cast<double>(PixelY<long double>(y));
   }
   // The same formulas truncated toward zero (the reduced oblique view window).
   std::int32_t TruncPixelX(double x) const {
-    return platform::TruncToInt32(static_cast<long double>(scaleX_) * x + offsetX_);
+    return Pairs(x) ? platform::TruncToInt32(PixelX<platform::DoublePair>(x))
+                    : platform::TruncToInt32(PixelX<long double>(x));
   }
   std::int32_t TruncPixelY(double y) const {
-    return platform::TruncToInt32(offsetY_ - static_cast<long double>(scaleY_) * y);
+    return Pairs(y) ? platform::TruncToInt32(PixelY<platform::DoublePair>(y))
+                    : platform::TruncToInt32(PixelY<long double>(y));
   }
 
   double ScaleX() const { return scaleX_; }
@@ -59,7 +68,20 @@ class WorldWindow {
   double OffsetY() const { return offsetY_; }
 
  private:
+  // The pixel coordinates in extended type E: long double, or pairs of
+  // doubles where those are faster (DoublePair.h).
+  template <class E>
+  E PixelX(double x) const {
+    return E{scaleX_} * x + offsetX_;
+  }
+  template <class E>
+  E PixelY(double y) const {
+    return offsetY_ - E{scaleY_} * y;
+  }
+  bool Pairs(double v) const { return pairs_ && platform::PairSafe(v); }
+
   double scaleX_ = 0, scaleY_ = 0, offsetX_ = 0, offsetY_ = 0;
+  bool pairs_ = false;  // the scales and offsets suit pairs
 };
 
 }  // namespace view3d
