@@ -10,6 +10,7 @@
 #if LDBL_MANT_DIG == 113 && defined(__EMSCRIPTEN__)
 #include "Binary128Math.h"
 #include "DoubleDouble.h"
+#include "QuarterTurns.h"
 #define DG_BINARY128_MATH 1
 #else
 #define DG_BINARY128_MATH 0
@@ -32,6 +33,14 @@ long double ExpL(long double x) {
 long double LogL(long double x) {
   return binary128::Log(x);
 }
+long double SinL(long double x) {
+  const double d = static_cast<double>(x);
+  return d == x ? SineInPairs(d) : std::sin(x);
+}
+long double CosL(long double x) {
+  const double d = static_cast<double>(x);
+  return d == x ? CosineInPairs(d) : std::cos(x);
+}
 
 #else
 
@@ -40,6 +49,12 @@ long double ExpL(long double x) {
 }
 long double LogL(long double x) {
   return std::log(x);
+}
+long double SinL(long double x) {
+  return std::sin(x);
+}
+long double CosL(long double x) {
+  return std::cos(x);
 }
 
 #endif

@@ -13,4 +13,9 @@ namespace platform {
 long double ExpL(long double x);
 long double LogL(long double x);
 
+// sin x and cos x: the C library's, or where long double is binary128 in
+// software, those of a double through pairs of doubles (QuarterTurns.h).
+long double SinL(long double x);
+long double CosL(long double x);
+
 }  // namespace platform

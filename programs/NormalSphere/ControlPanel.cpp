@@ -11,6 +11,7 @@
 
 #include "features/help/HelpMenu.h"
 #include "platform/VisibilityChoice.h"
+#include "platform/core/ExtendedMath.h"
 #include "platform/core/Fault.h"
 #include "platform/core/NumberText.h"
 #include "programs/frames/PanelLayout.h"
@@ -28,10 +29,10 @@ constexpr platform::Rgb kParallels{0, 200, 0};
 }  // namespace
 
 void SpherePoint(double fi, double psi, view3d::TPoint3D& point) {
-  const long double cosPsi = std::cos(static_cast<long double>(psi));
-  point.x = platform::Stored(kRadius * std::sin(static_cast<long double>(fi)) * cosPsi);
-  point.y = platform::Stored(kRadius * std::cos(static_cast<long double>(fi)) * cosPsi);
-  point.z = platform::Stored(kRadius * std::sin(static_cast<long double>(psi)));
+  const long double cosPsi = platform::CosL(psi);
+  point.x = platform::Stored(kRadius * platform::SinL(fi) * cosPsi);
+  point.y = platform::Stored(kRadius * platform::CosL(fi) * cosPsi);
+  point.z = platform::Stored(kRadius * platform::SinL(psi));
 }
 
 frames::PointFunction SpherePoints() {
