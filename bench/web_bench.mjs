@@ -6,10 +6,11 @@
 // (gzipped, the module included), the time from navigation to a usable
 // panel served locally, its default picture's drawing time against the
 // desktop's snapshot tool (the first drawing of a page, while the browser
-// still compiles the module's code, the next ones, and those of a page that
-// has drawn five times, once the engine runs its optimised code), and, for the views
-// that turn, the frames shown
-// per second while the picture is dragged. Prints a table; asserts nothing.
+// still compiles the module's code, the next ones, and the fastest of a page
+// that has drawn a few times, once the engine runs its optimised code, less
+// the test hook's round trip without actions), and, for the views
+// that turn, the frames shown per second while the picture is dragged, with
+// all lines and with hidden lines removed. Prints a table; asserts nothing.
 //   node bench/web_bench.mjs SITE_DIR SOURCE_DIR SNAPSHOT
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
@@ -36,8 +37,9 @@ function desktopMs(program, actions) {
   };
   const n = actions.length > 2 || program === 'CuboidSpin' || program === 'hyperboloid' ? 1 : 40;
   const repeated = Array.from({ length: n }, () => actions).flat();
-  const runs = [0, 1, 2].map(() => (time(repeated) - time([])) / n);
-  return Math.max(0.1, median(runs));
+  // The fastest of five runs each: the machine's other work only adds time.
+  const fastest = (args) => Math.min(...[0, 1, 2, 3, 4].map(() => time(args)));
+  return Math.max(0.1, (fastest(repeated) - fastest([])) / n);
 }
 
 const programs = readFileSync(join(sourceDir, 'packaging/programs.txt'), 'utf8').split('\n')
@@ -48,14 +50,30 @@ const programs = readFileSync(join(sourceDir, 'packaging/programs.txt'), 'utf8')
 const shared = ['dg.js', 'dg.wasm', 'hook.js', 'style.css']
   .reduce((sum, f) => sum + gzipSync(readFileSync(join(siteDir, f)), { level: 9 }).length, 0);
 
+// Frames shown per second while the picture is dragged 120 pixels, from a
+// point low in the picture that the panel does not cover.
+async function dragFps(page) {
+  const box = await page.page.locator('.dg-main canvas.dg-image').boundingBox();
+  const x = box.x + box.width / 2 - 60, y = box.y + box.height * 0.85;
+  const before = await page.page.evaluate(() => window.dg.shown());
+  const t0 = Date.now();
+  await page.page.mouse.move(x, y);
+  await page.page.mouse.down();
+  for (let step = 1; step <= 120; step++) await page.page.mouse.move(x + step, y);
+  await page.page.mouse.up();
+  await page.run([]);
+  const frames = (await page.page.evaluate(() => window.dg.shown())) - before;
+  return (frames / ((Date.now() - t0) / 1000)).toFixed(0);
+}
+
 const server = await serve(siteDir);
 const browser = await launch();
-console.log('program              KB gz  ready ms  first ms  draw ms  warm ms  desktop ms  ratio' +
-            '  warm ratio  drag fps');
+console.log('program              KB gz  ready ms  first ms  draw ms  warm ms  hook ms' +
+            '  desktop ms  ratio  warm ratio  drag fps  hidden fps');
 for (const { name, actions } of programs) {
   const kb = (shared + gzipSync(readFileSync(join(siteDir, `${name}.html`))).length) / 1024;
-  const ready = [], first = [], draw = [], warm = [];
-  let fps = '';
+  const ready = [], first = [], draw = [], warm = [], hook = [];
+  let fps = '', hiddenFps = '';
   for (let i = 0; i < 3; i++) {
     const page = await openPage(browser, server.url, `${name}.html`);
     ready.push(await page.page.evaluate(() => performance.now()));
@@ -71,28 +89,31 @@ for (const { name, actions } of programs) {
         await page.run(actions);
         if (n >= 3) warm.push(Date.now() - started);
       }
+      for (let n = 0; n < 5; n++) {
+        started = Date.now();
+        await page.run([]);
+        hook.push(Date.now() - started);
+      }
     }
     if (i === 0 && turning.has(name)) {
-      const box = await page.page.locator('.dg-main canvas.dg-image').boundingBox();
-      const before = await page.page.evaluate(() => window.dg.shown());
-      const t0 = Date.now();
-      await page.page.mouse.move(box.x + 100, box.y + 100);
-      await page.page.mouse.down();
-      for (let step = 1; step <= 120; step++) await page.page.mouse.move(box.x + 100 + step, box.y + 100);
-      await page.page.mouse.up();
-      await page.run([]);
-      const frames = (await page.page.evaluate(() => window.dg.shown())) - before;
-      fps = (frames / ((Date.now() - t0) / 1000)).toFixed(0);
+      fps = await dragFps(page);
+      // Again with hidden lines removed, chosen in the View menu.
+      await page.page.locator('.dg-menubar .dg-menu-title', { hasText: 'View' }).click();
+      await page.page.locator('.dg-menu:visible > .dg-menu-item', { hasText: 'Hidden lines removed' })
+        .click();
+      await page.run(actions);
+      hiddenFps = await dragFps(page);
     }
     await page.close();
   }
   const desktop = desktopMs(name, actions);
-  const web = median(draw), warmed = median(warm);
+  const web = median(draw), warmed = Math.min(...warm), trip = Math.min(...hook);
   console.log(`${name.padEnd(20)} ${kb.toFixed(0).padStart(5)} ${median(ready).toFixed(0).padStart(9)}` +
               ` ${String(median(first)).padStart(9)} ${String(web).padStart(8)}` +
-              ` ${String(warmed).padStart(8)} ${desktop.toFixed(0).padStart(11)}` +
-              ` ${(web / desktop).toFixed(1).padStart(6)} ${(warmed / desktop).toFixed(1).padStart(11)}` +
-              ` ${fps.padStart(9)}`);
+              ` ${String(warmed).padStart(8)} ${String(trip).padStart(8)} ${desktop.toFixed(1).padStart(11)}` +
+              ` ${(web / desktop).toFixed(1).padStart(6)}` +
+              ` ${(Math.max(0, warmed - trip) / desktop).toFixed(1).padStart(11)}` +
+              ` ${fps.padStart(9)} ${hiddenFps.padStart(11)}`);
 }
 await browser.close();
 server.close();
