@@ -271,6 +271,32 @@ async function viewMenu({ browser, site, snapshot }) {
   }
 }
 
+// Surfaces with hidden lines dashed or removed, chosen in the View menu,
+// drawn and turned as on the desktop: the browser's projections run in
+// pairs of doubles, its hidden-line tests in binary128.
+const kHiddenPictures = [
+  { program: 'PerspectiveSheet', item: 'Hidden lines dashed', mode: 'dashed', then: ['drag:30,10'] },
+  { program: 'NormalRelief', item: 'Hidden lines removed', mode: 'hidden', then: ['drag:-20,15'] },
+  { program: 'NormalSphere', item: 'Hidden lines dashed', mode: 'dashed', then: [] },
+];
+
+function hiddenPictureCase({ program, item, mode, then }) {
+  return {
+    name: `${program}: ${item.toLowerCase()}, drawn${then.length ? ' and turned' : ''}`,
+    run: async ({ browser, site, snapshot }) => {
+      const page = await openPage(browser, site, `${program}.html`);
+      try {
+        await page.page.locator('.dg-menubar .dg-menu-title', { hasText: 'View' }).click();
+        await page.page.locator('.dg-menu:visible > .dg-menu-item', { hasText: item }).click();
+        await page.run(['press:Start_Button', ...then]);
+        await samePicture(page, snapshot, program, [`visibility:${mode}`, 'press:Start_Button', ...then]);
+      } finally {
+        await page.close();
+      }
+    },
+  };
+}
+
 export function scenarioCases() {
   const pages = scenarios.map((s) => ({
     name: `${s.program}: ${s.name}`,
@@ -286,5 +312,6 @@ export function scenarioCases() {
   return [{ name: 'the list of programs', run: listOfPrograms },
           { name: 'a program page offline after a first visit', run: offlineUse },
           aboutCase('en'), aboutCase('cs'),
-          { name: 'NormalCuboid: the View menu\'s modes of hidden lines', run: viewMenu }, ...pages];
+          { name: 'NormalCuboid: the View menu\'s modes of hidden lines', run: viewMenu },
+          ...kHiddenPictures.map(hiddenPictureCase), ...pages];
 }
