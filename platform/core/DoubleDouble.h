@@ -10,7 +10,7 @@
 // several times faster.
 //
 // The products rely on double arithmetic rounded to nearest and never fused
-// into multiply-adds (-ffp-contract=off where the target has them).
+// into multiply-adds (the builds compile with -ffp-contract=off).
 
 #include <array>
 #include <cmath>
