@@ -38,6 +38,10 @@ void ApplyChoices(Form& form, const settings::Settings& settings) {
     const auto choice = settings.choices.find(form.NameOf(*radio));
     if (choice != settings.choices.end() && std::get<bool>(choice->second)) radio->SetChecked(true);
   }
+  for (CheckBox* box : Controls<CheckBox>(form)) {
+    const auto choice = settings.choices.find(form.NameOf(*box));
+    if (choice != settings.choices.end()) box->SetChecked(std::get<bool>(choice->second));
+  }
   for (TrackBar* bar : Controls<TrackBar>(form)) {
     const auto choice = settings.choices.find(form.NameOf(*bar));
     if (choice != settings.choices.end()) bar->SetPosition(std::get<int>(choice->second));
@@ -53,6 +57,7 @@ settings::PanelControls ControlsOf(const Form& form) {
     (field->Enabled() ? controls.fields : controls.computedFields).insert(form.NameOf(*field));
   for (const RadioButton* radio : Controls<RadioButton>(form))
     controls.radios.insert(form.NameOf(*radio));
+  for (const CheckBox* box : Controls<CheckBox>(form)) controls.radios.insert(form.NameOf(*box));
   for (const TrackBar* bar : Controls<TrackBar>(form))
     controls.tracks[form.NameOf(*bar)] = {bar->Minimum(), bar->Maximum()};
   if (form.Visibility() != nullptr)
@@ -67,6 +72,7 @@ settings::Settings CaptureSettings(const Form& form, std::string_view program) {
     state.fields[form.NameOf(*field)] = field->TypedText();
   for (const RadioButton* radio : Controls<RadioButton>(form))
     state.choices[form.NameOf(*radio)] = radio->Checked();
+  for (const CheckBox* box : Controls<CheckBox>(form)) state.choices[form.NameOf(*box)] = box->Checked();
   for (const TrackBar* bar : Controls<TrackBar>(form)) state.choices[form.NameOf(*bar)] = bar->Position();
   if (const VisibilityChoice* visibility = form.Visibility())
     state.choices[kVisibilityChoiceName] = static_cast<int>(visibility->Mode());

@@ -32,7 +32,16 @@ struct FontSize {
 };
 
 // What a control is (Controls.h, ImageView.h; a panel of a view window).
-enum class ControlKind { EditField, Button, StaticText, RadioButton, TrackBar, Image, Panel };
+enum class ControlKind {
+  EditField,
+  Button,
+  StaticText,
+  RadioButton,
+  TrackBar,
+  Image,
+  Panel,
+  CheckBox
+};
 
 class Control {
  public:

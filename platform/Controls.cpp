@@ -141,6 +141,28 @@ void RadioButton::SetChecked(bool checked) {
   widget_->setChecked(checked);
 }
 
+CheckWidget::CheckWidget(Form& form, const QString& caption)
+    : QCheckBox(caption, &form.Widget()), ControlWidget(check_), check_(*this) {}
+
+CheckBox::CheckBox(CheckWidget& widget) : Control(widget, kKind), widget_(&widget) {}
+
+CheckBox& CheckBox::Create(Form& form, std::string_view name, std::string_view caption,
+                           bool checked) {
+  auto* widget = new CheckWidget(form, TranslatedCaption(caption));  // owned by the form's widget
+  widget->setObjectName(FromUtf8(name));
+  form.AddControl(name, widget->check_);
+  widget->setChecked(checked);
+  return widget->check_;
+}
+
+bool CheckBox::Checked() const {
+  return widget_->isChecked();
+}
+
+void CheckBox::SetChecked(bool checked) {
+  widget_->setChecked(checked);
+}
+
 TrackWidget::TrackWidget(Form& form, Qt::Orientation orientation)
     : QSlider(orientation, &form.Widget()), ControlWidget(bar_), bar_(*this) {}
 

@@ -4,7 +4,7 @@
 
 #pragma once
 // The controls of the panels: edit fields, buttons, static texts, radio
-// buttons, a track bar and a timer. Each is created on its form under its
+// buttons, check boxes, a track bar and a timer. Each is created on its form under its
 // control name; its events run through the application's RunHandler.
 
 #include <algorithm>
@@ -27,6 +27,7 @@ class EditWidget;
 class ButtonWidget;
 class LabelWidget;
 class RadioWidget;
+class CheckWidget;
 class TrackWidget;
 
 // The captions of buttons, static texts and radio buttons are English UTF-8
@@ -111,6 +112,24 @@ class RadioButton : public Control {
   explicit RadioButton(RadioWidget& widget);
 
   RadioWidget* widget_;  // owns this radio button
+};
+
+// A check box: on or off by itself, read when the panel draws.
+class CheckBox : public Control {
+ public:
+  static constexpr ControlKind kKind = ControlKind::CheckBox;
+  static CheckBox& Create(Form& form, std::string_view name, std::string_view caption,
+                          bool checked);
+  bool Checked() const;
+  void SetChecked(bool checked);
+
+  CheckWidget& Widget() const { return *widget_; }
+
+ private:
+  friend class CheckWidget;
+  explicit CheckBox(CheckWidget& widget);
+
+  CheckWidget* widget_;  // owns this check box
 };
 
 enum class BarOrientation { Horizontal, Vertical };

@@ -74,6 +74,9 @@ class Form {
   // other forms), and how the window follows the image's zoom k.
   virtual ImageView* PictureImage() { return nullptr; }
   virtual void ApplyZoom(double k) { SetClientScale(k); }
+  // The mapping of the drawing sheet that the form's drawing shows, for the
+  // tools: "sheet: O=U,V k=K" (and " xm=X"); empty on other forms.
+  virtual std::string SheetMapping() const { return {}; }
 
   // The button that Enter in any edit field of the form presses ("Start").
   void SetEnterButton(Button* button) { enterButton_ = button; }

@@ -65,9 +65,17 @@ bool EnterField(Application& app, std::string_view arg, std::string& /*out*/, st
 }
 
 bool CheckRadio(Application& app, std::string_view arg, std::string& /*out*/, std::string& why) {
+  if (auto* box = FindControl<CheckBox>(app, arg)) return box->SetChecked(true), true;
   auto* radio = FindControl<RadioButton>(app, arg);
   if (radio == nullptr) return why = "no radio button " + std::string(arg), false;
   radio->SetChecked(true);
+  return true;
+}
+
+bool UncheckBox(Application& app, std::string_view arg, std::string& /*out*/, std::string& why) {
+  auto* box = FindControl<CheckBox>(app, arg);
+  if (box == nullptr) return why = "no check box " + std::string(arg), false;
+  box->SetChecked(false);
   return true;
 }
 
@@ -89,6 +97,12 @@ bool PressButton(Application& app, std::string_view arg, std::string& /*out*/, s
 }
 
 bool PrintField(Application& app, std::string_view arg, std::string& out, std::string& why) {
+  if (arg == "sheet") {
+    for (const auto& form : app.Forms())
+      if (std::string mapping = form->SheetMapping(); !mapping.empty())
+        return out += mapping + '\n', true;
+    return why = "no sheet drawn", false;
+  }
   const auto* field = FindControl<EditField>(app, arg);
   if (field == nullptr) return why = "no field " + std::string(arg), false;
   out += std::string(arg) + '=' + page::Text(WidgetOf(*field).Id()) + '\n';
@@ -237,7 +251,8 @@ struct Named {
   Verb verb;
 };
 constexpr Named kVerbs[] = {
-    {"leave", LeaveField},  {"enter", EnterField}, {"check", CheckRadio}, {"track", SetTrack},
+    {"leave", LeaveField},  {"enter", EnterField}, {"check", CheckRadio}, {"uncheck", UncheckBox},
+    {"track", SetTrack},
     {"press", PressButton}, {"print", PrintField}, {"texts", PrintTexts}, {"drag", DragView},
     {"wheel", TurnWheel},   {"key", PressKey},     {"zoom", ZoomView},
 };

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QSlider>
 
@@ -56,6 +57,15 @@ class RadioWidget : public QRadioButton, public ControlWidget {
  private:
   friend class RadioButton;  // its Create
   RadioButton radio_;
+};
+
+class CheckWidget : public QCheckBox, public ControlWidget {
+ public:
+  CheckWidget(Form& form, const QString& caption);
+
+ private:
+  friend class CheckBox;  // its Create
+  CheckBox check_;
 };
 
 class TrackWidget : public QSlider, public ControlWidget {

@@ -50,6 +50,15 @@ class RadioWidget : public Element {
   RadioButton radio_;
 };
 
+class CheckWidget : public Element {
+ public:
+  CheckWidget(Form& form, std::string_view caption);
+  CheckBox& Check() { return check_; }
+
+ private:
+  CheckBox check_;
+};
+
 class TrackWidget : public Element {
  public:
   explicit TrackWidget(Form& form);

@@ -117,6 +117,26 @@ void RadioButton::SetChecked(bool checked) {
   page::SetChecked(widget_->Id(), checked);
 }
 
+CheckWidget::CheckWidget(Form& form, std::string_view caption)
+    : Element(form.App(), Tag::Check, &form.Widget(), Translated(kCaptionContext, caption)),
+      check_(*this) {}
+
+CheckBox::CheckBox(CheckWidget& widget) : Control(widget, kKind), widget_(&widget) {}
+
+CheckBox& CheckBox::Create(Form& form, std::string_view name, std::string_view caption,
+                           bool checked) {
+  auto& widget = form.Widget().Make<CheckWidget>(form, caption);
+  form.AddControl(name, widget.Check());
+  widget.Check().SetChecked(checked);
+  return widget.Check();
+}
+bool CheckBox::Checked() const {
+  return page::Checked(widget_->Id());
+}
+void CheckBox::SetChecked(bool checked) {
+  page::SetChecked(widget_->Id(), checked);
+}
+
 TrackWidget::TrackWidget(Form& form)
     : Element(form.App(), Tag::Track, &form.Widget()), bar_(*this) {}
 

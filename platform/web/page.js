@@ -213,6 +213,18 @@ mergeInto(LibraryManager.library, {
           el.dgInput = input;
           break;
         }
+        case 8: {
+          el = document.createElement('label');
+          el.className = 'dg-radio';
+          var box = document.createElement('input');
+          box.type = 'checkbox';
+          var caption = document.createElement('span');
+          caption.textContent = text;
+          el.appendChild(box);
+          el.appendChild(caption);
+          el.dgInput = box;
+          break;
+        }
         case 5:
           el = document.createElement('input');
           el.type = 'range';
@@ -390,7 +402,7 @@ mergeInto(LibraryManager.library, {
     var input = DG.els[id].dgInput;
     // Radio buttons of one form make one group, as on the desktop.
     var form = DG.formOf(DG.els[id]);
-    if (form) input.name = 'dg-radio-' + form.dgId;
+    if (form && input.type === 'radio') input.name = 'dg-radio-' + form.dgId;
     input.checked = !!checked;
   },
   dg_get_value__deps: ['$DG'],

@@ -47,6 +47,33 @@ void CreditLabel(platform::Form& form, int x, int y, CreditLines lines) {
   if (lines == CreditLines::One) second.Place(first.GetBounds().Right() + 4, first.GetBounds().top);
 }
 
+platform::CheckBox& Check(platform::Form& form, std::string_view name, std::string_view caption,
+                          int x, int y, bool checked) {
+  auto& box = platform::CheckBox::Create(form, name, caption, checked);
+  box.Place(x, y);
+  box.FitToText();
+  return box;
+}
+
+MongeChoices MongeChoices::Create(platform::Form& form, int x, int y, bool withOrdinals) {
+  MongeChoices choices;
+  //: Check box: also draws the side elevation (the third image) beside the elevation.
+  choices.sideView =
+      &Check(form, "CheckSideView", QT_TRANSLATE_NOOP("Panel", "Side elevation"), x, y, false);
+  //: Check box: the right-handed axes (x runs to the left) instead of the left-handed ones.
+  choices.rightHanded = &Check(form, "CheckRightHanded",
+                               QT_TRANSLATE_NOOP("Panel", "Right-handed axes"), x, y + 20, false);
+  if (withOrdinals)
+    //: Check box: draws the ordinals, the thin lines joining a point's images.
+    choices.ordinals =
+        &Check(form, "CheckOrdinals", QT_TRANSLATE_NOOP("Panel", "Ordinals"), x, y + 40, true);
+  return choices;
+}
+
+int MongeChoices::Bottom() const {
+  return (ordinals != nullptr ? ordinals : rightHanded)->GetBounds().Bottom();
+}
+
 std::string EndlessRangeText(std::string_view variable) {
   //: %1 is the name of a parameter or variable of the surface, as r, s, x, y, fi or psi.
   static constexpr const char* kText = QT_TRANSLATE_NOOP(

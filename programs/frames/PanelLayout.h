@@ -33,6 +33,22 @@ platform::Button& PushButton(platform::Form& form, std::string_view name, std::s
 enum class CreditLines { Two, One };
 void CreditLabel(platform::Form& form, int x, int y, CreditLines lines = CreditLines::Two);
 
+// A check box at (x, y) sized to its caption.
+platform::CheckBox& Check(platform::Form& form, std::string_view name, std::string_view caption,
+                          int x, int y, bool checked);
+
+// The choices of a Monge projection's panel, one check box a row from
+// (x, y): the side view (off), right-handed axes (off) and, for a figure of
+// points, the ordinals (on).
+struct MongeChoices {
+  platform::CheckBox* sideView = nullptr;     // CheckSideView
+  platform::CheckBox* rightHanded = nullptr;  // CheckRightHanded
+  platform::CheckBox* ordinals = nullptr;     // CheckOrdinals, if any
+  static MongeChoices Create(platform::Form& form, int x, int y, bool withOrdinals);
+  // The bottom edge of the lowest check box.
+  int Bottom() const;
+};
+
 // The error text shown instead of a drawing whose sampling of the named
 // variable's range would never end, in the interface language.
 std::string EndlessRangeText(std::string_view variable);

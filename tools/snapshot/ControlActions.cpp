@@ -53,6 +53,14 @@ bool EnterField(platform::Application& app, const Action& action, std::string& e
 }
 
 bool PrintField(platform::Application& app, const Action& action, std::string& error) {
+  if (action.arg == "sheet") {
+    for (const auto& form : app.Forms())
+      if (const std::string mapping = form->SheetMapping(); !mapping.empty()) {
+        std::cout << mapping << std::endl;
+        return true;
+      }
+    return Unknown(action, "sheet drawn", error);
+  }
   const auto* field = FindControl<platform::EditField>(app, action.arg);
   if (field == nullptr) return Unknown(action, "field", error);
   std::cout << action.arg << '=' << field->Widget().text().toStdString() << std::endl;
@@ -60,9 +68,20 @@ bool PrintField(platform::Application& app, const Action& action, std::string& e
 }
 
 bool CheckRadio(platform::Application& app, const Action& action, std::string& error) {
+  if (auto* box = FindControl<platform::CheckBox>(app, action.arg)) {
+    box->SetChecked(true);
+    return true;
+  }
   auto* radio = FindControl<platform::RadioButton>(app, action.arg);
   if (radio == nullptr) return Unknown(action, "radio button", error);
   radio->SetChecked(true);
+  return true;
+}
+
+bool UncheckBox(platform::Application& app, const Action& action, std::string& error) {
+  auto* box = FindControl<platform::CheckBox>(app, action.arg);
+  if (box == nullptr) return Unknown(action, "check box", error);
+  box->SetChecked(false);
   return true;
 }
 
@@ -109,6 +128,10 @@ bool ListControls(platform::Application& app, const Action&, std::string&) {
         case platform::ControlKind::RadioButton:
           std::cout << "radio " << name << ' '
                     << control->As<platform::RadioButton>()->Widget().text().toStdString() << state;
+          break;
+        case platform::ControlKind::CheckBox:
+          std::cout << "check " << name << ' '
+                    << control->As<platform::CheckBox>()->Widget().text().toStdString() << state;
           break;
         case platform::ControlKind::StaticText:
           std::cout << "label " << name << ' '

@@ -18,6 +18,7 @@ bool LeaveField(platform::Application& app, const Action& action, std::string& e
 bool EnterField(platform::Application& app, const Action& action, std::string& error);
 bool PrintField(platform::Application& app, const Action& action, std::string& error);
 bool CheckRadio(platform::Application& app, const Action& action, std::string& error);
+bool UncheckBox(platform::Application& app, const Action& action, std::string& error);
 bool SetTrack(platform::Application& app, const Action& action, std::string& error);
 bool PressButton(platform::Application& app, const Action& action, std::string& error);
 bool ListControls(platform::Application& app, const Action& action, std::string& error);

@@ -40,7 +40,7 @@ help::FormulaHelpWindow* OpenHelp(platform::Application& app, const Action& acti
 
 }  // namespace
 
-// One line per field, button, radio button and track bar: "tip NAME TEXT"
+// One line per field, button, radio button, check box and track bar: "tip NAME TEXT"
 // (the tooltip's lines joined by " / ") or "untipped NAME".
 bool ListTooltips(platform::Application& app, const Action&, std::string&) {
   for (const auto& form : app.Forms())
@@ -48,7 +48,8 @@ bool ListTooltips(platform::Application& app, const Action&, std::string&) {
       const platform::Control* control = platform::ControlOf(*widget);
       using enum platform::ControlKind;
       if (control == nullptr || (control->Kind() != EditField && control->Kind() != Button &&
-                                 control->Kind() != RadioButton && control->Kind() != TrackBar))
+                                 control->Kind() != RadioButton && control->Kind() != CheckBox &&
+                                 control->Kind() != TrackBar))
         continue;
       const std::string name = widget->objectName().toStdString();
       if (widget->toolTip().isEmpty())

@@ -17,6 +17,7 @@
 #include "platform/core/Canvas.h"
 #include "platform/core/DrawingRecord.h"
 #include "platform/core/VisibilityMode.h"
+#include "view3d/core/Eye.h"
 #include "view3d/core/Occluders.h"
 #include "view3d/core/PixelLine.h"
 #include "view3d/core/Point3D.h"
@@ -100,6 +101,9 @@ class Graph3d {
   // The box with the parts of its edges that its faces hide from the
   // projection's eye (HiddenBoxEdges) dashed or left out; all lines is DrawBox.
   void DrawBox(const BoxVertices& vertices, platform::Rgb colour, platform::VisibilityMode mode);
+  // The same from the given eye (a picture whose eye is not its image axes').
+  void DrawBox(const BoxVertices& vertices, platform::Rgb colour, platform::VisibilityMode mode,
+               const Eye& eye);
 
   platform::Bitmap& Bitmap() { return bitmap_; }
   const platform::Bitmap& Bitmap() const { return bitmap_; }

@@ -116,7 +116,13 @@ void Graph3d::DrawPolyline3D(const PointArray& points, std::uint16_t count, plat
 
 void Graph3d::DrawBox(const BoxVertices& vertices, platform::Rgb colour, VisibilityMode mode) {
   if (mode == VisibilityMode::AllLines) return DrawBox(vertices, colour.r, colour.g, colour.b);
-  const std::array<Intervals, 12> hidden = HiddenBoxEdges(vertices, EyeOf(*this));
+  DrawBox(vertices, colour, mode, EyeOf(*this));
+}
+
+void Graph3d::DrawBox(const BoxVertices& vertices, platform::Rgb colour, VisibilityMode mode,
+                      const Eye& eye) {
+  if (mode == VisibilityMode::AllLines) return DrawBox(vertices, colour.r, colour.g, colour.b);
+  const std::array<Intervals, 12> hidden = HiddenBoxEdges(vertices, eye);
   canvas_.SetPenColor(colour);
   for (std::size_t k = 0; k < kBoxEdges.size(); ++k) {
     // Each edge is one run of the pen; a hidden stretch starts the dashes afresh.

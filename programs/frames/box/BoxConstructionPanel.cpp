@@ -4,9 +4,12 @@
 
 #include "programs/frames/box/BoxConstructionPanel.h"
 
+#include <algorithm>
+
 #include "platform/Application.h"
 #include "platform/VisibilityChoice.h"
 #include "platform/core/Fault.h"
+#include "view3d/core/MongeSheet.h"
 #include "programs/frames/PanelLayout.h"
 
 namespace frames {
@@ -49,8 +52,10 @@ void BoxConstructionPanel::SetDrawCaption() {
 
 void BoxConstructionPanel::ReadBoxPanel() {
   boxVertices_ = ReadVertices();
-  alfa_ = Number(*EditAlfa);
-  beta_ = Number(*EditBeta);
+  if (HasAngles()) {
+    alfa_ = Number(*EditAlfa);
+    beta_ = Number(*EditBeta);
+  }
   if (EditD != nullptr) distance_ = Number(*EditD);
   ReadWorldWindow();
 }
@@ -66,8 +71,28 @@ void BoxConstructionPanel::BoxConstruct() {
   Draw3D->PenColor = {255, 0, 0};
   Draw3D->FillBackground(255, 255, 255);
   Draw3D->SetWorldWindow(Window());
+  if (table_.panel.projection == BoxProjection::Monge) return DrawMonge();
   SetUpProjection();
   Draw3D->DrawBox(boxVertices_, Draw3D->PenColor, Visibility()->Mode());
+}
+
+void BoxConstructionPanel::DrawMonge() {
+  double minX = boxVertices_[0].x, maxX = minX;
+  for (const view3d::TPoint3D& p : boxVertices_) {
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+  }
+  const bool rightHanded = Monge.rightHanded->Checked();
+  sheet_ = {.rightHanded = rightHanded,
+            .sideView = Monge.sideView->Checked(),
+            .sideShift = view3d::SideShiftOf(rightHanded, view3d::SideViewPlane(minX, maxX))};
+  view3d::DrawMongeBox(*Draw3D, boxVertices_, sheet_, Visibility()->Mode(),
+                       {.letters = Letters(), .ordinals = Monge.ordinals->Checked()});
+}
+
+std::string BoxConstructionPanel::SheetMapping() const {
+  if (table_.panel.projection != BoxProjection::Monge || !drawn_) return {};
+  return view3d::SheetMappingText(*Draw3D, sheet_);
 }
 
 bool BoxConstructionPanel::TurnFrame() {
@@ -94,6 +119,8 @@ void BoxConstructionPanel::SetUpProjection() {
       break;
     case BoxProjection::General:
       Draw3D->SetProjection(view3d::Projection::Axonometric(ReadAxonometry()));
+      break;
+    case BoxProjection::Monge:  // each view sets its own
       break;
   }
 }

@@ -5,14 +5,18 @@
 #pragma once
 // The box construction programs: "Start" reads the vertices, the projection
 // and the window, clears the image and draws the twelve edges in red, the
-// parts hidden behind the box's faces as the View menu chooses.
+// parts hidden behind the box's faces as the View menu chooses; in Monge
+// projection in each view of the sheet, with the ground lines, the ordinals
+// and the vertices' labels.
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "programs/frames/ViewTurning.h"
 #include "programs/frames/box/BoxPanel.h"
 #include "view3d/Draw3D.h"
+#include "view3d/core/MongeSheet.h"
 
 namespace frames {
 
@@ -53,16 +57,20 @@ class BoxConstructionPanel : public BoxPanel {
   bool TurnFrame();
   void SetY2();
   void Exit();
+  std::string SheetMapping() const override;
 
   view3d::TDraw3D* Draw3D = nullptr;
 
  private:
   void ReadBoxPanel();
   void SetUpProjection();
+  // The plan, the elevation and, if chosen, the side view on one sheet.
+  void DrawMonge();
 
   const BoxConstructionTable& table_;
   view3d::BoxVertices boxVertices_{};
   double alfa_ = 0, beta_ = 0, distance_ = 0;
+  view3d::MongeSheet sheet_;  // of the last Monge drawing
   bool drawn_ = false;  // a picture is shown, which a change of visibility draws again
   std::unique_ptr<ViewTurning> turning_;
 };

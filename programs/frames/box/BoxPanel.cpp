@@ -18,6 +18,11 @@ constexpr std::array<std::string_view, 8> kVertexNames = {"A",  "B",  "C",  "D",
                                                           "Ac", "Bc", "Cc", "Dc"};
 constexpr std::array<std::string_view, 8> kVertexLabels = {
     "A =", "B =", "C =", "D =", "A' =", "B' =", "C' =", "D' ="};
+constexpr std::array<std::string_view, 8> kLetteredLabels = {"A =", "B =", "C =", "D =",
+                                                             "E =", "F =", "G =", "H ="};
+constexpr std::array<std::string_view, 8> kPrimedLetters = {"A",  "B",  "C",  "D",
+                                                            "A'", "B'", "C'", "D'"};
+constexpr std::array<std::string_view, 8> kLetters = {"A", "B", "C", "D", "E", "F", "G", "H"};
 constexpr std::array<std::string_view, 6> kAxonometryNames = {"EditI1", "EditI2", "EditJ1",
                                                               "EditJ2", "EditK1", "EditK2"};
 constexpr std::array<std::string_view, 3> kAxonometryLabels = {"i'  =", "j'  =", "k' ="};
@@ -38,7 +43,9 @@ BoxPanel::BoxPanel(platform::Application& app, const BoxPanelTable& table)
   for (int v = 0; v < 8; ++v) {
     const int x = v < 4 ? 8 : 160;
     const int y = 28 + kRowStep * (v % 4);
-    Label(*this, "Label" + std::string(kVertexNames[v]), kVertexLabels[v], x, y);
+    const bool lettered = table.topNames == TopVertexNames::Lettered;
+    Label(*this, "Label" + std::string(kVertexNames[v]),
+          (lettered ? kLetteredLabels : kVertexLabels)[v], x, y);
     for (int k = 0; k < 3; ++k) {
       const std::string name = "Edit" + std::string(kVertexNames[v]) + std::to_string(k + 1);
       EditVertex[3 * v + k] =
@@ -61,6 +68,8 @@ BoxPanel::BoxPanel(platform::Application& app, const BoxPanelTable& table)
             groupTop + 22 + 2 * kRowStep);
       EditD = &Field(*this, "EditD", table.distance, 100, groupTop + 22 + 2 * kRowStep, 44);
     }
+  } else if (table.projection == BoxProjection::Monge) {
+    Monge = MongeChoices::Create(*this, 8, groupTop + 22, true);
   } else {
     for (int row = 0; row < 3; ++row) {
       const int y = groupTop + 22 + kRowStep * row;
@@ -97,6 +106,7 @@ int BoxPanel::GroupsBottom() const {
   int bottom = EditY2->GetBounds().Bottom();
   for (const platform::EditField* field : {EditBeta, EditD, EditAxonometry[5]})
     if (field != nullptr) bottom = std::max(bottom, field->GetBounds().Bottom());
+  if (Monge.sideView != nullptr) bottom = std::max(bottom, Monge.Bottom());
   return bottom;
 }
 
@@ -109,6 +119,10 @@ int BoxPanel::ButtonColumn() const {
 void BoxPanel::FitButton(platform::Button& button) const {
   const platform::Bounds bounds = button.GetBounds();
   button.Resize(std::min(kButtonWidth, ClientWidth() - kPanelMargin - bounds.left), bounds.height);
+}
+
+const std::array<std::string_view, 8>& BoxPanel::Letters() const {
+  return table_.topNames == TopVertexNames::Lettered ? kLetters : kPrimedLetters;
 }
 
 view3d::BoxVertices BoxPanel::ReadVertices() const {

@@ -18,7 +18,11 @@
 
 namespace frames {
 
-enum class BoxProjection { Sphere, Central, Orthographic, General };
+enum class BoxProjection { Sphere, Central, Orthographic, General, Monge };
+
+// How the panel names the vertices over A, B, C, D: A', B', C', D', or E, F,
+// G, H where a prime means a point's ground plan.
+enum class TopVertexNames { Primed, Lettered };
 
 struct BoxPanelTable {
   std::string_view caption;
@@ -30,6 +34,7 @@ struct BoxPanelTable {
   std::array<std::string_view, 6> axonometry;  // I1 I2 J1 J2 K1 K2 (general axonometry)
   std::array<std::string_view, 4> window;      // X1 X2 Y1 Y2
   bool derivedTop;                             // EditY2 disabled, filled by SetY2
+  TopVertexNames topNames = TopVertexNames::Primed;
 };
 
 // The default box of most box programs: the cube of edge 5 with one corner
@@ -60,7 +65,12 @@ class BoxPanel : public platform::Form {
   void DeriveTop(int clientWidth, int clientHeight);
 
   const BoxPanelTable& Table() const { return table_; }
-  bool HasAngles() const { return table_.projection != BoxProjection::General; }
+  bool HasAngles() const {
+    return table_.projection != BoxProjection::General && table_.projection != BoxProjection::Monge;
+  }
+  // The letters of the eight vertices as the panel names them: A .. D, then
+  // A' .. D' or E .. H.
+  const std::array<std::string_view, 8>& Letters() const;
   bool HasDistance() const {
     return table_.projection == BoxProjection::Sphere ||
            table_.projection == BoxProjection::Central;
@@ -71,6 +81,7 @@ class BoxPanel : public platform::Form {
   platform::EditField* EditBeta = nullptr;
   platform::EditField* EditD = nullptr;
   std::array<platform::EditField*, 6> EditAxonometry{};  // EditI1 .. EditK2
+  MongeChoices Monge;                                    // Monge projection only
   platform::EditField* EditX1 = nullptr;
   platform::EditField* EditX2 = nullptr;
   platform::EditField* EditY1 = nullptr;
