@@ -345,6 +345,30 @@
         <source>Rotation</source>
         <translation>Otočení</translation>
     </message>
+    <message>
+        <source>Side elevation</source>
+        <extracomment>Check box: also draws the side elevation (the third image) beside the elevation.</extracomment>
+        <translation>Bokorys</translation>
+    </message>
+    <message>
+        <source>Right-handed axes</source>
+        <extracomment>Check box: the right-handed axes (x runs to the left) instead of the left-handed ones.</extracomment>
+        <translation>Pravotočivé osy</translation>
+    </message>
+    <message>
+        <source>Ordinals</source>
+        <extracomment>Check box: draws the ordinals, the thin lines joining a point&apos;s images.</extracomment>
+        <translation>Ordinály</translation>
+    </message>
+    <message>
+        <source>Monge Projection - Control Panel</source>
+        <translation>Mongeovo promítání - ovládací panel</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <extracomment>Title of the group of check boxes that choose the views of the sheet.</extracomment>
+        <translation>Průměty</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
@@ -696,6 +720,34 @@
     <message>
         <source>Q: the x, y coordinates of the second point of the mirror line PQ</source>
         <translation>Q: souřadnice x, y druhého bodu osy souměrnosti PQ</translation>
+    </message>
+    <message>
+        <source>E: the x, y, z coordinates of the top vertex above A</source>
+        <translation>E: souřadnice x, y, z horního vrcholu nad A</translation>
+    </message>
+    <message>
+        <source>F: the x, y, z coordinates of the top vertex above B</source>
+        <translation>F: souřadnice x, y, z horního vrcholu nad B</translation>
+    </message>
+    <message>
+        <source>G: the x, y, z coordinates of the top vertex above C</source>
+        <translation>G: souřadnice x, y, z horního vrcholu nad C</translation>
+    </message>
+    <message>
+        <source>H: the x, y, z coordinates of the top vertex above D</source>
+        <translation>H: souřadnice x, y, z horního vrcholu nad D</translation>
+    </message>
+    <message>
+        <source>Ordinals: thin lines join each vertex&apos;s images across the ground line</source>
+        <translation>Ordinály: tenké čáry spojují průměty každého vrcholu přes základnici</translation>
+    </message>
+    <message>
+        <source>Side elevation: also draws the third image, seen from the left, beside the front elevation</source>
+        <translation>Bokorys: nakreslí také třetí průmět, pohled zleva, vedle nárysu</translation>
+    </message>
+    <message>
+        <source>Right-handed axes: x runs to the left, as in courses that use the right-handed system</source>
+        <translation>Pravotočivé osy: osa x směřuje doleva, jak ji kreslí kurzy s pravotočivou soustavou</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,28 @@ constexpr Tip kBox[] = {
      QT_TRANSLATE_NOOP("Tooltip", "D': the x, y, z coordinates of the top vertex above D")},
 };
 
+constexpr Tip kMongeBox[] = {
+    {"EditAc#", QT_TRANSLATE_NOOP("Tooltip", "E: the x, y, z coordinates of the top vertex above A")},
+    {"EditBc#", QT_TRANSLATE_NOOP("Tooltip", "F: the x, y, z coordinates of the top vertex above B")},
+    {"EditCc#", QT_TRANSLATE_NOOP("Tooltip", "G: the x, y, z coordinates of the top vertex above C")},
+    {"EditDc#", QT_TRANSLATE_NOOP("Tooltip", "H: the x, y, z coordinates of the top vertex above D")},
+    {"CheckOrdinals",
+     QT_TRANSLATE_NOOP("Tooltip",
+                       "Ordinals: thin lines join each vertex's images across the ground line")},
+};
+
+// The check boxes of the Monge panels.
+constexpr Tip kMonge[] = {
+    {"CheckSideView",
+     QT_TRANSLATE_NOOP("Tooltip",
+                       "Side elevation: also draws the third image, seen from the left, beside "
+                       "the front elevation")},
+    {"CheckRightHanded",
+     QT_TRANSLATE_NOOP("Tooltip",
+                       "Right-handed axes: x runs to the left, as in courses that use the "
+                       "right-handed system")},
+};
+
 constexpr Tip kBoxSpin[] = {
     {"EditP#",
      QT_TRANSLATE_NOOP("Tooltip",
@@ -226,13 +248,15 @@ bool Matches(std::string_view pattern, std::string_view name) {
 std::vector<std::span<const Tip>> TablesOf(PanelFamily family) {
   switch (family) {
     case PanelFamily::ParametricSurface:
-      return {kParametric, kProjection, kCommon};
+      return {kParametric, kProjection, kMonge, kCommon};
     case PanelFamily::GraphSurface:
-      return {kGraph, kProjection, kCommon};
+      return {kGraph, kProjection, kMonge, kCommon};
     case PanelFamily::Sphere:
       return {kSphere, kProjection, kCommon};
     case PanelFamily::Box:
       return {kBox, kProjection, kCommon};
+    case PanelFamily::MongeBox:
+      return {kMongeBox, kBox, kMonge, kProjection, kCommon};
     case PanelFamily::BoxSpin:
       return {kBoxSpin, kBox, kProjection, kCommon};
     case PanelFamily::BoxSteps:

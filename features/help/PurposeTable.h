@@ -16,6 +16,7 @@ enum class PanelFamily {
   GraphSurface,       // PerspectiveRelief, NormalRelief, ObliqueRelief
   Sphere,             // NormalSphere
   Box,                // the box-construction panels
+  MongeBox,           // MongeCuboid: E, F, G, H over A, B, C, D
   BoxSpin,            // CuboidSpin
   BoxSteps,           // NormalCuboidMotion, ObliqueCuboidMotion
   Hyperboloid,

@@ -18,6 +18,7 @@
 #include "platform/Form.h"
 #include "programs/CuboidSpin/ControlPanel.h"
 #include "programs/GlobeCuboid/ControlPanel.h"
+#include "programs/MongeCuboid/ControlPanel.h"
 #include "programs/NormalCuboid/ControlPanel.h"
 #include "programs/NormalCuboidAlt/ControlPanel.h"
 #include "programs/NormalCuboidMotion/ControlPanel.h"
@@ -69,6 +70,10 @@ const ProgramCase kPrograms[] = {
      ObliqueCuboid::CreateProgram,
      {"Axonom. Proj. of Gen. Type - Control Panel", 15, 54, 423, 346},
      {"ObliqueCuboid", 432, 71, 350, 354}},
+    {"MongeCuboid",
+     MongeCuboid::CreateProgram,
+     {"Monge Projection - Control Panel", 5, 68, 423, 291},
+     {"MongeCuboid", 390, 170, 520, 520}},
     {"CuboidSpin",
      CuboidSpin::CreateProgram,
      {"Ortho Axonometry - Control panel", 45, 104, 360, 355},

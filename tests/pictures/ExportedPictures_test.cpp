@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, DefaultPicture,
                          testing::Values("PerspectiveSheet", "NormalSheet", "ObliqueSheet",
                                          "PerspectiveRelief", "NormalRelief", "ObliqueRelief",
                                          "NormalSphere", "PerspectiveCuboid", "GlobeCuboid",
-                                         "NormalCuboid", "NormalCuboidAlt", "ObliqueCuboid",
+                                         "NormalCuboid", "NormalCuboidAlt", "ObliqueCuboid", "MongeCuboid",
                                          "CuboidSpin", "NormalCuboidMotion", "ObliqueCuboidMotion",
                                          "hyperboloid", "TriangleTurn", "TriangleMirror"),
                          [](const auto& info) { return std::string(info.param); });

@@ -99,7 +99,8 @@ BoxPanel::BoxPanel(platform::Application& app, const BoxPanelTable& table)
   FitButton(*Start_Button);
   FitButton(*Exit_Button);
   SetEnterButton(Start_Button);
-  help::AttachHelp(*this, help::PanelFamily::Box);
+  help::AttachHelp(*this, table.projection == BoxProjection::Monge ? help::PanelFamily::MongeBox
+                                                                    : help::PanelFamily::Box);
 }
 
 int BoxPanel::GroupsBottom() const {
