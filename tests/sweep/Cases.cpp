@@ -96,6 +96,7 @@ Controls ParseControls(std::string_view listing) {
     if (kind == "field" && rest != "disabled") controls.fields.push_back(name);
     if (kind == "button" && rest != "Exit") controls.buttons.push_back(name);
     if (kind == "radio") controls.radios.push_back(name);
+    if (kind == "check") controls.checks.push_back(name);
     if (kind == "track") controls.timed = true;
   }
   return controls;
@@ -197,6 +198,13 @@ std::vector<Case> RandomCases(const Controls& controls, std::uint32_t seed, int 
           std::find_if(c.actions.begin(), c.actions.end(),
                        [](const std::string& a) { return a.rfind("press:", 0) == 0; });
       c.actions.insert(firstPress, "check:" + controls.radios[below(controls.radios.size())]);
+    }
+    // Each check box set or cleared at random before the presses.
+    for (const std::string& box : controls.checks) {
+      const auto firstPress =
+          std::find_if(c.actions.begin(), c.actions.end(),
+                       [](const std::string& a) { return a.rfind("press:", 0) == 0; });
+      c.actions.insert(firstPress, (below(2) == 0 ? "check:" : "uncheck:") + box);
     }
     // Extra presses in a random order; a timed program runs once only.
     if (!controls.timed && !controls.buttons.empty())

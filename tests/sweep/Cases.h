@@ -18,11 +18,12 @@ struct Controls {
   std::vector<std::string> fields;   // enabled edit fields
   std::vector<std::string> buttons;  // every button but "Exit"
   std::vector<std::string> radios;
+  std::vector<std::string> checks;  // check boxes
   bool timed = false;  // a track bar sets the pace of a timed animation
 };
 
 // Reads the lines "field NAME [disabled]", "button NAME CAPTION",
-// "radio NAME", "track NAME".
+// "radio NAME", "check NAME CAPTION", "track NAME".
 Controls ParseControls(std::string_view listing);
 
 struct Case {
