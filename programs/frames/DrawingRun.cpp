@@ -19,6 +19,10 @@ bool DrawingRun::Pause(const std::function<void()>& shown) {
   return host_.started_ == number_;
 }
 
+bool DrawingRun::Superseded() const {
+  return host_.started_ != number_;
+}
+
 void DrawingRun::Report(const std::string& text) const {
   if (pacing_ == Pacing::Whole) throw std::runtime_error(text);
   host_.ShowError(text);

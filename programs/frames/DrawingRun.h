@@ -71,6 +71,8 @@ class DrawingRun {
   // A message that ends the drawing: the error box, or in a whole drawing a
   // std::runtime_error.
   void Report(const std::string& text) const;
+  // A newer drawing started in the host since: this one is to end.
+  bool Superseded() const;
 
  private:
   DrawingHost& host_;

@@ -96,7 +96,9 @@ void SurfacePanel::CreateControls() {
   const bool parametric = t.kind == SurfaceKind::Parametric;
 
   Label(*this, "ProjectionTitle", t.projectionTitle, 8, 4);
-  if (t.projection == SurfaceProjection::General) {
+  if (t.projection == SurfaceProjection::Monge) {
+    Monge = MongeChoices::Create(*this, 8, 24, false);
+  } else if (t.projection == SurfaceProjection::General) {
     for (int row = 0; row < 3; ++row) {
       const int y = 24 + kRowStep * row;
       Label(*this, "LabelAxonometry" + std::to_string(row + 1), kAxonometryLabels[row], 8, y);
@@ -174,8 +176,9 @@ void SurfacePanel::OnCreate() {
     SetDraw3D();
   else
     SetDrawCaption();
-  // The general axonometry has no angles to turn.
-  if (table_.projection != SurfaceProjection::General) {
+  // The general axonometry and Monge projection have no angles to turn.
+  if (table_.projection != SurfaceProjection::General &&
+      table_.projection != SurfaceProjection::Monge) {
     turning_ = std::make_unique<ViewTurning>(*Draw3D, *EditAlfa, *EditBeta, EditD,
                                              [this] { return TurnFrame(); });
     Draw3D->SetInput(*turning_);
@@ -247,6 +250,8 @@ void SurfacePanel::ReadSurfacePanel(Drawing& drawing) {
                                            {Read(*EditAxonometry[2]), Read(*EditAxonometry[3])},
                                            {Read(*EditAxonometry[4]), Read(*EditAxonometry[5])}}));
       break;
+    case SurfaceProjection::Monge:  // each view sets its own
+      break;
   }
 }
 
@@ -268,6 +273,7 @@ void SurfacePanel::SetUpProjection(const Drawing& drawing) {
       view.SetProjection(view3d::Projection::Orthographic(drawing.alfa, drawing.beta));
       break;
     case SurfaceProjection::General:
+    case SurfaceProjection::Monge:
       break;
   }
 }
@@ -320,6 +326,10 @@ bool SurfacePanel::Draw(Pacing pacing) {
   // The points depend on the ranges, the formulas and the store alone: a
   // frame of turning draws from those of the last drawing when they match.
   const NetKey key{first, second, FormulaSource(table_.kind, CalculForm, drawing.formulas)};
+  if (table_.projection == SurfaceProjection::Monge) {
+    DrawMonge(run, net, key, pacing);
+    return true;
+  }
   const platform::VisibilityMode mode = Visibility()->Mode();
   if (mode == platform::VisibilityMode::AllLines) {
     kept_.Draw(

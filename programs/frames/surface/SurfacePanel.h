@@ -27,11 +27,13 @@
 #include "programs/frames/surface/CurveNet.h"
 #include "programs/frames/surface/FormulaPoints.h"
 #include "programs/frames/surface/KeptNet.h"
+#include "programs/frames/PanelLayout.h"
 #include "view3d/Draw3D.h"
+#include "view3d/core/MongeSheet.h"
 
 namespace frames {
 
-enum class SurfaceProjection { Central, Orthographic, General };
+enum class SurfaceProjection { Central, Orthographic, General, Monge };
 
 // How the panel's creation handler prepares the view window:
 // SetDraw3D sets caption, top, left, client width, client height;
@@ -81,6 +83,7 @@ class SurfacePanel : public platform::Form {
   bool TurnFrame();
   void SetY2();
   void Exit();
+  std::string SheetMapping() const override;
   // Puts a worked example's formulas and ranges into the fields.
   void FillExample(const help::WorkedExample& example);
 
@@ -99,6 +102,7 @@ class SurfacePanel : public platform::Form {
   platform::EditField* EditBeta = nullptr;
   platform::EditField* EditD = nullptr;
   std::array<platform::EditField*, 6> EditAxonometry{};  // EditI1 .. EditK2
+  MongeChoices Monge;                                    // Monge projection only
   platform::EditField* EditX1 = nullptr;
   platform::EditField* EditX2 = nullptr;
   platform::EditField* EditY1 = nullptr;
@@ -122,6 +126,11 @@ class SurfacePanel : public platform::Form {
   void SetUpProjection(const Drawing& drawing);
   void ReadSurfacePanel(Drawing& drawing);
   double Read(const platform::EditField& field) const;
+  // The net in Monge projection: sampled first (x_m is the net's), then the
+  // ground lines and each view's curves with the parts its eye cannot see as
+  // the View menu says; a point without a value stops every view where it
+  // stops the plan, and its message comes once, after the last view.
+  void DrawMonge(DrawingRun& run, const CurveNet& net, const NetKey& key, Pacing pacing);
 
   const SurfaceTable& table_;
   std::unique_ptr<ViewDrawingHost> host_;  // of Draw3D
@@ -129,6 +138,7 @@ class SurfacePanel : public platform::Form {
   std::function<void(const SurfaceCurve&)> curveObserver_;
   bool drawn_ = false;  // a picture is shown, which a change of visibility draws again
   KeptNet kept_;        // the points of the last net drawn, for the frames of a turn
+  view3d::MongeSheet sheet_;  // of the last Monge drawing
 };
 
 }  // namespace frames
