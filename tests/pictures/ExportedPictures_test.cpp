@@ -103,7 +103,8 @@ TEST_P(DefaultPicture, SvgShowsWhatTheBitmapShows) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, DefaultPicture,
                          testing::Values("PerspectiveSheet", "NormalSheet", "ObliqueSheet",
-                                         "PerspectiveRelief", "NormalRelief", "ObliqueRelief",
+                                         "MongeSheet", "PerspectiveRelief", "NormalRelief",
+                                         "ObliqueRelief", "MongeRelief",
                                          "NormalSphere", "PerspectiveCuboid", "GlobeCuboid",
                                          "NormalCuboid", "NormalCuboidAlt", "ObliqueCuboid", "MongeCuboid",
                                          "CuboidSpin", "NormalCuboidMotion", "ObliqueCuboidMotion",

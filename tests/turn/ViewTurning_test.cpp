@@ -124,7 +124,8 @@ TEST(ViewTurning, AFailingFormulaShowsOneErrorAtTheRelease) {
 }
 
 TEST(ViewTurning, ProgramsWithoutAnglesKeepTheirPicture) {
-  for (const char* program : {"ObliqueSheet", "ObliqueRelief", "ObliqueCuboid", "MongeCuboid"}) {
+  for (const char* program : {"ObliqueSheet", "ObliqueRelief", "ObliqueCuboid", "MongeCuboid",
+                              "MongeSheet", "MongeRelief"}) {
     const SnapshotRun still = Snapshot(program, "press:Start_Button");
     const SnapshotRun dragged = Snapshot(program, "press:Start_Button drag:100,50 wheel:1");
     EXPECT_EQ(dragged.output, "") << program;
