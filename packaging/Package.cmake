@@ -12,10 +12,11 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "programs for teaching descriptive geometry")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Eighteen small desktop programs, each showing one construction of
+    "Twenty-one small desktop programs, each showing one construction of
 descriptive geometry: parametric surfaces and graphs of functions typed as
-formulas, a sphere and boxes in central projection, sphere projection and
-orthographic or general axonometry, boxes in motion, a hyperboloid of
+formulas, a sphere and boxes in central projection, sphere projection,
+orthographic or general axonometry and Monge projection (plan and elevation on
+one sheet), boxes in motion, a hyperboloid of
 revolution swept by a turning segment, and a plane triangle turned about a
 point or mirrored in a line. A student types numbers, and in the surface
 programs formulas, into a small control panel and watches the figure grow in

@@ -8,7 +8,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 program="${1:-PerspectiveCuboid}"
-# Only a program's own name: letters, one of the eighteen.
+# Only a program's own name: letters, one of the twenty-one.
 names=$(sed -n 's/^\([A-Za-z]*\)|.*/\1/p' packaging/programs.txt)
 case "$program" in
   "" | *[!A-Za-z]*) known=no ;;

@@ -46,7 +46,7 @@ def main():
             manifest(name, name + ".html", "gallery/" + name + ".png", english), encoding="utf-8")
     (site / "index.webmanifest").write_text(
         manifest("Descriptive geometry", "index.html", "gallery/PerspectiveSheet.png",
-                 "Eighteen programs for teaching descriptive geometry"), encoding="utf-8")
+                 "Twenty-one programs for teaching descriptive geometry"), encoding="utf-8")
     files = sorted(p.relative_to(site).as_posix() for p in site.rglob("*")
                    if p.is_file() and p.name not in MADE)
     version = hashlib.sha256()

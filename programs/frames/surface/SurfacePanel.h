@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The control panel that the six surface programs share: the projection
+// The control panel that the eight surface programs share: the projection
 // group, the window group, the two sampling ranges, the formula fields,
 // "Start" and "Exit". "Start" (Plocha) draws the surface as two families of
 // curves, the second variable running inside the first and then the other way
