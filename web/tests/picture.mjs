@@ -116,6 +116,15 @@ const turnCases = [
     fields: [] },
 ];
 
+// The Monge sheets with their check boxes set through the hook: the mapping
+// that print:sheet names and the picture, the texts' boxes left out.
+const sheetCases = [
+  { program: 'MongeCuboid',
+    actions: ['check:CheckSideView', 'uncheck:CheckOrdinals', 'check:CheckRightHanded', 'press:Start_Button'] },
+  { program: 'MongeSheet', actions: ['check:CheckSideView', 'press:Start_Button'] },
+  { program: 'MongeRelief', actions: ['check:CheckRightHanded', 'press:Start_Button'] },
+];
+
 // Opens the view window's menu by a right click on its picture.
 async function openMenu(page) {
   await page.page.locator('.dg-main canvas.dg-image').click({ button: 'right', position: { x: 20, y: 20 } });
@@ -180,6 +189,23 @@ const cases = [
         if (shown.join() !== desktop.lines.join())
           throw new Error(`the browser printed ${shown.join(', ')}, the desktop ${desktop.lines.join(', ')}`);
         const found = differences(desktop, await page.bitmap());
+        if (found.length > 0) throw new Error(`${found.length} pixels differ, first at ${found[0]}`);
+      } finally {
+        await page.close();
+      }
+    },
+  })),
+  ...sheetCases.map((c) => ({
+    name: `${c.program}: ${c.actions.join(' ')} and print:sheet through the test hook as on the desktop`,
+    async run({ browser, site, snapshot }) {
+      const page = await openPage(browser, site, `${c.program}.html`);
+      try {
+        const shown = await page.run([...c.actions, 'print:sheet']);
+        const texts = await page.run(['texts:']);
+        const desktop = await desktopPicture(snapshot, c.program, [...c.actions, 'print:sheet']);
+        if (shown.join() !== desktop.lines.join() || !shown[0].startsWith('sheet: O='))
+          throw new Error(`the browser printed ${shown.join(', ')}, the desktop ${desktop.lines.join(', ')}`);
+        const found = differences(desktop, await page.bitmap(), textBoxes(texts));
         if (found.length > 0) throw new Error(`${found.length} pixels differ, first at ${found[0]}`);
       } finally {
         await page.close();
