@@ -75,5 +75,39 @@ TEST_F(PanelSettingsTest, SettingsShowADerivedFieldAsSavedOrDeriveItWhenLeftOut)
   }
 }
 
+// A check box is kept on or off; a file sets each one it names either way
+// and leaves the others, and a name the panel lacks refuses the file.
+TEST_F(PanelSettingsTest, CheckBoxesAreSavedAndOpenedOnAndOff) {
+  Window& form = app.CreateForm<Window>();
+  auto* side = &CheckBox::Create(form, "CheckSideView", "Side elevation", false);
+  auto* ordinals = &CheckBox::Create(form, "CheckOrdinals", "Ordinals", true);
+  const settings::Settings saved = CaptureSettings(form, "Test");
+  EXPECT_EQ(saved.choices.at("CheckSideView"), settings::Choice{false});
+  EXPECT_EQ(saved.choices.at("CheckOrdinals"), settings::Choice{true});
+
+  const struct {
+    std::map<std::string, settings::Choice> choices;
+    bool side, ordinals;
+  } cases[] = {
+      {{{"CheckSideView", true}, {"CheckOrdinals", false}}, true, false},
+      {{{"CheckOrdinals", false}}, false, false},
+      {{{"CheckSideView", true}}, true, true},
+      {saved.choices, false, true},
+  };
+  for (const auto& c : cases) {
+    side->SetChecked(false);
+    ordinals->SetChecked(true);
+    settings::Settings settings;
+    settings.choices = c.choices;
+    EXPECT_TRUE(ApplySettings(form, settings).Empty());
+    EXPECT_EQ(side->Checked(), c.side);
+    EXPECT_EQ(ordinals->Checked(), c.ordinals);
+  }
+  settings::Settings other;
+  other.choices = {{"CheckRightHanded", true}};
+  EXPECT_FALSE(ApplySettings(form, other).Empty());
+  EXPECT_FALSE(side->Checked());
+}
+
 }  // namespace
 }  // namespace platform

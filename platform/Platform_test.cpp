@@ -146,6 +146,37 @@ TEST_F(PlatformTest, AControlIsFoundFromItsWidgetAndTakenAsItsKindOnly) {
     EXPECT_EQ(c.control->As<Control>(), c.control);
   }
   EXPECT_EQ(ControlOf(form.Widget()), nullptr);
+  CheckBox& box = CheckBox::Create(form, "CheckSideView", "Side elevation", true);
+  EXPECT_EQ(ControlOf(WidgetOf(box)), &box);
+  EXPECT_EQ(box.Kind(), ControlKind::CheckBox);
+  EXPECT_EQ(box.As<CheckBox>(), &box);
+  EXPECT_EQ(box.As<RadioButton>(), nullptr);
+  EXPECT_EQ(cases[3].control->As<CheckBox>(), nullptr);
+}
+
+// Check boxes are on or off each by itself, beside the radio buttons of
+// their form, which stay one group.
+TEST_F(PlatformTest, CheckBoxesAreIndependentOfEachOtherAndOfRadioButtons) {
+  Window& form = app.CreateForm<Window>();
+  RadioButton& x = RadioButton::Create(form, "RotX", "Rotation around x", true);
+  RadioButton& y = RadioButton::Create(form, "RotY", "Rotation around y", false);
+  CheckBox& side = CheckBox::Create(form, "CheckSideView", "Side elevation", false);
+  CheckBox& right = CheckBox::Create(form, "CheckRightHanded", "Right-handed axes", true);
+  side.SetChecked(true);
+  EXPECT_TRUE(side.Checked());
+  EXPECT_TRUE(right.Checked());
+  EXPECT_TRUE(x.Checked());
+  right.SetChecked(false);
+  EXPECT_FALSE(right.Checked());
+  EXPECT_TRUE(side.Checked());
+  y.SetChecked(true);
+  EXPECT_FALSE(x.Checked());
+  EXPECT_TRUE(side.Checked());
+  // A click turns a check box off again, as a click never turns a radio button off.
+  side.Widget().click();
+  EXPECT_FALSE(side.Checked());
+  y.Widget().click();
+  EXPECT_TRUE(y.Checked());
 }
 
 TEST_F(PlatformTest, EnterLeavesTheFieldAndThenPressesTheEnterButton) {

@@ -201,28 +201,17 @@ mergeInto(LibraryManager.library, {
           el.className = 'dg-label';
           el.textContent = text;
           break;
-        case 4: {
+        case 4:
+        case 8: {
           el = document.createElement('label');
           el.className = 'dg-radio';
           var input = document.createElement('input');
-          input.type = 'radio';
+          input.type = tag === 8 ? 'checkbox' : 'radio';
           var span = document.createElement('span');
           span.textContent = text;
           el.appendChild(input);
           el.appendChild(span);
           el.dgInput = input;
-          break;
-        }
-        case 8: {
-          el = document.createElement('label');
-          el.className = 'dg-radio';
-          var box = document.createElement('input');
-          box.type = 'checkbox';
-          var caption = document.createElement('span');
-          caption.textContent = text;
-          el.appendChild(box);
-          el.appendChild(caption);
-          el.dgInput = box;
           break;
         }
         case 5:
