@@ -5,7 +5,7 @@
 // Hidden parts of the pictures' lines, checked against sight lines cast in
 // the test by another method (the ray-triangle test of Moller and Trumbore,
 // and the ray-sphere intersection): the box's edges for a table of views,
-// the sphere's net, and the default torus.
+// the sphere's net, the default torus, and the views of a Monge sheet.
 
 #include "view3d/core/Visibility.h"
 
@@ -23,6 +23,7 @@
 
 #include "programs/frames/surface/SurfaceSampling.h"
 #include "view3d/core/Graph3d.h"
+#include "view3d/core/MongeSheet.h"
 
 namespace view3d {
 namespace {
@@ -354,18 +355,35 @@ SurfaceGrid FoldedGraph() {
   });
 }
 
+// A whole torus turned about x and then about z. Seen along a coordinate
+// axis at an angle to its own, its sight lines meet the net away from the
+// grid's lines, which they run along for a surface symmetric about the line
+// of sight (a sphere seen from above).
+SurfaceGrid TurnedTorus(double aboutX, double aboutZ) {
+  return Sampled(0, 6.28, 0, 6.28, [aboutX, aboutZ](double r, double s) {
+    const double x = std::sin(r) * (4 + 2 * std::cos(s)), y = std::cos(r) * (4 + 2 * std::cos(s)),
+                 z = 2 * std::sin(s);
+    const double y1 = y * std::cos(aboutX) - z * std::sin(aboutX),
+                 z1 = y * std::sin(aboutX) + z * std::cos(aboutX);
+    return TPoint3D{x * std::cos(aboutZ) - y1 * std::sin(aboutZ),
+                    x * std::sin(aboutZ) + y1 * std::cos(aboutZ), z1, 1};
+  });
+}
+
 struct SurfaceView {
   const char* name;
   std::function<SurfaceGrid()> surface;
   std::function<void(Graph3d&)> setUp;
   bool folds = false;  // the surface folds in the picture
+  // The eye, where the picture does not give it (Monge's mirrored views).
+  std::function<Eye()> statedEye = {};
 };
 
 class SurfaceViews : public testing::TestWithParam<SurfaceView> {
  protected:
   SurfaceViews() {
     GetParam().setUp(g);
-    eye = EyeOf(g);
+    eye = GetParam().statedEye ? GetParam().statedEye() : EyeOf(g);
   }
   // The exact pixel position of a point of space in the picture.
   std::array<double, 2> Pixel(const Vec& x) const {
@@ -520,7 +538,7 @@ TEST_P(SurfaceViews, TheGridFindsWhatEveryCellFinds) {
 
 // The default tori as PerspectiveSheet and NormalSheet show them, the
 // example sphere in both projections, the folded graph as NormalRelief shows
-// a relief, from low.
+// a relief, from low, and a turned torus in the views of a Monge sheet.
 INSTANTIATE_TEST_SUITE_P(
     Surfaces, SurfaceViews,
     testing::Values(
@@ -554,7 +572,30 @@ INSTANTIATE_TEST_SUITE_P(
                       g.SetWorldWindow(WorldRect::FromEdges(-6, 6, -4, 4));
                       g.SetProjection(Projection::Orthographic(30, 12));
                     },
-                    true}),
+                    true},
+        // The ground plan, the front elevation and the side view of the
+        // left-handed Monge sheet, seen from +z, +y and -x.
+        SurfaceView{"MongePlan", [] { return TurnedTorus(0.5, 0.3); },
+                    [](Graph3d& g) {
+                      g.SetImageSize(600, 450);
+                      g.SetWorldWindow(WorldRect::FromEdges(-8, 16, -9, 9));
+                      SetMongeProjection(g, MongeView::Plan, false);
+                    },
+                    false, [] { return MongeEye(MongeView::Plan, false); }},
+        SurfaceView{"MongeElevation", [] { return TurnedTorus(1.1, 0.3); },
+                    [](Graph3d& g) {
+                      g.SetImageSize(600, 450);
+                      g.SetWorldWindow(WorldRect::FromEdges(-8, 16, -9, 9));
+                      SetMongeProjection(g, MongeView::Elevation, false);
+                    },
+                    false, [] { return MongeEye(MongeView::Elevation, false); }},
+        SurfaceView{"MongeSide", [] { return TurnedTorus(1.1, 1.3); },
+                    [](Graph3d& g) {
+                      g.SetImageSize(600, 450);
+                      g.SetWorldWindow(WorldRect::FromEdges(-8, 16, -9, 9));
+                      SetMongeProjection(g, MongeView::Side, false);
+                    },
+                    false, [] { return MongeEye(MongeView::Side, false); }}),
     [](const testing::TestParamInfo<SurfaceView>& info) { return info.param.name; });
 
 }  // namespace
