@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -272,6 +273,38 @@ TEST(MongeSheet, HiddenEdgesAreThoseBetweenFacesTurnedAway) {
             << "view " << static_cast<int>(v) << " edge " << e << " right-handed " << rightHanded;
       }
     }
+}
+
+TEST(MongeSheet, AGraphsPlanHidesNothing) {
+  // The saddle, the paraboloid and the ripple of the examples over their
+  // square, 41 samples a side: one point above each point of the plane.
+  const std::function<double(double, double)> graphs[] = {
+      [](double x, double y) { return 2 + ((x - 3) * (x - 3) - (y - 3) * (y - 3)) / 4; },
+      [](double x, double y) { return 0.5 + ((x - 3) * (x - 3) + (y - 3) * (y - 3)) / 4; },
+      [](double x, double y) {
+        return 1.5 + std::sin(3 * std::hypot(x - 3, y - 3)) / 3;
+      }};
+  for (const auto& f : graphs) {
+    SurfaceGrid grid(41, 41);
+    for (int i = 0; i < 41; ++i)
+      for (int j = 0; j < 41; ++j) {
+        const double x = 1 + 0.1 * i, y = 1 + 0.1 * j;
+        grid.At(i, j) = {x, y, f(x, y), 1};
+      }
+    const NetVisibility hidden = HiddenNetParts(grid, MongeEye(MongeView::Plan, false), 1.0 / 40);
+    double length = 0;
+    for (const auto& row : hidden.rows)
+      for (const Intervals& parts : row) length += Length(parts);
+    for (const auto& column : hidden.columns)
+      for (const Intervals& parts : column) length += Length(parts);
+    EXPECT_EQ(length, 0);
+    // Seen from the front, the same nets do hide parts of themselves.
+    const NetVisibility front = HiddenNetParts(grid, MongeEye(MongeView::Elevation, false), 1.0 / 40);
+    double frontLength = 0;
+    for (const auto& row : front.rows)
+      for (const Intervals& parts : row) frontLength += Length(parts);
+    EXPECT_GT(frontLength, 1);
+  }
 }
 
 TEST(MongeSheet, MappingNamesOriginScaleAndSideView) {
