@@ -72,7 +72,8 @@ settings::Settings CaptureSettings(const Form& form, std::string_view program) {
     state.fields[form.NameOf(*field)] = field->TypedText();
   for (const RadioButton* radio : Controls<RadioButton>(form))
     state.choices[form.NameOf(*radio)] = radio->Checked();
-  for (const CheckBox* box : Controls<CheckBox>(form)) state.choices[form.NameOf(*box)] = box->Checked();
+  for (const CheckBox* box : Controls<CheckBox>(form))
+    state.choices[form.NameOf(*box)] = box->Checked();
   for (const TrackBar* bar : Controls<TrackBar>(form)) state.choices[form.NameOf(*bar)] = bar->Position();
   if (const VisibilityChoice* visibility = form.Visibility())
     state.choices[kVisibilityChoiceName] = static_cast<int>(visibility->Mode());

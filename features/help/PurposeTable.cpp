@@ -148,10 +148,14 @@ constexpr Tip kBox[] = {
 };
 
 constexpr Tip kMongeBox[] = {
-    {"EditAc#", QT_TRANSLATE_NOOP("Tooltip", "E: the x, y, z coordinates of the top vertex above A")},
-    {"EditBc#", QT_TRANSLATE_NOOP("Tooltip", "F: the x, y, z coordinates of the top vertex above B")},
-    {"EditCc#", QT_TRANSLATE_NOOP("Tooltip", "G: the x, y, z coordinates of the top vertex above C")},
-    {"EditDc#", QT_TRANSLATE_NOOP("Tooltip", "H: the x, y, z coordinates of the top vertex above D")},
+    {"EditAc#",
+     QT_TRANSLATE_NOOP("Tooltip", "E: the x, y, z coordinates of the top vertex above A")},
+    {"EditBc#",
+     QT_TRANSLATE_NOOP("Tooltip", "F: the x, y, z coordinates of the top vertex above B")},
+    {"EditCc#",
+     QT_TRANSLATE_NOOP("Tooltip", "G: the x, y, z coordinates of the top vertex above C")},
+    {"EditDc#",
+     QT_TRANSLATE_NOOP("Tooltip", "H: the x, y, z coordinates of the top vertex above D")},
     {"CheckOrdinals",
      QT_TRANSLATE_NOOP("Tooltip",
                        "Ordinals: thin lines join each vertex's images across the ground line")},

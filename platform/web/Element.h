@@ -27,7 +27,17 @@ class TurnInput;
 class Element {
  public:
   // What the page makes for it (the numbers are page.js's).
-  enum class Tag { Form = 0, Edit = 1, Button = 2, Label = 3, Radio = 4, Track = 5, Canvas = 6, Panel = 7, Check = 8 };
+  enum class Tag {
+    Form = 0,
+    Edit = 1,
+    Button = 2,
+    Label = 3,
+    Radio = 4,
+    Track = 5,
+    Canvas = 6,
+    Panel = 7,
+    Check = 8
+  };
 
   Element(Application& app, Tag tag, Element* parent, std::string_view utf8Text = {});
   virtual ~Element();

@@ -40,7 +40,7 @@ void PrintTo(const MongeCase& c, std::ostream* out) {
 
 const std::vector<double> kTilted = {1,   1,   1,   4.5, 2,   1.2, 4,   4.5, 1.4, 0.5, 3.5, 1.2,
                                      1.3, 0.9, 3.8, 4.8, 1.9, 4,   4.3, 4.4, 4.2, 0.8, 3.4, 4};
-const std::vector<double> kBelow = {-1, -3,  -4, 2,  -3,  -4, 2,  -1, -4, -1,  -1, -4,
+const std::vector<double> kBelow = {-1, -3, -4, 2, -3, -4, 2, -1, -4, -1, -1, -4,
                                     -1, -3, -1, 2, -3, -1, 2, -1, -1, -1, -1, -1};
 
 class MongeCuboidTest : public test_support::ProgramTest<MongeCuboid::TControl_Panel>,
@@ -66,11 +66,13 @@ TEST_P(MongeCuboidTest, TheSheetIsWhatThePanelChooses) {
   sheet.FillBackground(255, 255, 255);
   sheet.SetWorldWindow(view3d::WorldRect::FromEdges(-1.5, 11.5, -6.5, 6.5));
   view3d::BoxVertices box{};
-  for (int v = 0; v < 8; ++v) box[v] = {c.vertices[3 * v], c.vertices[3 * v + 1], c.vertices[3 * v + 2], 1};
-  const view3d::MongeSheet mongeSheet{.rightHanded = c.rightHanded, .sideView = c.side,
-                                      .sideShift = c.rightHanded ? 0 : c.xm};
-  view3d::DrawMongeBox(sheet, box, mongeSheet, c.mode,
-                       {.letters = {"A", "B", "C", "D", "E", "F", "G", "H"}, .ordinals = c.ordinals});
+  for (int v = 0; v < 8; ++v)
+    box[v] = {c.vertices[3 * v], c.vertices[3 * v + 1], c.vertices[3 * v + 2], 1};
+  const view3d::MongeSheet mongeSheet{
+      .rightHanded = c.rightHanded, .sideView = c.side, .sideShift = c.rightHanded ? 0 : c.xm};
+  view3d::DrawMongeBox(
+      sheet, box, mongeSheet, c.mode,
+      {.letters = {"A", "B", "C", "D", "E", "F", "G", "H"}, .ordinals = c.ordinals});
 
   const auto& drawn = panel.Draw3D->Record().Items();
   const auto& expected = sheet.Record().Items();
@@ -91,17 +93,22 @@ TEST_P(MongeCuboidTest, TheSheetIsWhatThePanelChooses) {
   EXPECT_EQ(panel.SheetMapping(), "sheet: O=60,260 k=40" + xm);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MongeCuboidTest,
-    testing::Values(
-        MongeCase{"default_cube", false, false, true, VisibilityMode::AllLines,
-                  {0, 0, 0, 5, 0, 0, 5, 5, 0, 0, 5, 0, 0, 0, 5, 5, 0, 5, 5, 5, 5, 0, 5, 5}, 5.5},
-        MongeCase{"tilted_dashed_side", true, false, true, VisibilityMode::HiddenDashed, kTilted,
-                  4.8 + 0.43},
-        MongeCase{"tilted_removed_right_handed", true, true, false, VisibilityMode::HiddenRemoved,
-                  kTilted, 0},
-        MongeCase{"below_and_behind_side", true, false, true, VisibilityMode::HiddenDashed, kBelow,
-                  2.3}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, MongeCuboidTest,
+                         testing::Values(MongeCase{"default_cube",
+                                                   false,
+                                                   false,
+                                                   true,
+                                                   VisibilityMode::AllLines,
+                                                   {0, 0, 0, 5, 0, 0, 5, 5, 0, 0, 5, 0,
+                                                    0, 0, 5, 5, 0, 5, 5, 5, 5, 0, 5, 5},
+                                                   5.5},
+                                         MongeCase{"tilted_dashed_side", true, false, true,
+                                                   VisibilityMode::HiddenDashed, kTilted,
+                                                   4.8 + 0.43},
+                                         MongeCase{"tilted_removed_right_handed", true, true, false,
+                                                   VisibilityMode::HiddenRemoved, kTilted, 0},
+                                         MongeCase{"below_and_behind_side", true, false, true,
+                                                   VisibilityMode::HiddenDashed, kBelow, 2.3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

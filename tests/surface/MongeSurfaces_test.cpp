@@ -41,7 +41,8 @@ char* argv[] = {name, nullptr};
 std::vector<bool> RedPixels(const platform::Bitmap& bitmap, int rows) {
   std::vector<bool> red;
   for (int y = 0; y < rows; ++y)
-    for (int x = 0; x < bitmap.Width(); ++x) red.push_back(bitmap.Pixel(x, y) == platform::Rgb{255, 0, 0});
+    for (int x = 0; x < bitmap.Width(); ++x)
+      red.push_back(bitmap.Pixel(x, y) == platform::Rgb{255, 0, 0});
   return red;
 }
 
@@ -58,11 +59,14 @@ std::unique_ptr<Program> Draw(platform::CreateProgramFunction create,
                               VisibilityMode mode, bool rightHanded = false) {
   auto run = std::make_unique<Program>();
   run->app = std::make_unique<platform::Application>(argc, argv);
-  run->app->SetErrorPresenter([r = run.get()](const std::string& text) { r->errors.push_back(text); });
+  run->app->SetErrorPresenter(
+      [r = run.get()](const std::string& text) { r->errors.push_back(text); });
   create(*run->app);
   run->panel = test_support::FindPanel<SurfacePanel>(*run->app);
-  for (const auto& [field, text] : fields) run->panel->Find<platform::EditField>(field)->SetText(text);
-  if (run->panel->Monge.rightHanded != nullptr) run->panel->Monge.rightHanded->SetChecked(rightHanded);
+  for (const auto& [field, text] : fields)
+    run->panel->Find<platform::EditField>(field)->SetText(text);
+  if (run->panel->Monge.rightHanded != nullptr)
+    run->panel->Monge.rightHanded->SetChecked(rightHanded);
   run->panel->Visibility()->Set(mode);
   run->panel->Start_Button->Click();
   return run;
@@ -90,12 +94,15 @@ TEST_P(MongeSurface, EachViewIsTheGeneralAxonometryOfItsImages) {
   // these windows.
   const bool parametric = c.monge == MongeSheet::CreateProgram;
   const std::vector<std::pair<std::string, std::string>> generalWindow =
-      parametric ? std::vector<std::pair<std::string, std::string>>{{"EditX1", "-8"},
-                                                                     {"EditX2", "16"},
-                                                                     {"EditY1", "-11"},
-                                                                     {"EditY2", "9"}}
-                 : std::vector<std::pair<std::string, std::string>>{
-                       {"EditX1", "-4"}, {"EditX2", "6"}, {"EditY1", "-4.333333333333333"}, {"EditY2", "4"}};
+      parametric
+          ? std::vector<std::pair<std::string, std::string>>{{"EditX1", "-8"},
+                                                             {"EditX2", "16"},
+                                                             {"EditY1", "-11"},
+                                                             {"EditY2", "9"}}
+          : std::vector<std::pair<std::string, std::string>>{{"EditX1", "-4"},
+                                                             {"EditX2", "6"},
+                                                             {"EditY1", "-4.333333333333333"},
+                                                             {"EditY2", "4"}};
   // The right-handed images are seen from their axes' eye, so every mode
   // compares; the left-handed ones are mirror images seen from the other
   // side, and only all lines compares.
@@ -103,11 +110,11 @@ TEST_P(MongeSurface, EachViewIsTheGeneralAxonometryOfItsImages) {
     bool rightHanded;
     VisibilityMode mode;
   };
-  for (const Mode m : {Mode{false, VisibilityMode::AllLines}, Mode{true, VisibilityMode::AllLines},
-                       Mode{true, VisibilityMode::HiddenDashed},
-                       Mode{true, VisibilityMode::HiddenRemoved}}) {
-    SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(m.mode) << " right-handed "
-                                    << m.rightHanded);
+  for (const Mode m :
+       {Mode{false, VisibilityMode::AllLines}, Mode{true, VisibilityMode::AllLines},
+        Mode{true, VisibilityMode::HiddenDashed}, Mode{true, VisibilityMode::HiddenRemoved}}) {
+    SCOPED_TRACE(testing::Message()
+                 << "mode " << static_cast<int>(m.mode) << " right-handed " << m.rightHanded);
     const auto monge = Draw(c.monge, c.fields, m.mode, m.rightHanded);
     ASSERT_EQ(monge->errors, std::vector<std::string>{});
     const platform::Bitmap& sheet = monge->panel->Draw3D->Bitmap();
@@ -136,22 +143,23 @@ TEST_P(MongeSurface, EachViewIsTheGeneralAxonometryOfItsImages) {
 
 INSTANTIATE_TEST_SUITE_P(
     Surfaces, MongeSurface,
-    testing::Values(SurfaceCase{"torus", MongeSheet::CreateProgram, ObliqueSheet::CreateProgram, {}},
-                    SurfaceCase{"sphere_above",
-                                MongeSheet::CreateProgram,
-                                ObliqueSheet::CreateProgram,
-                                {{"EditRovX", "3+2*cos(s)*cos(r)"},
-                                 {"EditRovY", "4+2*cos(s)*sin(r)"},
-                                 {"EditRovZ", "3+2*sin(s)"},
-                                 {"EditR1", "0"},
-                                 {"EditR2", "6.28"},
-                                 {"EditS1", "-1.57"},
-                                 {"EditS2", "1.57"}}},
-                    SurfaceCase{"bell", MongeRelief::CreateProgram, ObliqueRelief::CreateProgram, {}},
-                    SurfaceCase{"saddle",
-                                MongeRelief::CreateProgram,
-                                ObliqueRelief::CreateProgram,
-                                {{"EditRov", "(x^2-y^2)/4"}}}),
+    testing::Values(
+        SurfaceCase{"torus", MongeSheet::CreateProgram, ObliqueSheet::CreateProgram, {}},
+        SurfaceCase{"sphere_above",
+                    MongeSheet::CreateProgram,
+                    ObliqueSheet::CreateProgram,
+                    {{"EditRovX", "3+2*cos(s)*cos(r)"},
+                     {"EditRovY", "4+2*cos(s)*sin(r)"},
+                     {"EditRovZ", "3+2*sin(s)"},
+                     {"EditR1", "0"},
+                     {"EditR2", "6.28"},
+                     {"EditS1", "-1.57"},
+                     {"EditS2", "1.57"}}},
+        SurfaceCase{"bell", MongeRelief::CreateProgram, ObliqueRelief::CreateProgram, {}},
+        SurfaceCase{"saddle",
+                    MongeRelief::CreateProgram,
+                    ObliqueRelief::CreateProgram,
+                    {{"EditRov", "(x^2-y^2)/4"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -79,7 +79,8 @@ std::string ImageName(std::string_view letter, MongeView view) {
 }
 
 std::string SheetMappingText(const Graph3d& view, const MongeSheet& sheet) {
-  std::string text = "sheet: O=" + platform::ShortestText(view.OffsetX()) + "," + platform::ShortestText(view.OffsetY()) +
+  std::string text = "sheet: O=" + platform::ShortestText(view.OffsetX()) + "," +
+                     platform::ShortestText(view.OffsetY()) +
                      " k=" + platform::ShortestText(view.ScaleX());
   if (view.ScaleY() != view.ScaleX()) text += " ky=" + platform::ShortestText(view.ScaleY());
   if (sheet.sideView) text += " xm=" + platform::ShortestText(sheet.sideShift);

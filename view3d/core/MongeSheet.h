@@ -51,7 +51,9 @@ double SideViewPlane(double minX, double maxX);
 // The point as the side view projects it: moved by (0, shift, 0).
 TPoint3D SideShifted(const TPoint3D& p, double shift);
 // The sheet's shift of the side view: x_m left-handed, 0 right-handed.
-inline double SideShiftOf(bool rightHanded, double xm) { return rightHanded ? 0 : xm; }
+inline double SideShiftOf(bool rightHanded, double xm) {
+  return rightHanded ? 0 : xm;
+}
 
 // "A" and the view's index as a subscript: "A₁" (UTF-8).
 std::string ImageName(std::string_view letter, MongeView view);

@@ -40,7 +40,8 @@ struct Sheet {
   }
   // The pixel of the sheet point (u, v), computed here: O + 40 (u, -v).
   static std::array<int, 2> Pixel(double u, double v) {
-    return {static_cast<int>(std::lround(60 + 40 * u)), static_cast<int>(std::lround(260 - 40 * v))};
+    return {static_cast<int>(std::lround(60 + 40 * u)),
+            static_cast<int>(std::lround(260 - 40 * v))};
   }
 };
 
@@ -73,25 +74,28 @@ TEST(MongeSheet, EachViewIsTheGeneralAxonometryOfItsUnitVectors) {
       {MongeView::Side, true, {{0, 0}, {1, 0}, {0, 1}}},
   };
   // Points in all four quadrants of the sheet, and off the grid of units.
-  const TPoint3D points[] = {{2, 3, 4, 1},       {2, -3, 4, 1},   {2, 3, -4, 1},
-                             {-2, -3, -4, 1},    {0.1, 0.7, -1.3, 1}, {1e-9, -2.5, 0, 1}};
+  const TPoint3D points[] = {{2, 3, 4, 1},    {2, -3, 4, 1},       {2, 3, -4, 1},
+                             {-2, -3, -4, 1}, {0.1, 0.7, -1.3, 1}, {1e-9, -2.5, 0, 1}};
   for (const Case& c : cases) {
     EXPECT_EQ(MongeAxes(c.view, c.rightHanded), c.axes);
     Graph3d general;
     general.SetProjection(Projection::Axonometric(c.axes));
     const double xm = 6.25;
-    const MongeSheet sheet{.rightHanded = c.rightHanded, .sideView = true,
+    const MongeSheet sheet{.rightHanded = c.rightHanded,
+                           .sideView = true,
                            .sideShift = SideShiftOf(c.rightHanded, xm)};
     Graph3d monge;
     for (const TPoint3D& p : points) {
       const PlanePoint image = MongeImage(monge, p, c.view, sheet);
-      const TPoint3D shifted = c.view == MongeView::Side ? TPoint3D{p.x, p.y + sheet.sideShift, p.z, 1} : p;
+      const TPoint3D shifted =
+          c.view == MongeView::Side ? TPoint3D{p.x, p.y + sheet.sideShift, p.z, 1} : p;
       EXPECT_EQ(image, general.ParallelProject(shifted)) << static_cast<int>(c.view);
       // And the textbook's formulas: A1 = (x, -y), A2 = (x, z), A3 = (x_m + y, z).
       const double x = c.rightHanded ? -p.x : p.x;
-      const PlanePoint expected = c.view == MongeView::Plan        ? PlanePoint{x, -p.y}
-                                  : c.view == MongeView::Elevation ? PlanePoint{x, p.z}
-                                  : PlanePoint{(c.rightHanded ? 0 : xm) + p.y, p.z};
+      const PlanePoint expected = c.view == MongeView::Plan ? PlanePoint{x, -p.y}
+                                  : c.view == MongeView::Elevation
+                                      ? PlanePoint{x, p.z}
+                                      : PlanePoint{(c.rightHanded ? 0 : xm) + p.y, p.z};
       EXPECT_EQ(image, expected) << static_cast<int>(c.view) << " right-handed " << c.rightHanded;
     }
   }
@@ -104,9 +108,9 @@ TEST(MongeSheet, EyesAreStatedNotDerived) {
     TPoint3D eye;
   };
   const Case cases[] = {
-      {MongeView::Plan, false, {0, 0, 1, 0}},      {MongeView::Elevation, false, {0, 1, 0, 0}},
-      {MongeView::Side, false, {-1, 0, 0, 0}},     {MongeView::Plan, true, {0, 0, 1, 0}},
-      {MongeView::Elevation, true, {0, 1, 0, 0}},  {MongeView::Side, true, {1, 0, 0, 0}},
+      {MongeView::Plan, false, {0, 0, 1, 0}},     {MongeView::Elevation, false, {0, 1, 0, 0}},
+      {MongeView::Side, false, {-1, 0, 0, 0}},    {MongeView::Plan, true, {0, 0, 1, 0}},
+      {MongeView::Elevation, true, {0, 1, 0, 0}}, {MongeView::Side, true, {1, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     const Eye eye = MongeEye(c.view, c.rightHanded);
@@ -137,8 +141,8 @@ TEST(MongeSheet, EveryVertexImageAtItsPixelAndLabelled) {
     for (const bool rightHanded : {false, true})
       for (const bool side : {false, true}) {
         Sheet s;
-        const MongeSheet sheet{.rightHanded = rightHanded, .sideView = side,
-                               .sideShift = rightHanded ? 0 : 5.5};
+        const MongeSheet sheet{
+            .rightHanded = rightHanded, .sideView = side, .sideShift = rightHanded ? 0 : 5.5};
         DrawMongeBox(s.view, box, sheet, VisibilityMode::AllLines,
                      {.letters = kLetters, .ordinals = false});
         std::vector<std::array<int, 2>> ends;
@@ -154,8 +158,8 @@ TEST(MongeSheet, EveryVertexImageAtItsPixelAndLabelled) {
               {Sheet::Pixel(flip * p.x, -p.y), std::string(kLetters[n]) + "\u2081"},
               {Sheet::Pixel(flip * p.x, p.z), std::string(kLetters[n]) + "\u2082"}};
           if (side)
-            images.push_back({Sheet::Pixel(sheet.sideShift + p.y, p.z),
-                              std::string(kLetters[n]) + "\u2083"});
+            images.push_back(
+                {Sheet::Pixel(sheet.sideShift + p.y, p.z), std::string(kLetters[n]) + "\u2083"});
           for (const auto& [pixel, name] : images) {
             EXPECT_NE(std::find(ends.begin(), ends.end(), pixel), ends.end())
                 << name << " at " << pixel[0] << "," << pixel[1];
@@ -180,19 +184,22 @@ TEST(MongeSheet, CoincidentImagesShareOneLabel) {
   DrawMongeBox(s.view, cube, sheet, VisibilityMode::AllLines, {.letters = kLetters});
   std::vector<std::string> texts;
   for (const auto& t : s.texts.texts) texts.push_back(t.text);
-  const std::vector<std::string> expected = {
-      "x\u2081,\u2082", "O", "z\u2082,\u2083",
-      "A\u2081 = E\u2081", "B\u2081 = F\u2081", "C\u2081 = G\u2081", "D\u2081 = H\u2081",
-      "A\u2082 = D\u2082", "B\u2082 = C\u2082", "E\u2082 = H\u2082", "F\u2082 = G\u2082",
-      "A\u2083 = B\u2083", "C\u2083 = D\u2083", "E\u2083 = F\u2083", "G\u2083 = H\u2083"};
+  const std::vector<std::string> expected = {"x\u2081,\u2082",    "O",
+                                             "z\u2082,\u2083",    "A\u2081 = E\u2081",
+                                             "B\u2081 = F\u2081", "C\u2081 = G\u2081",
+                                             "D\u2081 = H\u2081", "A\u2082 = D\u2082",
+                                             "B\u2082 = C\u2082", "E\u2082 = H\u2082",
+                                             "F\u2082 = G\u2082", "A\u2083 = B\u2083",
+                                             "C\u2083 = D\u2083", "E\u2083 = F\u2083",
+                                             "G\u2083 = H\u2083"};
   EXPECT_EQ(texts, expected);
 }
 
 TEST(MongeSheet, OrdinalsJoinTheImages) {
   const BoxVertices box = Cuboid(1, -2, 1, 3, 4, 2);  // two vertices' plans above x12
   for (const bool rightHanded : {false, true}) {
-    const MongeSheet sheet{.rightHanded = rightHanded, .sideView = true,
-                           .sideShift = rightHanded ? 0 : 4.4};
+    const MongeSheet sheet{
+        .rightHanded = rightHanded, .sideView = true, .sideShift = rightHanded ? 0 : 4.4};
     const double c = sheet.sideShift;
     for (const TPoint3D& p : box) {
       Sheet s;
@@ -233,7 +240,8 @@ TPoint3D OutwardNormal(const BoxVertices& box, int f) {
              (b.z - a.z) * (c.x - a.x) - (b.x - a.x) * (c.z - a.z),
              (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x), 0};
   TPoint3D centre{};
-  for (const TPoint3D& p : box) centre = {centre.x + p.x / 8, centre.y + p.y / 8, centre.z + p.z / 8, 0};
+  for (const TPoint3D& p : box)
+    centre = {centre.x + p.x / 8, centre.y + p.y / 8, centre.z + p.z / 8, 0};
   if (n.x * (a.x - centre.x) + n.y * (a.y - centre.y) + n.z * (a.z - centre.z) < 0)
     n = {-n.x, -n.y, -n.z, 0};
   return n;
@@ -281,9 +289,7 @@ TEST(MongeSheet, AGraphsPlanHidesNothing) {
   const std::function<double(double, double)> graphs[] = {
       [](double x, double y) { return 2 + ((x - 3) * (x - 3) - (y - 3) * (y - 3)) / 4; },
       [](double x, double y) { return 0.5 + ((x - 3) * (x - 3) + (y - 3) * (y - 3)) / 4; },
-      [](double x, double y) {
-        return 1.5 + std::sin(3 * std::hypot(x - 3, y - 3)) / 3;
-      }};
+      [](double x, double y) { return 1.5 + std::sin(3 * std::hypot(x - 3, y - 3)) / 3; }};
   for (const auto& f : graphs) {
     SurfaceGrid grid(41, 41);
     for (int i = 0; i < 41; ++i)
@@ -299,7 +305,8 @@ TEST(MongeSheet, AGraphsPlanHidesNothing) {
       for (const Intervals& parts : column) length += Length(parts);
     EXPECT_EQ(length, 0);
     // Seen from the front, the same nets do hide parts of themselves.
-    const NetVisibility front = HiddenNetParts(grid, MongeEye(MongeView::Elevation, false), 1.0 / 40);
+    const NetVisibility front =
+        HiddenNetParts(grid, MongeEye(MongeView::Elevation, false), 1.0 / 40);
     double frontLength = 0;
     for (const auto& row : front.rows)
       for (const Intervals& parts : row) frontLength += Length(parts);

@@ -9,8 +9,8 @@
 #include "platform/Application.h"
 #include "platform/VisibilityChoice.h"
 #include "platform/core/Fault.h"
-#include "view3d/core/MongeSheet.h"
 #include "programs/frames/PanelLayout.h"
+#include "view3d/core/MongeSheet.h"
 
 namespace frames {
 

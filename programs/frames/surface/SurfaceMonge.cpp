@@ -55,8 +55,8 @@ void SurfacePanel::DrawMonge(DrawingRun& run, const CurveNet& net, const NetKey&
     std::optional<view3d::NetVisibility> hidden;
     if (mode != platform::VisibilityMode::AllLines &&
         !(v == view3d::MongeView::Plan && table_.kind == SurfaceKind::Graph))
-      hidden = view3d::HiddenNetParts(grid, view3d::MongeEye(v, rightHanded),
-                                      view3d::PixelDepth(view));
+      hidden =
+          view3d::HiddenNetParts(grid, view3d::MongeEye(v, rightHanded), view3d::PixelDepth(view));
     const double shift = v == view3d::MongeView::Side ? sheet_.sideShift : 0;
     CurveNet::Draw(
         sampled->message && n + 1 < views.size() ? quiet : *sampled, run, view.PointBuffer,
