@@ -195,6 +195,29 @@ TEST(MongeSheet, CoincidentImagesShareOneLabel) {
   EXPECT_EQ(texts, expected);
 }
 
+TEST(MongeSheet, ImagesWithinAPixelShareALabel) {
+  // At 40 pixels a unit: 0.02 apart is 0.8 pixels, 0.03 apart 1.2 pixels.
+  struct Case {
+    double dx, dy;
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {
+      {0.02, 0, {"A\u2081 = B\u2081", "C\u2081"}},
+      {0, 0.02, {"A\u2081 = B\u2081", "C\u2081"}},
+      {0.03, 0, {"A\u2081", "B\u2081", "C\u2081"}},
+      {0.02, 0.02, {"A\u2081 = B\u2081", "C\u2081"}},
+  };
+  for (const Case& c : cases) {
+    Sheet s;
+    const TPoint3D points[] = {{1, 1, 1, 1}, {1 + c.dx, 1 + c.dy, 2, 1}, {3, 1, 1, 1}};
+    const std::string_view letters[] = {"A", "B", "C"};
+    std::vector<std::string> texts;
+    for (const ImageLabel& label : ImageLabels(s.view, points, letters, MongeView::Plan, {}))
+      texts.push_back(label.text);
+    EXPECT_EQ(texts, c.labels) << c.dx << ", " << c.dy;
+  }
+}
+
 TEST(MongeSheet, OrdinalsJoinTheImages) {
   const BoxVertices box = Cuboid(1, -2, 1, 3, 4, 2);  // two vertices' plans above x12
   for (const bool rightHanded : {false, true}) {
