@@ -47,12 +47,27 @@ void CreditLabel(platform::Form& form, int x, int y, CreditLines lines) {
   if (lines == CreditLines::One) second.Place(first.GetBounds().Right() + 4, first.GetBounds().top);
 }
 
+namespace {
+
+template <class Choice>
+Choice& PlacedChoice(platform::Form& form, std::string_view name, std::string_view caption, int x,
+                     int y, bool checked) {
+  auto& choice = Choice::Create(form, name, caption, checked);
+  choice.Place(x, y);
+  choice.FitToText();
+  return choice;
+}
+
+}  // namespace
+
+platform::RadioButton& Radio(platform::Form& form, std::string_view name, std::string_view caption,
+                             int x, int y, bool checked) {
+  return PlacedChoice<platform::RadioButton>(form, name, caption, x, y, checked);
+}
+
 platform::CheckBox& Check(platform::Form& form, std::string_view name, std::string_view caption,
                           int x, int y, bool checked) {
-  auto& box = platform::CheckBox::Create(form, name, caption, checked);
-  box.Place(x, y);
-  box.FitToText();
-  return box;
+  return PlacedChoice<platform::CheckBox>(form, name, caption, x, y, checked);
 }
 
 MongeChoices MongeChoices::Create(platform::Form& form, int x, int y, bool withOrdinals) {

@@ -33,7 +33,9 @@ platform::Button& PushButton(platform::Form& form, std::string_view name, std::s
 enum class CreditLines { Two, One };
 void CreditLabel(platform::Form& form, int x, int y, CreditLines lines = CreditLines::Two);
 
-// A check box at (x, y) sized to its caption.
+// A radio button or a check box at (x, y) sized to its caption.
+platform::RadioButton& Radio(platform::Form& form, std::string_view name, std::string_view caption,
+                             int x, int y, bool checked);
 platform::CheckBox& Check(platform::Form& form, std::string_view name, std::string_view caption,
                           int x, int y, bool checked);
 

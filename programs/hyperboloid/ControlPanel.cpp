@@ -15,20 +15,13 @@ namespace {
 using frames::Field;
 using frames::Label;
 using frames::Number;
+using frames::Radio;
 
 constexpr int kViewSize = 500;
 constexpr int kSteps = 80;
 constexpr double kStepAngle = 0.07853981633974483;  // pi / 40, 4.5 degrees
 constexpr int kRow = 22;
 constexpr int kAxonometryTop = 70;
-
-platform::RadioButton& Radio(platform::Form& form, std::string_view name, std::string_view caption,
-                             int x, int y, bool checked) {
-  auto& radio = platform::RadioButton::Create(form, name, caption, checked);
-  radio.Place(x, y);
-  radio.FitToText();
-  return radio;
-}
 
 // The vertical speed bar with its labels at the right edge. Position 1, the
 // fastest, is at the top beside "max"; the keys and the wheel move the thumb

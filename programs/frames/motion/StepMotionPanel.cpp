@@ -17,14 +17,6 @@ namespace {
 constexpr platform::Rgb kBox{0, 0, 255};
 constexpr platform::Rgb kStart{0, 200, 0};
 
-platform::RadioButton& Radio(platform::Form& form, std::string_view name, std::string_view caption,
-                             int x, int y, bool checked) {
-  auto& radio = platform::RadioButton::Create(form, name, caption, checked);
-  radio.Place(x, y);
-  radio.FitToText();
-  return radio;
-}
-
 }  // namespace
 
 StepMotionPanel::StepMotionPanel(platform::Application& app, const StepMotionTable& table)
