@@ -13,6 +13,7 @@ set -eu
 out=$1
 cd "$(dirname "$0")/.."
 sources="bench/evaluator_phases_plain.cpp evaluator/Calcul.cpp evaluator/Formula.cpp
+  evaluator/OperationSequence.cpp
   evaluator/Encode.cpp evaluator/Syntax.cpp evaluator/Reduce.cpp evaluator/Circular.cpp
   evaluator/NameReading.cpp platform/core/Fault.cpp platform/core/NumberText.cpp
   platform/core/DecimalText.cpp platform/core/ExtendedMath.cpp platform/core/QuarterTurns.cpp"

@@ -95,9 +95,9 @@ double EvaluateAll(const std::vector<std::vector<std::array<double, 2>>>& curves
 
 // The same evaluations as a drawing makes them: each formula read once.
 double EvaluateAllRead(const std::vector<std::vector<std::array<double, 2>>>& curves) {
-  const std::array<evaluator::Formula, 3> formulas = {
-      evaluator::Formula(kFormulas[0]), evaluator::Formula(kFormulas[1]),
-      evaluator::Formula(kFormulas[2])};
+  const std::array<evaluator::Formula, 3> formulas = {evaluator::Formula(kFormulas[0]),
+                                                      evaluator::Formula(kFormulas[1]),
+                                                      evaluator::Formula(kFormulas[2])};
   evaluator::TCalculForm form;
   std::string error;
   double sum = 0;
