@@ -74,9 +74,11 @@ std::vector<std::vector<std::array<double, 2>>> Curves() {
   return curves;
 }
 
-// The 15,000 evaluations of a default drawing, the texts read at every call;
-// returns a checksum.
-double EvaluateAll(const std::vector<std::vector<std::array<double, 2>>>& curves) {
+// The 15,000 evaluations of a default drawing, evaluate(form, k, value,
+// error) evaluating formula k; returns a checksum.
+template <typename Evaluate>
+double EvaluateEach(const std::vector<std::vector<std::array<double, 2>>>& curves,
+                    Evaluate evaluate) {
   evaluator::TCalculForm form;
   std::string error;
   double sum = 0;
@@ -84,34 +86,31 @@ double EvaluateAll(const std::vector<std::vector<std::array<double, 2>>>& curves
     for (const auto& [r, s] : curve) {
       form.R = r;
       form.S = s;
-      for (const std::string& formula : kFormulas) {
+      for (std::size_t k = 0; k < kFormulas.size(); ++k) {
         double value = 0;
-        evaluator::EvaluateFormula(form, formula, value, error);
+        evaluate(form, k, value, error);
         sum += value;
       }
     }
   return sum;
 }
 
-// The same evaluations as a drawing makes them: each formula read once.
+// The texts read at every call.
+double EvaluateAll(const std::vector<std::vector<std::array<double, 2>>>& curves) {
+  return EvaluateEach(curves, [](const evaluator::TCalculForm& form, std::size_t k, double& value,
+                                 std::string& error) {
+    evaluator::EvaluateFormula(form, kFormulas[k], value, error);
+  });
+}
+
+// Each formula read once, as a drawing reads it.
 double EvaluateAllRead(const std::vector<std::vector<std::array<double, 2>>>& curves) {
   const std::array<evaluator::Formula, 3> formulas = {evaluator::Formula(kFormulas[0]),
                                                       evaluator::Formula(kFormulas[1]),
                                                       evaluator::Formula(kFormulas[2])};
-  evaluator::TCalculForm form;
-  std::string error;
-  double sum = 0;
-  for (const auto& curve : curves)
-    for (const auto& [r, s] : curve) {
-      form.R = r;
-      form.S = s;
-      for (const evaluator::Formula& formula : formulas) {
-        double value = 0;
-        formula.Evaluate(form, value, error);
-        sum += value;
-      }
-    }
-  return sum;
+  return EvaluateEach(curves,
+                      [&](const evaluator::TCalculForm& form, std::size_t k, double& value,
+                          std::string& error) { formulas[k].Evaluate(form, value, error); });
 }
 
 // The drawing's points and, for each segment, its two pixel ends.
