@@ -41,8 +41,8 @@ Message Formula::Reduce(const TCalculForm& form, double& value) const {
   return ReduceText(working, value);
 }
 
-// Runs evaluation for a text that reads without failure and reports as
-// EvaluateFormula does.
+// Reports as EvaluateFormula does: the reading's fault or message, or else
+// what evaluation gives.
 template <typename Evaluation>
 void Formula::Finish(Evaluation evaluation, double& value, std::string& errorText) const {
   errorText.clear();
