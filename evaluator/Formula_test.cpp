@@ -591,6 +591,55 @@ TEST(Formula, LongTextsOperationsAsReduction) {
   }
 }
 
+TEST(Formula, OperationsOfUncheckedTextsAsReduction) {
+  // Coded texts of any shape, most of which the syntax check rejects: where
+  // a text has operations, they give what its reduction gives, so a shape
+  // that the reduction refuses with its guard message has none.
+  const unsigned char tokens[] = {
+      kMarker, kMarker, kMarker,     '(',   ')',        ')',         '^',        '*',     '/',
+      '+',     '-',     kUnaryMinus, kSine, kLogarithm, kSquareRoot, kFactorial, kArcsine};
+  const double constants[] = {2.0, 0.5, -3.0, 0.0, 1e300, 13.0};
+  std::vector<TCalculForm> stores = Stores();
+  stores.resize(40);
+  std::mt19937 random(7);
+  int compiled = 0;
+  for (int round = 0; round < 60000; ++round) {
+    WorkingText text;
+    VariableSlots variables;
+    text.length = 1 + static_cast<int>(random() % 20);
+    const bool wrapped = random() % 2 == 0;
+    for (int i = 1; i <= text.length; ++i) {
+      const bool edge = wrapped && (i == 1 || i == text.length);
+      const unsigned char c = edge ? (i == 1 ? '(' : ')') : tokens[random() % std::size(tokens)];
+      text.chars[i] = c;
+      text.slots[i] = c == kMarker ? constants[random() % std::size(constants)] : kUnwrittenSlot;
+      if (c == kMarker && random() % 2 == 0) {
+        variables.positions[variables.count] = static_cast<std::uint16_t>(i);
+        variables.letters[variables.count++] = random() % 2 == 0 ? 'X' : 'Y';
+      }
+    }
+    const std::optional<OperationSequence> operations = OperationSequence::Compile(text, variables);
+    if (!operations) continue;
+    ++compiled;
+    for (const TCalculForm& form : stores) {
+      const Outcome reduced = evaluator::Run([&](double& value, std::string& errorText) {
+        WorkingText working = text;
+        for (int i = 0; i < variables.count; ++i)
+          working.slots[variables.positions[i]] = VariableValue(form, variables.letters[i]);
+        errorText.assign(ReduceText(working, value));
+      });
+      const Outcome run = evaluator::Run([&](double& value, std::string& errorText) {
+        errorText.assign(operations->Run(form, value));
+      });
+      ASSERT_EQ(run, reduced) << "'" << text.View() << "' at X=" << form.X << " Y=" << form.Y
+                              << ": operations " << Describe(run) << ", reduction "
+                              << Describe(reduced);
+    }
+  }
+  // Enough of them have operations for the comparison to say something.
+  EXPECT_GT(compiled, 1000);
+}
+
 // A random formula of the language: sums of products of powers of
 // functions of primaries, to depth.
 std::string RandomFormula(std::mt19937& random, int depth) {
