@@ -3,9 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Evaluations per second of the two surface formulas, side by side in one
-// run: our evaluator (which reads the text afresh at every call), muparser
-// parsed once and evaluated many times, muparser parsed again at every call
-// (the same work as ours), and the expressions written directly in C++. The
+// run: our evaluator reading the text afresh at every call (BM_Calcul) and a
+// formula read once and evaluated many times (BM_Formula, what the drawings
+// do), muparser parsed once and evaluated many times (the same work as
+// BM_Formula), muparser parsed again at every call (the same work as
+// BM_Calcul), and the expressions written directly in C++: in doubles
+// (BM_Direct) and with the evaluator's own extended-precision functions and
+// roundings (BM_DirectExtended, the floor of what its arithmetic allows). The
 // variables change at every call. Compare items_per_second between rows;
 // allocs_per_item counts the heap allocations of each call.
 
@@ -20,6 +24,10 @@
 #include <string>
 
 #include "evaluator/Calcul.h"
+#include "evaluator/Circular.h"
+#include "evaluator/Formula.h"
+#include "platform/core/ExtendedMath.h"
+#include "platform/core/Fault.h"
 
 #ifdef DG_HAVE_MUPARSER
 #include <muParser.h>
@@ -85,29 +93,71 @@ const std::array<Sample, kSamples>& BellSamples() {
   return samples;
 }
 
-// Our evaluator; torus selects the formula and its variables.
-void BM_Calcul(benchmark::State& state, bool torus) {
+// Sets the formula's two variables to the sample.
+void SetVariables(evaluator::TCalculForm& form, const Sample& s, bool torus) {
+  (torus ? form.R : form.X) = s.a;
+  (torus ? form.S : form.Y) = s.b;
+}
+
+// Our evaluator: the text at every call, or (once) a Formula read before
+// the loop; torus selects the formula and its variables.
+void Evaluations(benchmark::State& state, bool torus, bool once) {
   const auto& samples = torus ? TorusSamples() : BellSamples();
-  const char* formula = torus ? kTorus : kBell;
+  const char* text = torus ? kTorus : kBell;
+  const evaluator::Formula formula(text);
   evaluator::TCalculForm form;
   std::string errorText;
   double value = 0;
   std::size_t i = 0;
   const AllocationCount count;
   for (auto _ : state) {
-    const Sample& s = samples[i++ % kSamples];
-    if (torus) {
-      form.R = s.a;
-      form.S = s.b;
-    } else {
-      form.X = s.a;
-      form.Y = s.b;
-    }
-    evaluator::EvaluateFormula(form, formula, value, errorText);
+    SetVariables(form, samples[i++ % kSamples], torus);
+    if (once)
+      formula.Evaluate(form, value, errorText);
+    else
+      evaluator::EvaluateFormula(form, text, value, errorText);
     benchmark::DoNotOptimize(value);
   }
   count.Report(state);
   if (!errorText.empty()) state.SkipWithError(errorText.c_str());
+  state.SetItemsProcessed(state.iterations());
+}
+
+void BM_Calcul(benchmark::State& state, bool torus) {
+  Evaluations(state, torus, false);
+}
+void BM_Formula(benchmark::State& state, bool torus) {
+  Evaluations(state, torus, true);
+}
+
+// The formulas as the evaluator computes them: its sine, cosine and e^x,
+// extended intermediates, every result rounded to double where the
+// evaluator stores one.
+double TorusExtended(double r, double s) {
+  using platform::Stored;
+  const double sine = Stored(evaluator::Sine(r));
+  const double cosine = Stored(evaluator::Cosine(s));
+  const double twice = Stored(2.0L * cosine);
+  const double sum = Stored(4.0L + twice);
+  return Stored(static_cast<long double>(sine) * sum);
+}
+double BellExtended(double x, double y) {
+  using platform::Stored;
+  const double x2 = Stored(static_cast<long double>(x) * x);
+  const double y2 = Stored(static_cast<long double>(y) * y);
+  const double exponent = Stored(static_cast<long double>(-x2) - y2);
+  return Stored(platform::ExpL(exponent));
+}
+
+void BM_DirectExtended(benchmark::State& state, bool torus) {
+  const auto& samples = torus ? TorusSamples() : BellSamples();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const Sample& s = samples[i++ % kSamples];
+    benchmark::DoNotOptimize(s);
+    const double value = torus ? TorusExtended(s.a, s.b) : BellExtended(s.a, s.b);
+    benchmark::DoNotOptimize(value);
+  }
   state.SetItemsProcessed(state.iterations());
 }
 
@@ -166,6 +216,10 @@ BENCHMARK_CAPTURE(BM_MuparserEachCall, exp, false);
 
 BENCHMARK_CAPTURE(BM_Calcul, torus, true);
 BENCHMARK_CAPTURE(BM_Calcul, exp, false);
+BENCHMARK_CAPTURE(BM_Formula, torus, true);
+BENCHMARK_CAPTURE(BM_Formula, exp, false);
+BENCHMARK_CAPTURE(BM_DirectExtended, torus, true);
+BENCHMARK_CAPTURE(BM_DirectExtended, exp, false);
 BENCHMARK_CAPTURE(BM_Direct, torus, true);
 BENCHMARK_CAPTURE(BM_Direct, exp, false);
 

@@ -4,7 +4,8 @@
 
 // One whole default drawing of PerspectiveSheet (100 curves of 50 points,
 // 15,000 formula evaluations, 100 repaints on the offscreen platform) and its
-// parts measured alone: the evaluations, the projection of the segment ends,
+// parts measured alone: the evaluations (each text read at every call, and
+// read once as the drawing reads it), the projection of the segment ends,
 // the raster lines and the repaints. SurfaceDrawingBreakdown times all of
 // them in the same run and reports the drawing's cost in evaluations.
 
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "evaluator/Calcul.h"
+#include "evaluator/Formula.h"
 #include "platform/Application.h"
 #include "programs/PerspectiveSheet/ControlPanel.h"
 #include "programs/frames/surface/SurfacePanel.h"
@@ -72,8 +74,11 @@ std::vector<std::vector<std::array<double, 2>>> Curves() {
   return curves;
 }
 
-// The 15,000 evaluations of a default drawing; returns a checksum.
-double EvaluateAll(const std::vector<std::vector<std::array<double, 2>>>& curves) {
+// The 15,000 evaluations of a default drawing, evaluate(form, k, value,
+// error) evaluating formula k; returns a checksum.
+template <typename Evaluate>
+double EvaluateEach(const std::vector<std::vector<std::array<double, 2>>>& curves,
+                    Evaluate evaluate) {
   evaluator::TCalculForm form;
   std::string error;
   double sum = 0;
@@ -81,13 +86,31 @@ double EvaluateAll(const std::vector<std::vector<std::array<double, 2>>>& curves
     for (const auto& [r, s] : curve) {
       form.R = r;
       form.S = s;
-      for (const std::string& formula : kFormulas) {
+      for (std::size_t k = 0; k < kFormulas.size(); ++k) {
         double value = 0;
-        evaluator::EvaluateFormula(form, formula, value, error);
+        evaluate(form, k, value, error);
         sum += value;
       }
     }
   return sum;
+}
+
+// The texts read at every call.
+double EvaluateAll(const std::vector<std::vector<std::array<double, 2>>>& curves) {
+  return EvaluateEach(curves, [](const evaluator::TCalculForm& form, std::size_t k, double& value,
+                                 std::string& error) {
+    evaluator::EvaluateFormula(form, kFormulas[k], value, error);
+  });
+}
+
+// Each formula read once, as a drawing reads it.
+double EvaluateAllRead(const std::vector<std::vector<std::array<double, 2>>>& curves) {
+  const std::array<evaluator::Formula, 3> formulas = {evaluator::Formula(kFormulas[0]),
+                                                      evaluator::Formula(kFormulas[1]),
+                                                      evaluator::Formula(kFormulas[2])};
+  return EvaluateEach(curves,
+                      [&](const evaluator::TCalculForm& form, std::size_t k, double& value,
+                          std::string& error) { formulas[k].Evaluate(form, value, error); });
 }
 
 // The drawing's points and, for each segment, its two pixel ends.
@@ -171,6 +194,12 @@ void BM_Evaluations15000(benchmark::State& state) {
 }
 BENCHMARK(BM_Evaluations15000)->Unit(benchmark::kMillisecond);
 
+void BM_Evaluations15000ReadOnce(benchmark::State& state) {
+  const auto curves = Curves();
+  for (auto _ : state) benchmark::DoNotOptimize(EvaluateAllRead(curves));
+}
+BENCHMARK(BM_Evaluations15000ReadOnce)->Unit(benchmark::kMillisecond);
+
 void BM_Projection9800Ends(benchmark::State& state) {
   view3d::Graph3d view;
   SetUpView(view);
@@ -228,10 +257,11 @@ void BM_SurfaceDrawingBreakdown(benchmark::State& state) {
   const Figure& figure = DefaultFigure();
   view3d::Graph3d view;
   SetUpView(view);
-  Elapsed drawing, evaluations, projection, raster;
+  Elapsed drawing, evaluations, read, projection, raster;
   for (auto _ : state) {
     Time(drawing, [&] { panel.Start_Button->Click(); });
     Time(evaluations, [&] { benchmark::DoNotOptimize(EvaluateAll(curves)); });
+    Time(read, [&] { benchmark::DoNotOptimize(EvaluateAllRead(curves)); });
     Time(projection, [&] { benchmark::DoNotOptimize(ProjectAll(view, figure)); });
     Time(raster, [&] { RasterAll(view, figure); });
   }
@@ -243,6 +273,9 @@ void BM_SurfaceDrawingBreakdown(benchmark::State& state) {
   state.counters["projection_ms"] = projection.wall / n;
   state.counters["raster_ms"] = raster.wall / n;
   state.counters["evaluator_share"] = evaluations.wall / drawing.wall;
+  // The evaluations as the drawing makes them, each formula read once.
+  state.counters["formula_ms"] = read.wall / n;
+  state.counters["formula_share"] = read.wall / drawing.wall;
   state.counters["projection_share"] = projection.wall / drawing.wall;
   state.counters["raster_share"] = raster.wall / drawing.wall;
   // The rest: repaints, messages, copies of the point buffer, the clearing.

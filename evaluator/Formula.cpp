@@ -22,6 +22,7 @@ Formula::Formula(std::string_view text) {
     return;
   }
   if (!failure_.empty()) return;
+  operations_ = OperationSequence::Compile(working, variables);
   const auto length = static_cast<std::size_t>(working.length);
   chars_.assign(working.chars.begin() + 1, working.chars.begin() + 1 + length);
   slots_.assign(working.slots.begin() + 1, working.slots.begin() + 1 + length);
@@ -30,23 +31,38 @@ Formula::Formula(std::string_view text) {
     variables_.emplace_back(variables.positions[i], variables.letters[i]);
 }
 
-void Formula::Evaluate(const TCalculForm& form, double& value, std::string& errorText) const {
+Message Formula::Reduce(const TCalculForm& form, double& value) const {
+  WorkingText working;
+  working.length = static_cast<int>(chars_.size());
+  std::copy(chars_.begin(), chars_.end(), working.chars.begin() + 1);
+  std::copy(slots_.begin(), slots_.end(), working.slots.begin() + 1);
+  for (const auto& [position, letter] : variables_)
+    working.slots[position] = VariableValue(form, letter);
+  return ReduceText(working, value);
+}
+
+// Reports as EvaluateFormula does: the reading's fault or message, or else
+// what evaluation gives.
+template <typename Evaluation>
+void Formula::Finish(Evaluation evaluation, double& value, std::string& errorText) const {
   errorText.clear();
   if (fault_) throw *fault_;
   Message m = failure_;
-  if (m.empty()) {
-    WorkingText working;
-    working.length = static_cast<int>(chars_.size());
-    std::copy(chars_.begin(), chars_.end(), working.chars.begin() + 1);
-    std::copy(slots_.begin(), slots_.end(), working.slots.begin() + 1);
-    for (const auto& [position, letter] : variables_)
-      working.slots[position] = VariableValue(form, letter);
-    m = ReduceText(working, value);
-  }
+  if (m.empty()) m = evaluation();
   if (!m.empty()) {
     errorText.assign(m);
     value = kFailedValue;
   }
+}
+
+void Formula::Evaluate(const TCalculForm& form, double& value, std::string& errorText) const {
+  Finish([&] { return operations_ ? operations_->Run(form, value) : Reduce(form, value); }, value,
+         errorText);
+}
+
+void Formula::EvaluateByReduction(const TCalculForm& form, double& value,
+                                  std::string& errorText) const {
+  Finish([&] { return Reduce(form, value); }, value, errorText);
 }
 
 }  // namespace evaluator

@@ -16,20 +16,32 @@
 #include <vector>
 
 #include "Calcul.h"
+#include "OperationSequence.h"
 #include "platform/core/Fault.h"
 
 namespace evaluator {
 
 class Formula {
  public:
-  // Reads, encodes and checks text (as EvaluateFormula takes it); only the
-  // variables' values are left for each evaluation.
+  // Reads, encodes and checks text (as EvaluateFormula takes it) and turns
+  // it into the operations of its reduction; only the variables' values are
+  // left for each evaluation.
   explicit Formula(std::string_view text);
 
-  // EvaluateFormula(form, text, value, errorText) for the text read.
+  // EvaluateFormula(form, text, value, errorText) for the text read, by
+  // running the operations.
   void Evaluate(const TCalculForm& form, double& value, std::string& errorText) const;
 
+  // The same by reducing the encoded text at each call, as EvaluateFormula
+  // does after its reading: the reference that the operations are compared
+  // against.
+  void EvaluateByReduction(const TCalculForm& form, double& value, std::string& errorText) const;
+
  private:
+  template <typename Evaluation>
+  void Finish(Evaluation evaluation, double& value, std::string& errorText) const;
+  Message Reduce(const TCalculForm& form, double& value) const;
+
   // What the text alone decides: a message of a malformed text, or a fault
   // raised while reading it; neither depends on the variables.
   std::string_view failure_;
@@ -39,6 +51,9 @@ class Formula {
   std::vector<unsigned char> chars_;
   std::vector<double> slots_;
   std::vector<std::pair<std::uint16_t, unsigned char>> variables_;
+  // The operations of its reduction; none for a text whose shape the
+  // reduction refuses (no text that passes the checks), which is reduced.
+  std::optional<OperationSequence> operations_;
 };
 
 }  // namespace evaluator

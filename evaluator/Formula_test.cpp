@@ -5,7 +5,8 @@
 // A formula read once evaluates as EvaluateFormula evaluates its text: for
 // valid, malformed and faulting formulas and for many values of the
 // variables, the same value to the bit, the same message, the same fault,
-// and the same value left alone when it faults.
+// and the same value left alone when it faults. Its operations, run, give
+// what the reduction of its encoded text gives.
 
 #include "Formula.h"
 
@@ -20,6 +21,8 @@
 #include <vector>
 
 #include "Calcul.h"
+#include "OperationSequence.h"
+#include "WorkingText.h"
 #include "platform/core/BitCast.h"
 #include "platform/core/Fault.h"
 
@@ -376,6 +379,310 @@ TEST(Formula, RandomTextsAsEvaluateFormula) {
     const int count = static_cast<int>(random() % 24);
     for (int k = 0; k < count; ++k) text += pieces[random() % std::size(pieces)];
     ExpectSame(text, stores);
+  }
+}
+
+// The operations of text against the reduction of its encoded text at every
+// store, and the formula's evaluation against its reduction: every text
+// that passes the checks has operations.
+void ExpectOperationsAsReduction(std::string_view text, const std::vector<TCalculForm>& stores) {
+  WorkingText prepared;
+  VariableSlots variables;
+  if (!PrepareText(prepared, text, TCalculForm{}, &variables).empty()) return;
+  const std::optional<OperationSequence> operations =
+      OperationSequence::Compile(prepared, variables);
+  ASSERT_TRUE(operations.has_value()) << "'" << text << "' has no operations";
+  const Formula formula(text);
+  for (const TCalculForm& form : stores) {
+    const Outcome reduced = Run([&](double& value, std::string& errorText) {
+      WorkingText working = prepared;
+      for (int i = 0; i < variables.count; ++i)
+        working.slots[variables.positions[i]] = VariableValue(form, variables.letters[i]);
+      errorText.assign(ReduceText(working, value));
+    });
+    const Outcome run = Run([&](double& value, std::string& errorText) {
+      errorText.assign(operations->Run(form, value));
+    });
+    ASSERT_EQ(run, reduced) << "'" << text << "' at X=" << form.X << " Y=" << form.Y
+                            << " N=" << form.N << ": operations " << Describe(run) << ", reduction "
+                            << Describe(reduced);
+    const Outcome byReduction = Run([&](double& value, std::string& errorText) {
+      formula.EvaluateByReduction(form, value, errorText);
+    });
+    const Outcome evaluated = Run(
+        [&](double& value, std::string& errorText) { formula.Evaluate(form, value, errorText); });
+    ASSERT_EQ(evaluated, byReduction) << "'" << text << "' at X=" << form.X << " Y=" << form.Y;
+  }
+}
+
+TEST(Formula, OperationsAsReduction) {
+  const std::string_view formulas[] = {
+      // Every operator and function, on variables and on constants (which
+      // the operations compute once), left to right and by precedence.
+      "X+Y",
+      "X-Y",
+      "X*Y",
+      "X/Y",
+      "X^Y",
+      "-X",
+      "-X-Y",
+      "-X*Y-Y/X",
+      "X-Y+X-Y",
+      "X/Y/X*Y",
+      "SIN(X)",
+      "COS(X)",
+      "EXP(X)",
+      "LN(X)",
+      "ARCTAN(X)",
+      "TAN(X)",
+      "SQR(X)",
+      "SQRT(X)",
+      "ABS(X)",
+      "ARCSIN(X)",
+      "ARCCOS(X)",
+      "FA(X)",
+      "FA(N)",
+      "SIN(2)",
+      "COS(2)",
+      "EXP(2)",
+      "LN(2)",
+      "ARCTAN(2)",
+      "TAN(2)",
+      "SQR(2)",
+      "SQRT(2)",
+      "ABS(-2)",
+      "ARCSIN(0.5)",
+      "ARCCOS(0.5)",
+      "FA(5)",
+      "SIN(X)^2",
+      "SIN(X^Y)",
+      "EXP(-X^2-Y^2)",
+      "-SIN(X)*COS(Y)",
+      "sin(r)*(4+2*cos(s))",
+      "2*PI*X",
+      "X*2*PI",
+      "0.1+0.2+X",
+      "X+0.1+0.2",
+      "1/3*X",
+      "X*(1/3)",
+      "(1/3)*3-X",
+      "E^X",
+      "2^0.5*X",
+      "-2^2*3+X",
+      "((((X))))",
+      "(((-X)))",
+      "-(-(-X))",
+      // Powers: whole exponents taken once, the square as one product, and
+      // exponents that are not constant or not whole.
+      "X^0",
+      "X^(1-1)",
+      "X^(0*Y)",
+      "X^(-0)",
+      "X^1",
+      "X^2",
+      "X^2.0",
+      "X^3",
+      "X^(-1)",
+      "X^(-2)",
+      "X^(-3)",
+      "X^0.5",
+      "X^(-0.5)",
+      "X^2.5",
+      "X^2147483647",
+      "X^(-2147483648)",
+      "X^3000000000",
+      "X^(-3000000000)",
+      "X^2^3",
+      "X^Y^2",
+      "2^X^2",
+      "(X^2)^0.5",
+      "X^(1/2)",
+      "X^N",
+      "N^2",
+      "0^X",
+      "0^(-X)",
+      "(-8)^(1/3)*X",
+      // Faults and failed checks in the middle of the operations and of
+      // their folding: where constants fault or fail, they do so at each
+      // evaluation, after and before the same operations as in the reduction.
+      "X+10^309",
+      "10^309+LN(X)",
+      "(LN(X))+10^309",
+      "LN(X)+(10^309)",
+      "SQRT(X)*EXP(1000)",
+      "EXP(1000)*SQRT(X)",
+      "(SQRT(X))*EXP(1000)",
+      "X*1e300",
+      "2^1023*2*X",
+      "X*2^1023*2",
+      "1/0+X",
+      "X+1/0",
+      "1/0+LN(X)",
+      "LN(X)+1/0",
+      "(1/X)+SQRT(Y)",
+      "1/X+SQRT(Y)",
+      "X^0.5+1/Y",
+      "1/Y+X^0.5",
+      "FA(X)+ARCSIN(Y)",
+      "ARCSIN(1.5)+EXP(X)",
+      "EXP(X)+ARCSIN(1.5)",
+      "LN(0)*X",
+      "X*LN(0)",
+      "FA(13)+X",
+      "X+FA(13)",
+      "FA(3000000000)+X",
+      "TAN(PI/2)*X",
+      "0^(-1)+X",
+      "X+0^(-1)",
+      "0^(-0.5)*X",
+      "(-2)^0.5+X",
+      "X+(-2)^0.5",
+      "X/(Y-Y)",
+      "X/(1E-13)",
+      "X/0.000000000001",
+      "X/0.0000000000010000001",
+      // Faults in one branch of a sum or product.
+      "SIN(X)*(EXP(Y)+1)",
+      "(X/Y)*(LN(X)+(-X)^0.5)",
+      "(EXP(X)+1)*(EXP(Y)+1)",
+      "(X*X*X)*(Y*Y*Y)+(1/X)",
+      "ABS(X)^0.5*X/(1+Y^2)",
+      "((X+Y)*(X-Y))/((X*Y)+1)",
+      "SIN(COS(TAN(X)))",
+      "EXP(LN(ABS(X)+1))",
+      "ARCSIN(X)/Y*FA(13)",
+      "FA(13)*ARCSIN(X)/Y",
+      // The empty formula and groups that close at once.
+      "",
+      "(X)",
+      "((X))*((Y))",
+      "(2)",
+      "((2))+((X))",
+  };
+  const auto stores = Stores();
+  for (const std::string_view text : formulas) ExpectOperationsAsReduction(text, stores);
+}
+
+TEST(Formula, LongTextsOperationsAsReduction) {
+  // Up to the longest text: long chains of each operator, deep nesting,
+  // constants that fold between variables.
+  std::vector<std::string> texts = {
+      std::string(126, '(') + "X" + std::string(126, ')'),
+      std::string(125, '(') + "-X" + std::string(125, ')'),
+  };
+  for (const char* link : {"+", "-", "*", "/", "^"}) {
+    std::string chain = "X";
+    while (chain.size() + 4 <= 254)
+      chain += std::string(link) + (chain.size() % 4 == 1 ? "Y" : "1.5");
+    texts.push_back(chain);
+  }
+  std::string functions = "X";
+  for (const char* name : {"SIN(", "COS(", "EXP(", "ARCTAN(", "ABS(", "SQR(", "LN(", "SQRT("})
+    while (functions.size() + 2 * std::string_view(name).size() <= 240)
+      functions = name + functions + ")";
+  texts.push_back(functions);
+  std::string nested = "X";
+  while (nested.size() + 8 <= 254) nested = "(" + nested + "*Y-0.5)/2";
+  texts.push_back(nested);
+  std::vector<TCalculForm> stores = Stores();
+  for (const std::string& text : texts) {
+    ASSERT_LE(text.size(), 254u);
+    ExpectOperationsAsReduction(text, stores);
+  }
+}
+
+TEST(Formula, OperationsOfUncheckedTextsAsReduction) {
+  // Coded texts of any shape, most of which the syntax check rejects: where
+  // a text has operations, they give what its reduction gives, so a shape
+  // that the reduction refuses with its guard message has none.
+  const unsigned char tokens[] = {
+      kMarker, kMarker, kMarker,     '(',   ')',        ')',         '^',        '*',     '/',
+      '+',     '-',     kUnaryMinus, kSine, kLogarithm, kSquareRoot, kFactorial, kArcsine};
+  const double constants[] = {2.0, 0.5, -3.0, 0.0, 1e300, 13.0};
+  std::vector<TCalculForm> stores = Stores();
+  stores.resize(40);
+  std::mt19937 random(7);
+  int compiled = 0;
+  for (int round = 0; round < 60000; ++round) {
+    WorkingText text;
+    VariableSlots variables;
+    text.length = 1 + static_cast<int>(random() % 20);
+    const bool wrapped = random() % 2 == 0;
+    for (int i = 1; i <= text.length; ++i) {
+      const bool edge = wrapped && (i == 1 || i == text.length);
+      const unsigned char c = edge ? (i == 1 ? '(' : ')') : tokens[random() % std::size(tokens)];
+      text.chars[i] = c;
+      text.slots[i] = c == kMarker ? constants[random() % std::size(constants)] : kUnwrittenSlot;
+      if (c == kMarker && random() % 2 == 0) {
+        variables.positions[variables.count] = static_cast<std::uint16_t>(i);
+        variables.letters[variables.count++] = random() % 2 == 0 ? 'X' : 'Y';
+      }
+    }
+    const std::optional<OperationSequence> operations = OperationSequence::Compile(text, variables);
+    if (!operations) continue;
+    ++compiled;
+    for (const TCalculForm& form : stores) {
+      const Outcome reduced = evaluator::Run([&](double& value, std::string& errorText) {
+        WorkingText working = text;
+        for (int i = 0; i < variables.count; ++i)
+          working.slots[variables.positions[i]] = VariableValue(form, variables.letters[i]);
+        errorText.assign(ReduceText(working, value));
+      });
+      const Outcome run = evaluator::Run([&](double& value, std::string& errorText) {
+        errorText.assign(operations->Run(form, value));
+      });
+      ASSERT_EQ(run, reduced) << "'" << text.View() << "' at X=" << form.X << " Y=" << form.Y
+                              << ": operations " << Describe(run) << ", reduction "
+                              << Describe(reduced);
+    }
+  }
+  // Enough of them have operations for the comparison to say something.
+  EXPECT_GT(compiled, 1000);
+}
+
+// A random formula of the language: sums of products of powers of
+// functions of primaries, to depth.
+std::string RandomFormula(std::mt19937& random, int depth) {
+  const auto pick = [&](auto& list) { return list[random() % std::size(list)]; };
+  static constexpr std::string_view kPrimaries[] = {"X",   "Y", "N",  "J",  "0", "1",   "2",
+                                                    "0.5", "3", "13", "PI", "E", "1.5", "0.1"};
+  static constexpr std::string_view kFunctions[] = {"",    "",   "",       "",      "SIN", "COS",
+                                                    "EXP", "LN", "ARCTAN", "TAN",   "SQR", "SQRT",
+                                                    "ABS", "FA", "ARCSIN", "ARCCOS"};
+  static constexpr std::string_view kOperators[] = {"+", "-", "*", "/"};
+  static constexpr std::string_view kExponents[] = {"2",    "3", "0.5", "1.5",  "(-1)",
+                                                    "(-2)", "X", "Y",   "(-X)", "(1/2)"};
+  const auto primary = [&]() -> std::string {
+    if (depth > 0 && random() % 3 == 0)
+      return "(" + std::string(random() % 4 == 0 ? "-" : "") + RandomFormula(random, depth - 1) +
+             ")";
+    return std::string(pick(kPrimaries));
+  };
+  std::string formula;
+  const int terms = 1 + static_cast<int>(random() % 4);
+  for (int t = 0; t < terms; ++t) {
+    if (t > 0) formula += pick(kOperators);
+    const std::string_view function = pick(kFunctions);
+    std::string term = primary();
+    if (!function.empty() && term.front() != '(') term = "(" + term + ")";
+    term = std::string(function) + term;
+    // Small exponents: a whole exponent of magnitude k costs k steps.
+    for (int powers = static_cast<int>(random() % 3); powers == 2;
+         powers = static_cast<int>(random() % 3))
+      term += "^" + std::string(pick(kExponents));
+    formula += term;
+  }
+  return formula;
+}
+
+TEST(Formula, RandomFormulasOperationsAsReduction) {
+  std::vector<TCalculForm> stores = Stores();
+  stores.resize(80);
+  std::mt19937 random(42);
+  for (int round = 0; round < 2000; ++round) {
+    const std::string text = RandomFormula(random, 3);
+    if (text.size() > 254) continue;
+    ExpectOperationsAsReduction(text, stores);
   }
 }
 

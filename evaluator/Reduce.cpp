@@ -23,10 +23,9 @@ namespace {
 using platform::Stored;
 
 constexpr double kHalfPi = 1.5707963267948966;
-// Bounds held in extended precision; the double nearest to 1e-10 lies just
-// above the first and passes.
+// The logarithm's bound, held in extended precision; the double nearest to
+// 1e-10 lies just above it and passes.
 constexpr long double kLogarithmBound = 1e-10L;
-constexpr long double kDivisorBound = 1e-12L;
 
 // arctan(x / sqrt(1 - x*x)) for abs(x) < 1.
 long double ArcsineCore(double x) {
@@ -34,7 +33,8 @@ long double ArcsineCore(double x) {
   return std::atan(e / std::sqrt(1.0L - e * e));
 }
 
-// The function of code on x; a failed check leaves result alone.
+}  // namespace
+
 Message ApplyFunction(unsigned char code, double x, double& result) {
   const long double e = x;
   switch (code) {
@@ -100,6 +100,8 @@ Message ApplyFunction(unsigned char code, double x, double& result) {
   }
   return {};
 }
+
+namespace {
 
 // Operator classes as bits, to learn in one look which phases have work.
 enum : unsigned char { kPowerBit = 1, kFunctionBit = 2, kProductBit = 4, kSumBit = 8 };

@@ -159,6 +159,12 @@ Message PrepareText(WorkingText& text, std::string_view formula, const TCalculFo
 // Reduces a prepared text to its value, innermost group first.
 Message ReduceText(WorkingText& text, double& value);
 
+// The function of code on x; a failed check leaves result alone.
+Message ApplyFunction(unsigned char code, double x, double& result);
+// A divisor at most this in magnitude (held in extended precision) fails
+// the division's check.
+inline constexpr long double kDivisorBound = 1e-12L;
+
 // Reduction of the group with "(" at L and ")" at R.
 Message ReduceGroup(WorkingText& text, int L, int R);
 // base^exponent; a failed check leaves result alone.
