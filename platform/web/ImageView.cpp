@@ -34,8 +34,11 @@ void ImageWidget::Unshown() {
 
 void ImageWidget::Show() {
   const int stride = static_cast<int>(bitmap_->Stride());
-  const double scale = zoom_ * dg_device_pixel_ratio();
-  if (record_ == nullptr || zoom_ == 1) {
+  // The page's layout may show the picture smaller than its actual size
+  // (never larger): the record painted at that size stays sharp.
+  const double fit = record_ == nullptr ? 1 : std::clamp(dg_image_fit(Id()), 0.05, 1.0);
+  const double scale = zoom_ * fit * dg_device_pixel_ratio();
+  if (record_ == nullptr || scale == 1) {
     dg_put_image(Id(), bitmap_->Data(), bitmap_->Width(), bitmap_->Height(), stride);
     return;
   }

@@ -1,0 +1,339 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A program page's layout: the panel and the picture as two panes of the
+// page that never overlap, side by side where the picture beside the panel
+// keeps at least SIDE_SHARE of its actual size, stacked (the panel first)
+// otherwise. The module keeps the desktop's geometry of every element
+// (dgGeom); the page shows it as laid out here:
+// - a panel's controls keep their places, spread apart vertically so that
+//   every target is at least TARGET pixels (COARSE_TARGET for buttons on a
+//   touch screen) without covering another; where the pane is narrower than
+//   the panel, its blocks (found by cuts between them that no control
+//   crosses) go one below another, each as on the desktop;
+// - a picture is fitted to its pane (never larger than its actual size and
+//   never higher than the screen), and the module paints it again from its
+//   record at that size (dg_image_fit, the event REFIT); a zoomed picture
+//   larger than its pane scrolls in it.
+// Nothing is drawn smaller than on the desktop.
+mergeInto(LibraryManager.library, {
+  $DGLayout__deps: ['$DG'],
+  $DGLayout: {
+    REFIT: 13,
+    TARGET: 24,
+    COARSE_TARGET: 44,
+    COARSE_FIELD: 32,
+    GAP: 8,            // between the panes and around them
+    FRAME: 8,          // a form's border and padding, both sides
+    SIDE_SHARE: 0.6,
+    BLOCK_GAP: 6,      // between a panel's blocks stacked in one column
+    scheduled: false,
+    started: false,
+
+    coarse: function() {
+      return !!(window.matchMedia && window.matchMedia('(pointer: coarse)').matches);
+    },
+    // Lays the page out again at the next frame.
+    soon: function() {
+      if (!DGLayout.started) DGLayout.start();
+      if (DGLayout.scheduled) return;
+      DGLayout.scheduled = true;
+      requestAnimationFrame(function() {
+        DGLayout.scheduled = false;
+        DGLayout.layout();
+      });
+    },
+    start: function() {
+      DGLayout.started = true;
+      var again = function() { DGLayout.soon(); };
+      window.addEventListener('resize', again);
+      if (window.visualViewport) window.visualViewport.addEventListener('resize', again);
+      if (window.ResizeObserver) new ResizeObserver(again).observe(document.getElementById('dg-desk'));
+      if (document.fonts && document.fonts.ready) document.fonts.ready.then(again);
+    },
+    // A form that shows a picture: its controls are scaled by its fit, it
+    // goes after the panel and has the turning buttons and picture menu.
+    markPicture: function(form) {
+      if (!form || form.dgPicture) return;
+      form.dgPicture = true;
+      form.dgFit = 1;
+      form.classList.add('dg-picture');
+      var desk = document.getElementById('dg-desk');
+      if (form.parentNode === desk) desk.appendChild(form);
+      DGLayout.soon();
+    },
+    // The module's geometry of an element, shown where the layout puts it.
+    place: function(el, left, top, width, height) {
+      el.dgGeom = {left: left, top: top, width: width, height: height};
+      var form = DG.formOf(el);
+      if (el.dgClient) {
+        el.dgClient.style.width = width + 'px';
+        el.dgClient.style.height = height + 'px';
+      } else {
+        var k = form && form.dgPicture ? form.dgFit : 1;
+        DGLayout.show(el, {left: left * k, top: top * k, width: width * k, height: height * k});
+      }
+      DGLayout.soon();
+    },
+    show: function(el, box) {
+      var s = el.style;
+      s.left = box.left + 'px';
+      s.top = box.top + 'px';
+      s.width = box.width + 'px';
+      s.height = box.height + 'px';
+    },
+    visible: function(el) {
+      return el.style.display !== 'none' && !!el.dgGeom;
+    },
+    layout: function() {
+      var desk = document.getElementById('dg-desk');
+      if (!desk) return;
+      var forms = Array.prototype.filter.call(desk.children, function(el) {
+        return el.classList.contains('dg-form') && el.dgGeom && el.style.display !== 'none';
+      });
+      var width = desk.clientWidth - 2 * DGLayout.GAP;
+      var panels = forms.filter(function(f) { return !f.dgPicture; });
+      var pictures = forms.filter(function(f) { return f.dgPicture; });
+      var panelWidth = 0;
+      panels.forEach(function(form) {
+        panelWidth = Math.max(panelWidth, DGLayout.layoutPanel(form, width - DGLayout.FRAME));
+      });
+      pictures.forEach(function(form) {
+        var g = form.dgGeom, zoom = form.dgZoom || 1;
+        var baseWidth = g.width / zoom, baseHeight = g.height / zoom;
+        if (!(baseWidth > 0 && baseHeight > 0)) return;
+        var beside = width - panelWidth - DGLayout.GAP - DGLayout.FRAME;
+        var side = panels.length > 0 && beside >= DGLayout.SIDE_SHARE * baseWidth;
+        desk.classList.toggle('dg-side', side);
+        var chrome = form.offsetHeight - form.dgClient.offsetHeight;
+        var room = {width: side ? beside : width - DGLayout.FRAME,
+                    height: window.innerHeight - chrome - 2 * DGLayout.GAP};
+        var fit = Math.min(1, room.width / baseWidth, Math.max(room.height, 120) / baseHeight);
+        fit = Math.max(0.05, Math.floor(fit * 1000) / 1000);
+        var client = form.dgClient.style;
+        client.width = Math.min(g.width * fit, room.width) + 'px';
+        client.height = Math.min(g.height * fit, Math.max(room.height, 120)) + 'px';
+        if (fit === form.dgFit) return;
+        form.dgFit = fit;
+        form.dgClient.querySelectorAll('*').forEach(function(el) {
+          var b = el.dgGeom;
+          if (b) DGLayout.show(el, {left: b.left * fit, top: b.top * fit, width: b.width * fit,
+                                    height: b.height * fit});
+          if (el.tagName === 'CANVAS') DG.push({k: DGLayout.REFIT, id: el.dgId, a: 0, b: 0});
+        });
+      });
+    },
+    // The fit of the picture on the canvas id.
+    fitOf: function(id) {
+      var form = DG.formOf(DG.els[id]);
+      return form && form.dgPicture ? form.dgFit : 1;
+    },
+    isTarget: function(el) {
+      return el.tagName === 'INPUT' || el.tagName === 'BUTTON' || el.tagName === 'LABEL';
+    },
+    // Lays out a panel's client area within width; its outer width.
+    layoutPanel: function(form, width) {
+      var client = form.dgClient;
+      var coarse = DGLayout.coarse();
+      var items = [];
+      Array.prototype.forEach.call(client.children, function(el) {
+        if (!DGLayout.visible(el)) return;
+        var g = el.dgGeom, w = g.width, h = g.height;
+        if (DGLayout.isTarget(el)) {
+          var least = DGLayout.TARGET;
+          if (coarse) least = el.tagName === 'INPUT' && el.type === 'text' ? DGLayout.COARSE_FIELD
+                                                                              : DGLayout.COARSE_TARGET;
+          h = Math.max(h, least);
+          w = Math.max(w, DGLayout.TARGET);
+        }
+        items.push({el: el, g: g, w: w, h: h, cx: g.left + g.width / 2, cy: g.top + g.height / 2});
+      });
+      // The vertical spread that keeps every pair apart that lay apart on
+      // the desktop, however the targets grew.
+      var spread = 1;
+      items.forEach(function(a) {
+        items.forEach(function(b) {
+          if (b.cy <= a.cy) return;
+          var apartY = a.g.top + a.g.height <= b.g.top;
+          var overlapX = Math.min(a.cx + a.w / 2, b.cx + b.w / 2) > Math.max(a.cx - a.w / 2, b.cx - b.w / 2);
+          if (!apartY || !overlapX) return;
+          spread = Math.max(spread, (a.h + b.h) / 2 / (b.cy - a.cy));
+        });
+      });
+      spread = Math.min(spread, 3);
+      items.forEach(function(it) {
+        it.box = {left: it.cx - it.w / 2, top: spread * it.cy - it.h / 2, width: it.w, height: it.h};
+      });
+      var g = form.dgGeom;
+      var size = {width: g.width, height: Math.ceil(g.height * spread)};
+      items.forEach(function(it) {
+        size.width = Math.max(size.width, Math.ceil(it.box.left + it.box.width));
+        size.height = Math.max(size.height, Math.ceil(it.box.top + it.box.height));
+      });
+      if (size.width > width && items.length > 0) size = DGLayout.column(items, width);
+      items.forEach(function(it) { DGLayout.show(it.el, it.box); });
+      client.style.width = size.width + 'px';
+      client.style.height = size.height + 'px';
+      return Math.min(width, size.width) + DGLayout.FRAME;
+    },
+    // The cuts through items along an axis that no item crosses: the
+    // groups between them, in order.
+    groups: function(items, axis) {
+      var start = axis === 'x' ? 'left' : 'top', extent = axis === 'x' ? 'width' : 'height';
+      var sorted = items.slice().sort(function(a, b) { return a.box[start] - b.box[start]; });
+      var out = [], end = -Infinity;
+      sorted.forEach(function(it) {
+        if (out.length === 0 || it.box[start] >= end) out.push([]);
+        out[out.length - 1].push(it);
+        end = Math.max(end, it.box[start] + it.box[extent]);
+      });
+      return out;
+    },
+    bounds: function(items) {
+      var b = {left: Infinity, top: Infinity, right: -Infinity, bottom: -Infinity};
+      items.forEach(function(it) {
+        b.left = Math.min(b.left, it.box.left);
+        b.top = Math.min(b.top, it.box.top);
+        b.right = Math.max(b.right, it.box.left + it.box.width);
+        b.bottom = Math.max(b.bottom, it.box.top + it.box.height);
+      });
+      return b;
+    },
+    // Moves items by dx, dy.
+    shift: function(items, dx, dy) {
+      items.forEach(function(it) {
+        it.box.left += dx;
+        it.box.top += dy;
+      });
+    },
+    // Lays the items out within width: blocks side by side, as on the
+    // desktop, while they fit; a block that does not fit goes below the
+    // ones before it, and one wider than the width is cut into its own
+    // blocks (columns, else rows), and so on. The items keep their places
+    // within a block; the desktop's margin at the left and top is kept.
+    // The size taken.
+    column: function(items, width) {
+      var all = DGLayout.bounds(items);
+      var margin = {left: Math.max(0, Math.min(all.left, 8)), top: Math.max(0, Math.min(all.top, 8))};
+      var room = width - margin.left;
+      var y = margin.top, right = 0;
+      // Places the block's parts in lines from y on; where the next line begins.
+      var pack = function(parts, top) {
+        // The first line keeps the parts' heights within the block, a later
+        // one those within itself from its first part's top.
+        var line = {x: 0, y: y, bottom: y, top: top};
+        parts.forEach(function(part) {
+          var b = DGLayout.bounds(part), w = b.right - b.left;
+          if (w > room) {
+            if (line.x > 0) y = line.bottom + DGLayout.BLOCK_GAP;
+            place(part);
+            line = {x: 0, y: y, bottom: y, top: null};
+            return;
+          }
+          if (line.x > 0 && line.x + w > room)
+            line = {x: 0, y: line.bottom + DGLayout.BLOCK_GAP, bottom: 0, top: null};
+          if (line.top === null) line.top = b.top;
+          var dy = line.y - line.top;
+          DGLayout.shift(part, margin.left + line.x - b.left, dy);
+          line.x += w + DGLayout.BLOCK_GAP;
+          line.bottom = Math.max(line.bottom, b.bottom + dy);
+          right = Math.max(right, margin.left + line.x - DGLayout.BLOCK_GAP);
+          y = line.bottom + DGLayout.BLOCK_GAP;
+        });
+      };
+      // A block at y: as it is where it fits, else its parts.
+      var place = function(block) {
+        var b = DGLayout.bounds(block);
+        if (b.right - b.left > room) {
+          var parts = DGLayout.groups(block, 'x');
+          if (parts.length < 2) parts = DGLayout.groups(block, 'y');
+          if (parts.length > 1) {
+            pack(parts, b.top);
+            return;
+          }
+        }
+        DGLayout.shift(block, margin.left - b.left, y - b.top);
+        y += b.bottom - b.top + DGLayout.BLOCK_GAP;
+        right = Math.max(right, margin.left + b.right - b.left);
+      };
+      // Rows first: a row that spans the panel (a formula) stays whole.
+      DGLayout.groups(items, 'y').forEach(place);
+      return {width: Math.ceil(right + margin.left), height: Math.ceil(y - DGLayout.BLOCK_GAP + margin.top)};
+    },
+    // Buttons under the picture: its menu, and a step of turning each way
+    // (the arrow keys' steps), for screens without those keys. Under it, a
+    // touch screen's larger buttons move nothing of the picture.
+    toolbar: function(form, image, captions, openMenu) {
+      var bar = document.createElement('div');
+      bar.className = 'dg-toolbar';
+      var menu = document.createElement('button');
+      menu.type = 'button';
+      menu.className = 'dg-button dg-picture-button';
+      menu.textContent = captions.picture;
+      menu.setAttribute('aria-haspopup', 'menu');
+      menu.addEventListener('click', function() {
+        var r = menu.getBoundingClientRect();
+        openMenu(r.left, r.bottom, menu);
+      });
+      bar.appendChild(menu);
+      [['\u2190', captions.left, 1], ['\u2192', captions.right, 2], ['\u2191', captions.up, 3],
+       ['\u2193', captions.down, 4]].forEach(function(turn) {
+        var button = document.createElement('button');
+        button.type = 'button';
+        button.className = 'dg-button dg-turn';
+        button.textContent = turn[0];
+        button.title = turn[1];
+        button.setAttribute('aria-label', turn[1]);
+        button.dataset.turn = String(turn[2]);
+        button.addEventListener('click', function(e) {
+          DG.push({k: DG.KEY, id: image.dgId, a: turn[2], b: e.shiftKey ? 1 : 0});
+        });
+        bar.appendChild(button);
+      });
+      form.appendChild(bar);
+      DGLayout.soon();
+    },
+    // Moves a fixed or absolute box back into the visible viewport.
+    keepInView: function(el) {
+      var view = window.visualViewport;
+      var vw = view ? view.width : window.innerWidth, vh = view ? view.height : window.innerHeight;
+      var r = el.getBoundingClientRect();
+      var dx = 0, dy = 0;
+      if (r.right > vw - 4) dx = vw - 4 - r.right;
+      if (r.left + dx < 4) dx = 4 - r.left;
+      if (r.bottom > vh - 4) dy = vh - 4 - r.bottom;
+      if (r.top + dy < 4) dy = 4 - r.top;
+      if (dx === 0 && dy === 0) return;
+      var s = window.getComputedStyle(el);
+      el.style.left = (parseFloat(s.left) || 0) + dx + 'px';
+      el.style.top = (parseFloat(s.top) || 0) + dy + 'px';
+    },
+    // Says text in the page's live region and for a moment beside anchor.
+    announce: function(text, anchor) {
+      var live = document.getElementById('dg-live');
+      if (live) {
+        live.textContent = '';
+        setTimeout(function() { live.textContent = text; }, 50);
+      }
+      var old = document.querySelector('.dg-toast');
+      if (old) old.remove();
+      var toast = document.createElement('div');
+      toast.className = 'dg-toast';
+      toast.setAttribute('aria-hidden', 'true');
+      toast.textContent = text;
+      document.body.appendChild(toast);
+      setTimeout(function() { toast.remove(); }, 2500);
+    },
+  },
+
+  dg_image_fit__deps: ['$DGLayout'],
+  dg_image_fit: function(id) {
+    return DGLayout.fitOf(id);
+  },
+  dg_client_scale__deps: ['$DG', '$DGLayout'],
+  dg_client_scale: function(id, k) {
+    DG.els[id].dgZoom = k;
+    DGLayout.soon();
+  },
+});
