@@ -139,7 +139,13 @@ mergeInto(LibraryManager.library, {
       var items = [];
       Array.prototype.forEach.call(client.children, function(el) {
         if (!DGLayout.visible(el)) return;
-        var g = el.dgGeom, w = g.width, h = g.height;
+        var g = el.dgGeom;
+        // A caption's text may stand out of its box (one measured while
+        // its form was hidden has none): the text's own size counts.
+        if (el.classList.contains('dg-label'))
+          g = {left: g.left, top: g.top, width: Math.max(g.width, el.scrollWidth),
+               height: Math.max(g.height, el.scrollHeight)};
+        var w = g.width, h = g.height;
         if (DGLayout.isTarget(el)) {
           var least = DGLayout.TARGET;
           if (coarse) least = el.tagName === 'INPUT' && el.type === 'text' ? DGLayout.COARSE_FIELD

@@ -13,6 +13,7 @@
 import { resolve } from 'node:path';
 import { launch } from './browser.mjs';
 import { helpCases } from './help.mjs';
+import { layoutCases } from './layout.mjs';
 import { pictureCommandCases } from './picture.mjs';
 import { pictureCases } from './pictures.mjs';
 import { scenarioCases } from './scenarios.mjs';
@@ -26,12 +27,12 @@ if (!snapshot) {
 }
 const source = resolve(sourceDir);
 const cases = [...pictureCases(source), ...scenarioCases(source), ...pictureCommandCases(),
-               ...settingsCases(source), ...helpCases()]
+               ...settingsCases(source), ...helpCases(), ...layoutCases()]
   .filter((c) => !filter || c.name.includes(filter));
 
 const server = await serve(resolve(siteDir));
 const browser = await launch();
-const context = { browser, site: server.url, source, snapshot: resolve(snapshot) };
+const context = { browser, site: server.url, siteDir: resolve(siteDir), source, snapshot: resolve(snapshot) };
 // What a case can make ready before it runs (the desktop's pictures).
 for (const c of cases) if (c.prepare) c.prepare(context);
 const failed = [];

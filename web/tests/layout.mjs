@@ -1,0 +1,164 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every program page at the screens a class brings: each control of the
+// desktop's panel is there and takes the clicks on it, nothing interactive
+// overlaps, the page is as wide as the screen and not zoomed out, every
+// target is at least 24 pixels square, and the canvas holds the picture at
+// its size on the page times the device's pixel ratio.
+import { readdirSync } from 'node:fs';
+import { desktopPicture } from './desktop.mjs';
+import { openPage } from './browser.mjs';
+
+// Tablets and phones are touch screens at their pixel ratios; 640x450 is
+// 1280x900 at 200 % text and page zoom. `whole`: the panel and the picture
+// both on screen without scrolling; `fills`: the picture takes the width.
+export const screens = [
+  { name: 'a 1366x768 laptop', width: 1366, height: 768, scale: 1, whole: true },
+  { name: 'a tablet upright', width: 810, height: 1080, scale: 2, touch: true, whole: true },
+  { name: 'a tablet on its side', width: 1080, height: 810, scale: 2, touch: true, whole: true },
+  { name: 'a phone upright', width: 390, height: 844, scale: 3, touch: true, fills: true },
+  { name: 'a phone on its side', width: 844, height: 390, scale: 3, touch: true },
+  { name: 'a small phone', width: 320, height: 568, scale: 2, touch: true, fills: true },
+  { name: '1280x900 at 200 %', width: 640, height: 450, scale: 1 },
+];
+
+export function programs(site) {
+  return readdirSync(site).filter((f) => f.endsWith('.html') && f !== 'index.html')
+    .map((f) => f.slice(0, -'.html'.length)).sort();
+}
+
+// The desktop's controls of a program: [{kind, name}], the snapshot tool's list.
+const controls = new Map();
+function desktopControls(snapshot, program) {
+  if (!controls.has(program)) {
+    controls.set(program, desktopPicture(snapshot, program, ['list:']).then((listed) =>
+      listed.lines.map((line) => line.split(' ')).filter(([kind]) => kind !== 'window')
+        .map(([kind, name]) => ({ kind, name }))));
+  }
+  return controls.get(program);
+}
+
+// Waits until the page's layout has run (it runs at the next frame).
+export async function laidOut(page) {
+  await page.evaluate(() => new Promise((resolve) =>
+    requestAnimationFrame(() => requestAnimationFrame(resolve))));
+}
+
+// What is wrong with the page as laid out: one line per fault found.
+export async function layoutFaults(page, screen, listed) {
+  await laidOut(page);
+  return page.evaluate(({ screen, listed }) => {
+    const faults = [];
+    const rect = (el) => el.getBoundingClientRect();
+    const shown = (el) => {
+      const r = rect(el);
+      return r.width > 1 && r.height > 1 && getComputedStyle(el).visibility !== 'hidden';
+    };
+    window.scrollTo(0, 0);
+    if (window.innerWidth !== screen.width) faults.push(`innerWidth ${window.innerWidth}`);
+    const root = document.documentElement;
+    if (root.scrollWidth > root.clientWidth) faults.push(`scrollWidth ${root.scrollWidth} > ${root.clientWidth}`);
+    if (window.visualViewport.scale !== 1) faults.push(`visual viewport scale ${window.visualViewport.scale}`);
+    const panes = [...document.querySelectorAll('section.dg-form')].filter(shown);
+    if (panes.length !== 2) faults.push(`${panes.length} panes shown`);
+    if (screen.whole) {
+      for (const pane of panes) {
+        const r = rect(pane);
+        if (r.left < 0 || r.top < 0 || r.right > window.innerWidth || r.bottom > window.innerHeight)
+          faults.push(`${pane.querySelector('.dg-title').textContent} lies at ${r.left},${r.top}..${r.right},${r.bottom}`);
+      }
+    }
+    // The desktop's controls: each there, and its centre and four inner
+    // points take the clicks on it.
+    for (const { kind, name } of listed) {
+      const el = document.getElementById(name);
+      if (!el) {
+        faults.push(`${name} is missing`);
+        continue;
+      }
+      if (kind === 'label') continue;
+      el.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+      const r = rect(el);
+      const points = [[0.5, 0.5], [0.25, 0.25], [0.75, 0.25], [0.25, 0.75], [0.75, 0.75]];
+      for (const [fx, fy] of points) {
+        const x = r.left + fx * r.width, y = r.top + fy * r.height;
+        const hit = document.elementFromPoint(x, y);
+        if (!hit || !(hit === el || el.contains(hit))) {
+          faults.push(`${name} at (${Math.round(x)}, ${Math.round(y)}) gives ${hit ? hit.id || hit.className || hit.tagName : 'nothing'}`);
+          break;
+        }
+      }
+    }
+    window.scrollTo(0, 0);
+    // Interactive elements and panes: no two overlap; targets 24x24.
+    const interactive = [...document.querySelectorAll(
+      'input, button, a[href], select, textarea, label.dg-radio, canvas.dg-image, [tabindex]:not([tabindex="-1"])')]
+      .filter((el) => !el.closest('label.dg-radio') || el.matches('label.dg-radio'))
+      .filter((el) => el.getAttribute('aria-hidden') !== 'true' && shown(el));
+    const label = (el) => el.id || el.getAttribute('aria-label') || el.textContent.trim().slice(0, 20) || el.className;
+    const overlap = (a, b) => {
+      const p = rect(a), q = rect(b);
+      return Math.min(p.right, q.right) - Math.max(p.left, q.left) > 0.5 &&
+        Math.min(p.bottom, q.bottom) - Math.max(p.top, q.top) > 0.5;
+    };
+    for (const group of [interactive, panes])
+      for (let i = 0; i < group.length; i++)
+        for (let j = i + 1; j < group.length; j++)
+          if (!group[i].contains(group[j]) && !group[j].contains(group[i]) && overlap(group[i], group[j]))
+            faults.push(`${label(group[i])} overlaps ${label(group[j])}`);
+    for (const el of interactive) {
+      const r = rect(el);
+      if (r.width < 24 - 0.01 || r.height < 24 - 0.01)
+        faults.push(`${label(el)} measures ${r.width.toFixed(1)}x${r.height.toFixed(1)}`);
+    }
+    // The canvas: its pixels are its size on the page times the ratio,
+    // with the bitmap's aspect; on a phone the picture takes the width.
+    const canvas = document.querySelector('.dg-main canvas.dg-image');
+    const bitmap = window.dg.bitmap();
+    const r = rect(canvas), ratio = window.devicePixelRatio;
+    if (Math.abs(canvas.width - Math.round(r.width * ratio)) > 1 ||
+        Math.abs(canvas.height - Math.round(r.height * ratio)) > 1)
+      faults.push(`the canvas holds ${canvas.width}x${canvas.height} for ${r.width}x${r.height} at ${ratio}`);
+    if (bitmap.width > 0 &&
+        Math.abs(canvas.width * bitmap.height - canvas.height * bitmap.width) > Math.max(bitmap.width, bitmap.height) * ratio)
+      faults.push(`the canvas is ${canvas.width}x${canvas.height}, the bitmap ${bitmap.width}x${bitmap.height}`);
+    if (screen.fills && r.width < 0.9 * (window.innerWidth - 24))
+      faults.push(`the picture is ${r.width} pixels wide on a screen of ${window.innerWidth}`);
+    return faults;
+  }, { screen, listed });
+}
+
+const cases = screens.map((screen) => ({
+  name: `every program's page on ${screen.name} (${screen.width}x${screen.height}): its controls usable, nothing overlapping, the picture fitted`,
+  prepare({ snapshot, siteDir }) {
+    for (const program of programs(siteDir)) desktopControls(snapshot, program).catch(() => {});
+  },
+  async run({ browser, site, siteDir, snapshot }) {
+    const names = programs(siteDir);
+    const page = await openPage(browser, site, `${names[0]}.html`, {
+      scale: screen.scale,
+      contextOptions: { viewport: { width: screen.width, height: screen.height },
+                        isMobile: !!screen.touch, hasTouch: !!screen.touch },
+    });
+    const faults = [];
+    try {
+      for (const program of names) {
+        if (program !== names[0]) {
+          await page.page.goto(`${site}${program}.html`);
+          await page.page.evaluate(() => window.dg.ready);
+        }
+        const found = await layoutFaults(page.page, screen, await desktopControls(snapshot, program));
+        faults.push(...found.map((f) => `${program}: ${f}`));
+      }
+    } finally {
+      await page.close();
+    }
+    if (faults.length > 0) throw new Error(faults.slice(0, 12).join('; ') + (faults.length > 12 ? ` and ${faults.length - 12} more` : ''));
+  },
+}));
+
+export function layoutCases() {
+  return cases;
+}
