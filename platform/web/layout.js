@@ -28,6 +28,7 @@ mergeInto(LibraryManager.library, {
     FRAME: 8,          // a form's border and padding, both sides
     SIDE_SHARE: 0.6,
     BLOCK_GAP: 6,      // between a panel's blocks stacked in one column
+    SWIPE_STRIP: 32,   // beside a picture on a touch screen
     scheduled: false,
     started: false,
 
@@ -51,6 +52,32 @@ mergeInto(LibraryManager.library, {
       if (window.visualViewport) window.visualViewport.addEventListener('resize', again);
       if (window.ResizeObserver) new ResizeObserver(again).observe(document.getElementById('dg-desk'));
       if (document.fonts && document.fonts.ready) document.fonts.ready.then(again);
+      // A touch screen shows no tooltips: a control's shows under it while
+      // it has the focus (a tap gives it the focus).
+      document.addEventListener('focusin', function(e) {
+        var el = e.target;
+        if (DGLayout.coarse() && el.title && DG.formOf(el)) DGLayout.hint(el);
+      });
+      document.addEventListener('focusout', function() { DGLayout.hint(null); });
+    },
+    hint: function(el) {
+      var old = document.querySelector('.dg-hint');
+      if (old) old.remove();
+      if (!el) return;
+      var hint = document.createElement('div');
+      hint.className = 'dg-hint';
+      hint.setAttribute('aria-hidden', 'true');  // the control's description says it
+      hint.textContent = el.title;
+      var r = el.getBoundingClientRect();
+      // Placed on the page, so that it scrolls with its control.
+      hint.style.left = r.left + window.scrollX + 'px';
+      hint.style.top = r.bottom + 4 + window.scrollY + 'px';
+      document.body.appendChild(hint);
+      // Above the control where there is no room under it.
+      var h = hint.getBoundingClientRect();
+      if (h.bottom > window.innerHeight - 4 && r.top - h.height - 4 >= 4)
+        hint.style.top = r.top - h.height - 4 + window.scrollY + 'px';
+      DGLayout.keepInView(hint);
     },
     // A form that shows a picture: its controls are scaled by its fit, it
     // goes after the panel and has the turning buttons and picture menu.
@@ -107,7 +134,10 @@ mergeInto(LibraryManager.library, {
         var side = panels.length > 0 && beside >= DGLayout.SIDE_SHARE * baseWidth;
         desk.classList.toggle('dg-side', side);
         var chrome = form.offsetHeight - form.dgClient.offsetHeight;
-        var room = {width: side ? beside : width - DGLayout.FRAME,
+        // On a touch screen a strip beside the picture is left, where a
+        // swipe scrolls the page rather than turning the picture.
+        var strip = DGLayout.coarse() ? DGLayout.SWIPE_STRIP : 0;
+        var room = {width: (side ? beside : width - DGLayout.FRAME) - strip,
                     height: window.innerHeight - chrome - 2 * DGLayout.GAP};
         var fit = Math.min(1, room.width / baseWidth, Math.max(room.height, 120) / baseHeight);
         fit = Math.max(0.05, Math.floor(fit * 1000) / 1000);

@@ -19,6 +19,7 @@ import { pictureCases } from './pictures.mjs';
 import { scenarioCases } from './scenarios.mjs';
 import { serve } from './server.mjs';
 import { settingsCases } from './settings.mjs';
+import { touchCases } from './touch.mjs';
 
 const [siteDir, sourceDir, snapshot, filter] = process.argv.slice(2);
 if (!snapshot) {
@@ -27,7 +28,8 @@ if (!snapshot) {
 }
 const source = resolve(sourceDir);
 const cases = [...pictureCases(source), ...scenarioCases(source), ...pictureCommandCases(),
-               ...settingsCases(source), ...helpCases(), ...layoutCases()]
+               ...settingsCases(source), ...helpCases(), ...layoutCases(),
+               ...touchCases()]
   .filter((c) => !filter || c.name.includes(filter));
 
 const server = await serve(resolve(siteDir));
