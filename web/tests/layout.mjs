@@ -124,7 +124,9 @@ export async function layoutFaults(page, screen, listed) {
     if (bitmap.width > 0 &&
         Math.abs(canvas.width * bitmap.height - canvas.height * bitmap.width) > Math.max(bitmap.width, bitmap.height) * ratio)
       faults.push(`the canvas is ${canvas.width}x${canvas.height}, the bitmap ${bitmap.width}x${bitmap.height}`);
-    if (screen.fills && r.width < 0.9 * (window.innerWidth - 24))
+    // The page's margins and, on a touch screen, the strip beside the
+    // picture where a swipe scrolls.
+    if (screen.fills && r.width < window.innerWidth - 64)
       faults.push(`the picture is ${r.width} pixels wide on a screen of ${window.innerWidth}`);
     return faults;
   }, { screen, listed });

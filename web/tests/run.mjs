@@ -14,6 +14,7 @@ import { resolve } from 'node:path';
 import { launch } from './browser.mjs';
 import { helpCases } from './help.mjs';
 import { layoutCases } from './layout.mjs';
+import { paneCases } from './pane.mjs';
 import { pictureCommandCases } from './picture.mjs';
 import { pictureCases } from './pictures.mjs';
 import { scenarioCases } from './scenarios.mjs';
@@ -29,7 +30,7 @@ if (!snapshot) {
 const source = resolve(sourceDir);
 const cases = [...pictureCases(source), ...scenarioCases(source), ...pictureCommandCases(),
                ...settingsCases(source), ...helpCases(), ...layoutCases(),
-               ...touchCases()]
+               ...touchCases(), ...paneCases()]
   .filter((c) => !filter || c.name.includes(filter));
 
 const server = await serve(resolve(siteDir));
