@@ -9,7 +9,7 @@
 // its size on the page times the device's pixel ratio.
 import { readdirSync } from 'node:fs';
 import { desktopPicture } from './desktop.mjs';
-import { openPage } from './browser.mjs';
+import { differences, openPage } from './browser.mjs';
 
 // Tablets and phones are touch screens at their pixel ratios; 640x450 is
 // 1280x900 at 200 % text and page zoom. `whole`: the panel and the picture
@@ -113,6 +113,18 @@ export async function layoutFaults(page, screen, listed) {
       if (r.width < 24 - 0.01 || r.height < 24 - 0.01)
         faults.push(`${label(el)} measures ${r.width.toFixed(1)}x${r.height.toFixed(1)}`);
     }
+    // A finger's targets: buttons and menu rows 44 pixels high; fields'
+    // text 16 pixels (smaller makes the browser zoom in on a field), typed
+    // as it stands.
+    if (screen.touch) {
+      for (const el of interactive.filter((e) => e.matches('button')))
+        if (rect(el).height < 44 - 0.01) faults.push(`${label(el)} is ${rect(el).height} pixels high`);
+      for (const el of document.querySelectorAll('input.dg-edit')) {
+        const size = parseFloat(getComputedStyle(el).fontSize);
+        const typed = [el.getAttribute('autocapitalize'), el.getAttribute('autocorrect'), el.spellcheck].join();
+        if (size < 16 || typed !== 'none,off,false') faults.push(`${el.id}: text ${size} pixels, ${typed}`);
+      }
+    }
     // The canvas: its pixels are its size on the page times the ratio,
     // with the bitmap's aspect; on a phone the picture takes the width.
     const canvas = document.querySelector('.dg-main canvas.dg-image');
@@ -160,6 +172,80 @@ const cases = screens.map((screen) => ({
     if (faults.length > 0) throw new Error(faults.slice(0, 12).join('; ') + (faults.length > 12 ? ` and ${faults.length - 12} more` : ''));
   },
 }));
+
+// The canvas's pixels as the page holds them, as {width, height, rgb}.
+function canvasPixels(page) {
+  return page.evaluate(() => {
+    const canvas = document.querySelector('.dg-main canvas.dg-image');
+    const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const rgb = [];
+    for (let i = 0; i < rgba.length; i += 4) rgb.push(rgba[i], rgba[i + 1], rgba[i + 2]);
+    return { width: canvas.width, height: canvas.height, rgb };
+  });
+}
+
+const phone = screens.find((s) => s.fills);
+const drawn = ['press:Start_Button'];
+
+cases.push(
+  {
+    name: 'PerspectiveCuboid fitted to a phone keeps the desktop\'s bitmap at actual size; at 1x and a fit of 1 the canvas holds that bitmap',
+    async run({ browser, site, snapshot }) {
+      const desktop = await desktopPicture(snapshot, 'PerspectiveCuboid', drawn);
+      const small = await openPage(browser, site, 'PerspectiveCuboid.html', {
+        scale: phone.scale, contextOptions: { viewport: { width: phone.width, height: phone.height },
+                                              isMobile: true, hasTouch: true } });
+      try {
+        await small.run(drawn);
+        const found = differences(desktop, await small.bitmap());
+        if (found.length > 0) throw new Error(`fitted, the bitmap differs in ${found.length} pixels, first at ${found[0]}`);
+        const fit = await small.page.evaluate(() =>
+          document.querySelector('.dg-main canvas.dg-image').getBoundingClientRect().width / window.dg.bitmap().width);
+        if (!(fit < 0.9)) throw new Error(`the picture on the phone is at ${fit} of its size`);
+      } finally {
+        await small.close();
+      }
+      const page = await openPage(browser, site, 'PerspectiveCuboid.html');
+      try {
+        await page.run(drawn);
+        const found = differences(await page.bitmap(), await canvasPixels(page.page));
+        if (found.length > 0) throw new Error(`the canvas differs from the bitmap at ${found[0]}`);
+      } finally {
+        await page.close();
+      }
+    },
+  },
+  {
+    name: 'NormalSheet turned from upright to its side and back while drawing keeps its fields, its picture and its layout',
+    async run({ browser, site, snapshot }) {
+      const typed = ['EditAlfa=25'];
+      const page = await openPage(browser, site, 'NormalSheet.html', {
+        scale: phone.scale, contextOptions: { viewport: { width: phone.width, height: phone.height },
+                                              isMobile: true, hasTouch: true } });
+      try {
+        await page.page.fill('#EditAlfa', '25');
+        const fields = () => page.page.evaluate(() =>
+          [...document.querySelectorAll('input.dg-edit')].map((el) => `${el.id}=${el.value}`).join());
+        const before = await fields();
+        await page.page.click('#Start_Button');
+        for (const [width, height] of [[phone.height, phone.width], [phone.width, phone.height]]) {
+          await page.page.waitForTimeout(150);
+          await page.page.setViewportSize({ width, height });
+        }
+        await page.run([]);
+        if (await fields() !== before) throw new Error(`the fields hold ${await fields()}, before ${before}`);
+        const desktop = await desktopPicture(snapshot, 'NormalSheet', [...typed, 'press:Start_Button']);
+        const found = differences(desktop, await page.bitmap());
+        if (found.length > 0) throw new Error(`the picture differs in ${found.length} pixels, first at ${found[0]}`);
+        const listed = await desktopControls(snapshot, 'NormalSheet');
+        const faults = await layoutFaults(page.page, phone, listed);
+        if (faults.length > 0) throw new Error(faults.join('; '));
+      } finally {
+        await page.close();
+      }
+    },
+  },
+);
 
 export function layoutCases() {
   return cases;
