@@ -183,30 +183,49 @@ mergeInto(LibraryManager.library, {
           h = Math.max(h, least);
           w = Math.max(w, DGLayout.TARGET);
         }
-        items.push({el: el, g: g, w: w, h: h, cx: g.left + g.width / 2, cy: g.top + g.height / 2});
+        items.push({el: el, g0: el.dgGeom, g: g, w: w, h: h, cy: g.top + g.height / 2});
       });
-      // The vertical spread that keeps every pair apart that lay apart on
-      // the desktop, however the targets grew.
-      var spread = 1;
+      // The spreads that keep every pair apart that lay apart on the
+      // desktop: across, where a caption's text (longer by the page's text
+      // spacing or its font) reaches the control after it; down, however
+      // the targets grew.
+      var across = 1, spread = 1;
+      var overlaps = function(a0, a1, b0, b1) { return Math.min(a1, b1) - Math.max(a0, b0) > 0; };
+      items.forEach(function(a) {
+        if (!a.el.classList.contains('dg-label')) return;
+        items.forEach(function(b) {
+          var gap = b.g.left - a.g.left;
+          if (a === b || gap <= 0 || a.g0.left + a.g0.width > b.g.left || a.g.left + a.w + 2 <= b.g.left ||
+              !overlaps(a.g.top, a.g.top + a.g.height, b.g.top, b.g.top + b.g.height))
+            return;
+          across = Math.max(across, (a.w + 2) / gap);
+        });
+      });
+      across = Math.min(across, 2);
       items.forEach(function(a) {
         items.forEach(function(b) {
           if (b.cy <= a.cy) return;
-          var apartY = a.g.top + a.g.height <= b.g.top;
-          var overlapX = Math.min(a.cx + a.w / 2, b.cx + b.w / 2) > Math.max(a.cx - a.w / 2, b.cx - b.w / 2);
+          var apartY = a.g0.top + a.g0.height <= b.g0.top;
+          var overlapX = overlaps(across * a.g.left, across * a.g.left + a.w, across * b.g.left,
+                                  across * b.g.left + b.w);
           if (!apartY || !overlapX) return;
           spread = Math.max(spread, (a.h + b.h) / 2 / (b.cy - a.cy));
         });
       });
       spread = Math.min(spread, 3);
       items.forEach(function(it) {
-        it.box = {left: it.cx - it.w / 2, top: spread * it.cy - it.h / 2, width: it.w, height: it.h};
+        it.box = {left: across * it.g.left, top: spread * it.cy - it.h / 2, width: it.w, height: it.h};
       });
-      var g = form.dgGeom;
-      var size = {width: g.width, height: Math.ceil(g.height * spread)};
+      // The desktop's margins right and below the controls, kept.
+      var g = form.dgGeom, right = 0, bottom = 0, spreadRight = 0, spreadBottom = 0;
       items.forEach(function(it) {
-        size.width = Math.max(size.width, Math.ceil(it.box.left + it.box.width));
-        size.height = Math.max(size.height, Math.ceil(it.box.top + it.box.height));
+        right = Math.max(right, it.g.left + it.g.width);
+        bottom = Math.max(bottom, it.g.top + it.g.height);
+        spreadRight = Math.max(spreadRight, it.box.left + it.box.width);
+        spreadBottom = Math.max(spreadBottom, it.box.top + it.box.height);
       });
+      var size = {width: Math.ceil(spreadRight + Math.max(4, g.width - right)),
+                  height: Math.ceil(spreadBottom + Math.max(4, g.height - bottom))};
       if (size.width > width && items.length > 0) size = DGLayout.column(items, width);
       items.forEach(function(it) { DGLayout.show(it.el, it.box); });
       client.style.width = size.width + 'px';

@@ -108,6 +108,21 @@ export async function layoutFaults(page, screen, listed) {
         for (let j = i + 1; j < group.length; j++)
           if (!group[i].contains(group[j]) && !group[j].contains(group[i]) && overlap(group[i], group[j]))
             faults.push(`${label(group[i])} overlaps ${label(group[j])}`);
+    // A caption's text, however long its font and spacing make it, covers
+    // no control.
+    for (const caption of document.querySelectorAll('.dg-form .dg-label')) {
+      if (!shown(caption.parentNode) || caption.style.display === 'none') continue;
+      const text = document.createRange();
+      text.selectNodeContents(caption);
+      const t = text.getBoundingClientRect();
+      if (t.width === 0) continue;
+      for (const el of interactive) {
+        const q = rect(el);
+        if (Math.min(t.right, q.right) - Math.max(t.left, q.left) > 0.5 &&
+            Math.min(t.bottom, q.bottom) - Math.max(t.top, q.top) > 0.5)
+          faults.push(`the caption ${caption.id} covers ${label(el)}`);
+      }
+    }
     for (const el of interactive) {
       const r = rect(el);
       if (r.width < 24 - 0.01 || r.height < 24 - 0.01)
@@ -185,9 +200,37 @@ function canvasPixels(page) {
 }
 
 const phone = screens.find((s) => s.fills);
+
+// The text spacing that a reader's style may set (line height 1.5, letters
+// 0.12 em, words 0.16 em, paragraphs 2 em apart).
+const textSpacing = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important; ' +
+  'word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }';
 const drawn = ['press:Start_Button'];
 
 cases.push(
+  {
+    name: 'every program\'s page on a 1366x768 laptop with a reader\'s wide text spacing: no caption covers a control, nothing overlaps',
+    async run({ browser, site, siteDir, snapshot }) {
+      const screen = screens[0];
+      const page = await openPage(browser, site, 'index.html', {
+        wait: false, contextOptions: { viewport: { width: screen.width, height: screen.height }, bypassCSP: true } });
+      const faults = [];
+      try {
+        for (const program of programs(siteDir)) {
+          await page.page.goto(`${site}${program}.html`);
+          await page.page.evaluate(() => window.dg.ready);
+          await page.page.addStyleTag({ content: textSpacing });
+          // A style sheet added changes no size the page watches: a resize does.
+          await page.page.evaluate(() => window.dispatchEvent(new Event('resize')));
+          const found = await layoutFaults(page.page, { ...screen, whole: false }, await desktopControls(snapshot, program));
+          faults.push(...found.map((f) => `${program}: ${f}`));
+        }
+      } finally {
+        await page.close();
+      }
+      if (faults.length > 0) throw new Error(faults.slice(0, 12).join('; '));
+    },
+  },
   {
     name: 'PerspectiveCuboid fitted to a phone keeps the desktop\'s bitmap at actual size; at 1x and a fit of 1 the canvas holds that bitmap',
     async run({ browser, site, snapshot }) {
