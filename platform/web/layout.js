@@ -183,7 +183,7 @@ mergeInto(LibraryManager.library, {
           h = Math.max(h, least);
           w = Math.max(w, DGLayout.TARGET);
         }
-        items.push({el: el, g0: el.dgGeom, g: g, w: w, h: h, cy: g.top + g.height / 2});
+        items.push({el: el, g0: el.dgGeom, g: g, w: w, h: h});
       });
       // The spreads that keep every pair apart that lay apart on the
       // desktop: across, where a caption's text (longer by the page's text
@@ -204,17 +204,18 @@ mergeInto(LibraryManager.library, {
       across = Math.min(across, 2);
       items.forEach(function(a) {
         items.forEach(function(b) {
-          if (b.cy <= a.cy) return;
+          if (b.g.top <= a.g.top) return;
           var apartY = a.g0.top + a.g0.height <= b.g0.top;
           var overlapX = overlaps(across * a.g.left, across * a.g.left + a.w, across * b.g.left,
                                   across * b.g.left + b.w);
           if (!apartY || !overlapX) return;
-          spread = Math.max(spread, (a.h + b.h) / 2 / (b.cy - a.cy));
+          spread = Math.max(spread, ((a.h + a.g.height) / 2 + (b.h - b.g.height) / 2) / (b.g.top - a.g.top));
         });
       });
       spread = Math.min(spread, 3);
       items.forEach(function(it) {
-        it.box = {left: across * it.g.left, top: spread * it.cy - it.h / 2, width: it.w, height: it.h};
+        it.box = {left: across * it.g.left, top: spread * it.g.top - (it.h - it.g.height) / 2, width: it.w,
+                  height: it.h};
       });
       // The desktop's margins right and below the controls, kept.
       var g = form.dgGeom, right = 0, bottom = 0, spreadRight = 0, spreadBottom = 0;
@@ -275,8 +276,8 @@ mergeInto(LibraryManager.library, {
       var y = margin.top, right = 0;
       // Places the block's parts in lines from y on; where the next line begins.
       var pack = function(parts, top) {
-        // The first line keeps the parts' heights within the block, a later
-        // one those within itself from its first part's top.
+        // The first line keeps the parts' heights within the block; in a
+        // later one each part begins at the line's top.
         var line = {x: 0, y: y, bottom: y, top: top};
         parts.forEach(function(part) {
           var b = DGLayout.bounds(part), w = b.right - b.left;
@@ -288,8 +289,7 @@ mergeInto(LibraryManager.library, {
           }
           if (line.x > 0 && line.x + w > room)
             line = {x: 0, y: line.bottom + DGLayout.BLOCK_GAP, bottom: 0, top: null};
-          if (line.top === null) line.top = b.top;
-          var dy = line.y - line.top;
+          var dy = line.y - (line.top === null ? b.top : line.top);
           DGLayout.shift(part, margin.left + line.x - b.left, dy);
           line.x += w + DGLayout.BLOCK_GAP;
           line.bottom = Math.max(line.bottom, b.bottom + dy);

@@ -368,8 +368,23 @@ mergeInto(LibraryManager.library, {
   },
   dg_fit_text__deps: ['$DG'],
   dg_fit_text: function(id) {
-    // The size the element takes by itself: its text in its font.
+    // The size the element takes by itself: its text in its font. One of a
+    // form not shown yet is measured as a copy in a hidden form.
     var el = DG.els[id];
+    if (el.getClientRects().length === 0) {
+      var form = document.createElement('section');
+      form.className = 'dg-form';
+      form.style.cssText = 'position: absolute; visibility: hidden; left: 0; top: 0';
+      var copy = el.cloneNode(true);
+      copy.style.width = 'auto';
+      copy.style.height = 'auto';
+      copy.style.whiteSpace = 'nowrap';
+      form.appendChild(copy);
+      document.body.appendChild(form);
+      var box = copy.getBoundingClientRect();
+      form.remove();
+      return Math.ceil(box.width) * 65536 + Math.ceil(box.height);
+    }
     var s = el.style;
     var w = s.width, h = s.height;
     s.width = 'auto';

@@ -22,6 +22,7 @@ export const screens = [
   { name: 'a phone on its side', width: 844, height: 390, scale: 3, touch: true },
   { name: 'a small phone', width: 320, height: 568, scale: 2, touch: true, fills: true },
   { name: '1280x900 at 200 %', width: 640, height: 450, scale: 1 },
+  { name: 'a phone upright, in Czech', width: 390, height: 844, scale: 3, touch: true, fills: true, language: 'cs' },
 ];
 
 export function programs(site) {
@@ -166,7 +167,8 @@ const cases = screens.map((screen) => ({
   },
   async run({ browser, site, siteDir, snapshot }) {
     const names = programs(siteDir);
-    const page = await openPage(browser, site, `${names[0]}.html`, {
+    const query = screen.language ? `?lang=${screen.language}` : '';
+    const page = await openPage(browser, site, `${names[0]}.html${query}`, {
       scale: screen.scale,
       contextOptions: { viewport: { width: screen.width, height: screen.height },
                         isMobile: !!screen.touch, hasTouch: !!screen.touch },
@@ -175,7 +177,7 @@ const cases = screens.map((screen) => ({
     try {
       for (const program of names) {
         if (program !== names[0]) {
-          await page.page.goto(`${site}${program}.html`);
+          await page.page.goto(`${site}${program}.html${query}`);
           await page.page.evaluate(() => window.dg.ready);
         }
         const found = await layoutFaults(page.page, screen, await desktopControls(snapshot, program));
