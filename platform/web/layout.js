@@ -126,20 +126,31 @@ mergeInto(LibraryManager.library, {
       panels.forEach(function(form) {
         panelWidth = Math.max(panelWidth, DGLayout.layoutPanel(form, width - DGLayout.FRAME));
       });
+      var panelHeight = 0;
+      panels.forEach(function(form) { panelHeight = Math.max(panelHeight, form.offsetHeight); });
       pictures.forEach(function(form) {
         var g = form.dgGeom, zoom = form.dgZoom || 1;
         var baseWidth = g.width / zoom, baseHeight = g.height / zoom;
         if (!(baseWidth > 0 && baseHeight > 0)) return;
-        var beside = width - panelWidth - DGLayout.GAP - DGLayout.FRAME;
-        var side = panels.length > 0 && beside >= DGLayout.SIDE_SHARE * baseWidth;
-        desk.classList.toggle('dg-side', side);
         var chrome = form.offsetHeight - form.dgClient.offsetHeight;
         // On a touch screen a strip beside the picture is left, where a
         // swipe scrolls the page rather than turning the picture.
         var strip = DGLayout.coarse() ? DGLayout.SWIPE_STRIP : 0;
-        var room = {width: (side ? beside : width - DGLayout.FRAME) - strip,
-                    height: window.innerHeight - chrome - 2 * DGLayout.GAP};
-        var fit = Math.min(1, room.width / baseWidth, Math.max(room.height, 120) / baseHeight);
+        var fitting = function(width, height) {
+          return Math.min(1, width / baseWidth, Math.max(height, 120) / baseHeight);
+        };
+        var high = window.innerHeight - chrome - 2 * DGLayout.GAP;
+        var beside = {width: width - panelWidth - DGLayout.GAP - DGLayout.FRAME - strip, height: high};
+        var below = {width: width - DGLayout.FRAME - strip, height: high};
+        // Beside the panel where the picture keeps SIDE_SHARE of its size
+        // there and is no smaller than below it, with the panel on the
+        // screen too (a phone's page scrolls to the picture instead).
+        var under = fitting(below.width, high - panelHeight - DGLayout.GAP);
+        var side = panels.length > 0 && beside.width >= DGLayout.SIDE_SHARE * baseWidth &&
+                   fitting(beside.width, beside.height) >= Math.min(under, fitting(below.width, high));
+        desk.classList.toggle('dg-side', side);
+        var room = side ? beside : below;
+        var fit = fitting(room.width, room.height);
         fit = Math.max(0.05, Math.floor(fit * 1000) / 1000);
         var client = form.dgClient.style;
         client.width = Math.min(g.width * fit, room.width) + 'px';

@@ -375,7 +375,13 @@ mergeInto(LibraryManager.library, {
       var form = document.createElement('section');
       form.className = 'dg-form';
       form.style.cssText = 'position: absolute; visibility: hidden; left: 0; top: 0';
+      // The copy joins no radio group (a checked one would uncheck the
+      // original) and takes no id of the page's.
       var copy = el.cloneNode(true);
+      [copy].concat(Array.prototype.slice.call(copy.querySelectorAll('*'))).forEach(function(part) {
+        part.removeAttribute('id');
+        part.removeAttribute('name');
+      });
       copy.style.width = 'auto';
       copy.style.height = 'auto';
       copy.style.whiteSpace = 'nowrap';

@@ -203,6 +203,30 @@ function canvasPixels(page) {
 
 const phone = screens.find((s) => s.fills);
 
+// How many 8-connected parts the picture's drawn (not white) pixels make.
+function drawnParts({ width, height, rgb }) {
+  const seen = new Uint8Array(width * height);
+  const drawn = (i) => rgb[3 * i] !== 255 || rgb[3 * i + 1] !== 255 || rgb[3 * i + 2] !== 255;
+  let parts = 0;
+  for (let start = 0; start < width * height; start++) {
+    if (seen[start] || !drawn(start)) continue;
+    parts++;
+    const stack = [start];
+    seen[start] = 1;
+    while (stack.length > 0) {
+      const i = stack.pop(), x = i % width, y = (i - x) / width;
+      for (let dy = -1; dy <= 1; dy++)
+        for (let dx = -1; dx <= 1; dx++) {
+          const nx = x + dx, ny = y + dy, j = ny * width + nx;
+          if (nx < 0 || ny < 0 || nx >= width || ny >= height || seen[j] || !drawn(j)) continue;
+          seen[j] = 1;
+          stack.push(j);
+        }
+    }
+  }
+  return parts;
+}
+
 // The text spacing that a reader's style may set (line height 1.5, letters
 // 0.12 em, words 0.16 em, paragraphs 2 em apart).
 const textSpacing = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important; ' +
@@ -255,6 +279,25 @@ cases.push(
         await page.run(drawn);
         const found = differences(await page.bitmap(), await canvasPixels(page.page));
         if (found.length > 0) throw new Error(`the canvas differs from the bitmap at ${found[0]}`);
+      } finally {
+        await page.close();
+      }
+    },
+  },
+  {
+    name: 'NormalCuboid at less than actual size on a narrow page at 1x: its lines stay unbroken',
+    async run({ browser, site }) {
+      const page = await openPage(browser, site, 'NormalCuboid.html',
+                                  { contextOptions: { viewport: { width: 300, height: 700 } } });
+      try {
+        await page.run(drawn);
+        await laidOut(page.page);
+        const shown = await canvasPixels(page.page), actual = await page.bitmap();
+        if (!(shown.width < 0.8 * actual.width)) throw new Error(`the picture is ${shown.width} pixels wide`);
+        // Lines that pass between the pixels' centres fall into dots: many
+        // more parts than the picture at actual size has.
+        const parts = drawnParts(shown), whole = drawnParts(actual);
+        if (parts > whole) throw new Error(`the fitted picture falls into ${parts} parts, at actual size ${whole}`);
       } finally {
         await page.close();
       }
