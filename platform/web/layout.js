@@ -29,6 +29,7 @@ mergeInto(LibraryManager.library, {
     SIDE_SHARE: 0.6,
     BLOCK_GAP: 6,      // between a panel's blocks stacked in one column
     SWIPE_STRIP: 32,   // beside a picture on a touch screen
+    PHONE_WIDTH: 560,  // a page narrower scrolls to its picture
     scheduled: false,
     started: false,
 
@@ -133,21 +134,27 @@ mergeInto(LibraryManager.library, {
         var baseWidth = g.width / zoom, baseHeight = g.height / zoom;
         if (!(baseWidth > 0 && baseHeight > 0)) return;
         var chrome = form.offsetHeight - form.dgClient.offsetHeight;
-        // On a touch screen a strip beside the picture is left, where a
-        // swipe scrolls the page rather than turning the picture.
+        // Below the panel, on a touch screen a strip beside the picture is
+        // left, where a swipe scrolls the page rather than turning it
+        // (beside the panel, the panel is such a place).
         var strip = DGLayout.coarse() ? DGLayout.SWIPE_STRIP : 0;
         var fitting = function(width, height) {
           return Math.min(1, width / baseWidth, Math.max(height, 120) / baseHeight);
         };
         var high = window.innerHeight - chrome - 2 * DGLayout.GAP;
-        var beside = {width: width - panelWidth - DGLayout.GAP - DGLayout.FRAME - strip, height: high};
+        var beside = {width: width - panelWidth - DGLayout.GAP - DGLayout.FRAME, height: high};
         var below = {width: width - DGLayout.FRAME - strip, height: high};
-        // Beside the panel where the picture keeps SIDE_SHARE of its size
-        // there and is no smaller than below it, with the panel on the
-        // screen too (a phone's page scrolls to the picture instead).
+        // Below the panel, both on the screen where the picture keeps
+        // SIDE_SHARE of its size so; on a phone, or where it would not, it
+        // takes the page's width and the page scrolls to it.
         var under = fitting(below.width, high - panelHeight - DGLayout.GAP);
-        var side = panels.length > 0 && beside.width >= DGLayout.SIDE_SHARE * baseWidth &&
-                   fitting(beside.width, beside.height) >= Math.min(under, fitting(below.width, high));
+        if (width < DGLayout.PHONE_WIDTH) under = 0;
+        if (under >= DGLayout.SIDE_SHARE) below.height = high - panelHeight - DGLayout.GAP;
+        // Beside the panel where the picture keeps SIDE_SHARE of its size
+        // there, unless it is larger below the panel with both on the screen.
+        var besideFit = fitting(beside.width, beside.height);
+        var side = panels.length > 0 && besideFit >= DGLayout.SIDE_SHARE &&
+                   (under < DGLayout.SIDE_SHARE || besideFit >= under);
         desk.classList.toggle('dg-side', side);
         var room = side ? beside : below;
         var fit = fitting(room.width, room.height);
@@ -155,6 +162,12 @@ mergeInto(LibraryManager.library, {
         var client = form.dgClient.style;
         client.width = Math.min(g.width * fit, room.width) + 'px';
         client.height = Math.min(g.height * fit, Math.max(room.height, 120)) + 'px';
+        // A zoomed picture larger than its pane: the pane takes the focus
+        // too, and its arrow keys pan it (the picture's own turn it).
+        if (g.width * fit > room.width + 0.5 || g.height * fit > Math.max(room.height, 120) + 0.5)
+          form.dgClient.tabIndex = 0;
+        else
+          form.dgClient.removeAttribute('tabindex');
         if (fit === form.dgFit) return;
         form.dgFit = fit;
         form.dgClient.querySelectorAll('*').forEach(function(el) {

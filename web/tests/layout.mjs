@@ -10,6 +10,7 @@
 import { readdirSync } from 'node:fs';
 import { desktopPicture } from './desktop.mjs';
 import { differences, openPage } from './browser.mjs';
+import { canvasPicture } from './picture.mjs';
 
 // Tablets and phones are touch screens at their pixel ratios; 640x450 is
 // 1280x900 at 200 % text and page zoom. `whole`: the panel and the picture
@@ -190,17 +191,6 @@ const cases = screens.map((screen) => ({
   },
 }));
 
-// The canvas's pixels as the page holds them, as {width, height, rgb}.
-function canvasPixels(page) {
-  return page.evaluate(() => {
-    const canvas = document.querySelector('.dg-main canvas.dg-image');
-    const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    const rgb = [];
-    for (let i = 0; i < rgba.length; i += 4) rgb.push(rgba[i], rgba[i + 1], rgba[i + 2]);
-    return { width: canvas.width, height: canvas.height, rgb };
-  });
-}
-
 const phone = screens.find((s) => s.fills);
 
 // How many 8-connected parts the picture's drawn (not white) pixels make.
@@ -277,7 +267,7 @@ cases.push(
       const page = await openPage(browser, site, 'PerspectiveCuboid.html');
       try {
         await page.run(drawn);
-        const found = differences(await page.bitmap(), await canvasPixels(page.page));
+        const found = differences(await page.bitmap(), await canvasPicture(page));
         if (found.length > 0) throw new Error(`the canvas differs from the bitmap at ${found[0]}`);
       } finally {
         await page.close();
@@ -292,7 +282,7 @@ cases.push(
       try {
         await page.run(drawn);
         await laidOut(page.page);
-        const shown = await canvasPixels(page.page), actual = await page.bitmap();
+        const shown = await canvasPicture(page), actual = await page.bitmap();
         if (!(shown.width < 0.8 * actual.width)) throw new Error(`the picture is ${shown.width} pixels wide`);
         // Lines that pass between the pixels' centres fall into dots: many
         // more parts than the picture at actual size has.

@@ -65,6 +65,32 @@ const cases = [
       }
     },
   },
+  {
+    name: 'PerspectiveCuboid zoomed larger than its pane: the pane takes the focus and its arrow keys pan it, turning nothing',
+    async run({ browser, site }) {
+      const page = await openPage(browser, site, 'PerspectiveCuboid.html',
+                                  { contextOptions: { viewport: { width: 1366, height: 768 } } });
+      try {
+        await page.run(['press:Start_Button']);
+        await laidOut(page.page);
+        const pane = page.page.locator('.dg-main .dg-client');
+        if (await pane.getAttribute('tabindex') !== null) throw new Error('the pane of a picture that fits takes the focus');
+        await page.run(['zoom:2']);
+        await laidOut(page.page);
+        if (await pane.getAttribute('tabindex') !== '0') throw new Error('the pane of the zoomed picture takes no focus');
+        const before = await page.run(angles);
+        await pane.focus();
+        for (const key of ['ArrowDown', 'ArrowDown', 'ArrowRight', 'ArrowRight']) await page.page.keyboard.press(key);
+        await page.page.waitForTimeout(500);  // the browser scrolls smoothly
+        const scrolled = await pane.evaluate((el) => [el.scrollLeft, el.scrollTop]);
+        const after = await page.run(angles);
+        if (!(scrolled[0] > 0 && scrolled[1] > 0)) throw new Error(`the keys panned the picture to ${scrolled}`);
+        if (after.join() !== before.join()) throw new Error(`the keys turned the view to ${after.join(', ')}`);
+      } finally {
+        await page.close();
+      }
+    },
+  },
   ...copied.map(({ language, copy, says }) => ({
     name: `NormalSphere in ${language}: "Copy link" says "${says}" visibly and in the live region`,
     async run({ browser, site }) {

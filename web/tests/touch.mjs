@@ -131,6 +131,39 @@ const cases = [
     },
   },
   {
+    name: `${program} zoomed on a phone: two fingers pan the picture in its pane and turn nothing`,
+    async run({ browser, site }) {
+      const { page, picture, wait } = await phonePage(browser, site);
+      try {
+        await page.run(['zoom:2']);
+        await laidOut(page.page);
+        const before = await page.run(angles);
+        const box = await picture();
+        const pane = page.page.locator('.dg-main .dg-client');
+        const shown = await pane.boundingBox();
+        const cdp = await page.context.newCDPSession(page.page);
+        const fingers = (type, dx) => cdp.send('Input.dispatchTouchEvent', {
+          type, touchPoints: type === 'touchEnd' ? [] : [
+            { x: shown.x + 200 - dx, y: shown.y + 100, id: 1, radiusX: 0.5, radiusY: 0.5 },
+            { x: shown.x + 200 - dx, y: shown.y + 160, id: 2, radiusX: 0.5, radiusY: 0.5 }] });
+        await fingers('touchStart', 0);
+        for (let dx = 10; dx <= 100; dx += 10) {
+          await fingers('touchMove', dx);
+          await wait(20);
+        }
+        await fingers('touchEnd', 0);
+        await wait(200);
+        const scrolled = await pane.evaluate((el) => el.scrollLeft);
+        const after = await page.run(angles);
+        if (!(box.width > shown.width)) throw new Error('the zoomed picture fits its pane');
+        if (!(scrolled > 0)) throw new Error('two fingers did not pan the picture');
+        if (after.join() !== before.join()) throw new Error(`two fingers turned the view to ${after.join(', ')}`);
+      } finally {
+        await page.close();
+      }
+    },
+  },
+  {
     name: `${program} on a phone: a cancelled touch ends its drag, and the pointer moving afterwards turns nothing`,
     async run({ browser, site }) {
       const { page, stroke, picture, wait } = await phonePage(browser, site);
