@@ -157,6 +157,45 @@ export async function layoutFaults(page, screen, listed) {
     // picture where a swipe scrolls.
     if (screen.fills && r.width < window.innerWidth - 64)
       faults.push(`the picture is ${r.width} pixels wide on a screen of ${window.innerWidth}`);
+    // Each menu of the menu bar and its submenus, and the picture menu:
+    // rows 24 pixels high at least (44 on a touch screen), within the screen.
+    const rows = (menu, kind) => {
+      const m = rect(menu);
+      if (m.left < 0 || m.right > window.innerWidth || m.bottom > window.innerHeight)
+        faults.push(`${kind} lies at ${m.left},${m.top}..${m.right},${m.bottom}`);
+      for (const row of menu.querySelectorAll(':scope > button')) {
+        const b = rect(row);
+        if (b.height < (screen.touch ? 44 : 24) - 0.01 || b.width < 24)
+          faults.push(`${kind}'s row ${row.textContent} measures ${b.width.toFixed(1)}x${b.height.toFixed(1)}`);
+        // Shown, not clipped by what holds it (a row of a menu that
+        // scrolls in itself may lie out of its sight).
+        const hit = document.elementFromPoint(b.left + b.width / 2, b.top + b.height / 2);
+        if (b.bottom <= m.bottom && !(hit && (hit === row || row.contains(hit))))
+          faults.push(`${kind}'s row ${row.textContent} is covered by ${hit ? hit.id || hit.className : 'nothing'}`);
+      }
+    };
+    for (const title of document.querySelectorAll('.dg-menubar .dg-menu-title')) {
+      title.scrollIntoView({ block: 'nearest' });
+      title.click();
+      const menu = title.nextElementSibling;
+      rows(menu, `the menu ${title.textContent}`);
+      for (const item of menu.querySelectorAll(':scope > .dg-menu-item[aria-haspopup]')) {
+        item.click();
+        rows(item.dgSubmenu || item.nextElementSibling, `the submenu ${item.textContent}`);
+      }
+      title.click();
+      if (!menu.hidden) title.click();
+    }
+    const button = document.querySelector('.dg-toolbar .dg-picture-button');
+    button.scrollIntoView({ block: 'nearest' });
+    button.click();
+    const popup = document.querySelector('.dg-popup');
+    if (!popup) faults.push('"Picture" opens no menu');
+    else {
+      rows(popup, 'the picture menu');
+      popup.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true }));
+    }
+    window.scrollTo(0, 0);
     return faults;
   }, { screen, listed });
 }
