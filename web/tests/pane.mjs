@@ -32,7 +32,83 @@ const copied = [
 
 const smallPhone = { viewport: { width: 320, height: 568 }, isMobile: true, hasTouch: true };
 
+// The formula help opened from the Help menu: within the page's width and
+// over none of the panel's formulas.
+async function helpFaults(page, width) {
+  await menu(page, 'Help', 'Formula language');
+  await page.locator('dialog.dg-formulas').waitFor();
+  await laidOut(page);
+  const help = await page.evaluate(() => {
+    const r = document.querySelector('dialog.dg-formulas').getBoundingClientRect();
+    const covered = ['EditRovX', 'EditRovY', 'EditRovZ'].filter((id) => {
+      const f = document.getElementById(id).getBoundingClientRect();
+      return f.left < r.right && r.left < f.right && f.top < r.bottom && r.top < f.bottom;
+    });
+    return { covered, left: r.left, right: r.right };
+  });
+  const faults = [];
+  if (help.covered.length > 0) faults.push(`the formula help covers ${help.covered.join(', ')}`);
+  if (help.left < 0 || help.right > width) faults.push(`the formula help spans ${help.left}..${help.right}`);
+  return faults;
+}
+
+const tablets = [
+  { name: 'upright', viewport: { width: 810, height: 1080 } },
+  { name: 'on its side', viewport: { width: 1080, height: 810 } },
+];
+
 const cases = [
+  ...tablets.map((tablet) => ({
+    name: `PerspectiveSheet on a tablet ${tablet.name}: the formula help covers none of the formulas`,
+    async run({ browser, site }) {
+      const page = await openPage(browser, site, 'PerspectiveSheet.html', {
+        scale: 2, contextOptions: { viewport: tablet.viewport, isMobile: true, hasTouch: true } });
+      try {
+        const faults = await helpFaults(page.page, tablet.viewport.width);
+        if (faults.length > 0) throw new Error(faults.join('; '));
+      } finally {
+        await page.close();
+      }
+    },
+  })),
+  {
+    name: 'NormalSphere in forced colours: the focus ring and the marked menu row keep the system\'s colours',
+    async run({ browser, site }) {
+      const page = await openPage(browser, site, 'NormalSphere.html');
+      try {
+        await page.page.emulateMedia({ forcedColors: 'active' });
+        await page.page.locator('#EditAlfa').click();
+        await page.page.keyboard.press('Tab');
+        const seen = await page.page.evaluate(() => {
+          const probe = document.createElement('div');
+          probe.style.cssText = 'background: Highlight; color: HighlightText';
+          document.body.appendChild(probe);
+          const system = getComputedStyle(probe);
+          const highlight = { background: system.backgroundColor, color: system.color };
+          probe.remove();
+          const ring = getComputedStyle(document.activeElement);
+          return { focused: document.activeElement.id, outline: `${ring.outlineStyle} ${ring.outlineWidth}`,
+                   ringColour: ring.outlineColor, highlight };
+        });
+        if (!seen.focused || !seen.outline.startsWith('solid') || parseFloat(seen.outline.split(' ')[1]) < 2 ||
+            seen.ringColour !== seen.highlight.background)
+          throw new Error(`the focused ${seen.focused} shows ${seen.outline} in ${seen.ringColour}`);
+        await page.page.locator('.dg-menubar .dg-menu-title').first().click();
+        await page.page.locator('.dg-menu:visible > .dg-menu-item').first().hover();
+        await page.page.keyboard.press('ArrowDown');
+        const marked = await page.page.evaluate(() => {
+          const row = document.querySelector('.dg-menu-item.dg-marked');
+          if (!row) return null;
+          const style = getComputedStyle(row);
+          return { background: style.backgroundColor, color: style.color };
+        });
+        if (!marked || marked.background !== seen.highlight.background || marked.color !== seen.highlight.color)
+          throw new Error(`the marked row shows ${JSON.stringify(marked)}, the system's highlight ${JSON.stringify(seen.highlight)}`);
+      } finally {
+        await page.close();
+      }
+    },
+  },
   {
     name: 'PerspectiveCuboid: the buttons under the picture turn it as the arrow keys do, a key on the picture turns once, "Picture" opens its menu',
     async run({ browser, site, snapshot }) {
@@ -160,19 +236,7 @@ const cases = [
         await page.page.locator('.dg-link').waitFor();
         faults.push(...await outOfScreen(page.page, '.dg-link'));
         await page.page.click('.dg-link .dg-close');
-        await menu(page.page, 'Help', 'Formula language');
-        await page.page.locator('dialog.dg-formulas').waitFor();
-        await laidOut(page.page);
-        const help = await page.page.evaluate(() => {
-          const r = document.querySelector('dialog.dg-formulas').getBoundingClientRect();
-          const covered = ['EditRovX', 'EditRovY', 'EditRovZ'].filter((id) => {
-            const f = document.getElementById(id).getBoundingClientRect();
-            return f.left < r.right && r.left < f.right && f.top < r.bottom && r.top < f.bottom;
-          });
-          return { covered, left: r.left, right: r.right };
-        });
-        if (help.covered.length > 0) faults.push(`the formula help covers ${help.covered.join(', ')}`);
-        if (help.left < 0 || help.right > 320) faults.push(`the formula help spans ${help.left}..${help.right}`);
+        faults.push(...await helpFaults(page.page, 320));
         if (faults.length > 0) throw new Error(faults.join('; '));
       } finally {
         await page.close();
