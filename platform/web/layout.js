@@ -3,20 +3,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A program page's layout: the panel and the picture as two panes of the
-// page that never overlap, side by side where the picture beside the panel
-// keeps at least SIDE_SHARE of its actual size, stacked (the panel first)
-// otherwise. The module keeps the desktop's geometry of every element
-// (dgGeom); the page shows it as laid out here:
-// - a panel's controls keep their places, spread apart vertically so that
-//   every target is at least TARGET pixels (COARSE_TARGET for buttons on a
-//   touch screen) without covering another; where the pane is narrower than
-//   the panel, its blocks (found by cuts between them that no control
-//   crosses) go one below another, each as on the desktop;
-// - a picture is fitted to its pane (never larger than its actual size and
+// page that never overlap, stacked (the panel first) by default, side by
+// side where the picture beside the panel keeps at least SIDE_SHARE of its
+// actual size (unless it is larger below the panel with both on the
+// screen). The module keeps the desktop's geometry of every element
+// (dgGeom) and never reads a place back; the page shows it as laid out:
+// - a panel's controls keep their places, spread apart (down, and across
+//   where a caption's text is longer than on the desktop) so that every
+//   target is at least TARGET pixels (COARSE_TARGET for buttons on a touch
+//   screen) and no pair that lay apart touches; where the pane is narrower
+//   than the panel, its blocks (found by cuts between them that no control
+//   crosses) go side by side while they fit and one below another
+//   otherwise, each as on the desktop;
+// - a picture is fitted to its pane (never larger than its actual size,
 //   never higher than the screen), and the module paints it again from its
 //   record at that size (dg_image_fit, the event REFIT); a zoomed picture
 //   larger than its pane scrolls in it.
-// Nothing is drawn smaller than on the desktop.
+// Nothing is drawn smaller than on the desktop. Also here: the buttons under
+// the picture, a control's tooltip on a touch screen, boxes kept within the
+// viewport and the live region's announcements.
 mergeInto(LibraryManager.library, {
   $DGLayout__deps: ['$DG'],
   $DGLayout: {
@@ -57,9 +62,16 @@ mergeInto(LibraryManager.library, {
       // it has the focus (a tap gives it the focus).
       document.addEventListener('focusin', function(e) {
         var el = e.target;
-        if (DGLayout.coarse() && el.title && DG.formOf(el)) DGLayout.hint(el);
+        if (DGLayout.coarse() && DG.formOf(el) && DGLayout.tip(el)) DGLayout.hint(el);
       });
       document.addEventListener('focusout', function() { DGLayout.hint(null); });
+    },
+    // A control's tooltip: its title, or the description it names.
+    tip: function(el) {
+      if (el.title) return el.title;
+      var described = el.getAttribute('aria-describedby');
+      var text = described ? document.getElementById(described.split(' ')[0]) : null;
+      return text ? text.textContent : '';
     },
     hint: function(el) {
       var old = document.querySelector('.dg-hint');
@@ -68,7 +80,7 @@ mergeInto(LibraryManager.library, {
       var hint = document.createElement('div');
       hint.className = 'dg-hint';
       hint.setAttribute('aria-hidden', 'true');  // the control's description says it
-      hint.textContent = el.title;
+      hint.textContent = DGLayout.tip(el);
       var r = el.getBoundingClientRect();
       // Placed on the page, so that it scrolls with its control.
       hint.style.left = r.left + window.scrollX + 'px';

@@ -73,7 +73,10 @@ const cases = [
           const shown = document.querySelector('.dg-hint');
           if (!shown) return null;
           const r = shown.getBoundingClientRect();
-          return { text: shown.textContent, title: document.activeElement.title, id: document.activeElement.id,
+          // The tooltip: the field's title, or the description it names.
+          const field = document.activeElement, described = field.getAttribute('aria-describedby');
+          const tip = field.title || (described ? document.getElementById(described.split(' ')[0]).textContent : '');
+          return { text: shown.textContent, title: tip, id: field.id,
                    inside: r.left >= 0 && r.right <= innerWidth && r.top >= 0 && r.bottom <= innerHeight };
         });
         if (!hint || hint.id !== 'EditAlfa' || !hint.title || hint.text !== hint.title || !hint.inside)
