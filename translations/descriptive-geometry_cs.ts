@@ -419,6 +419,26 @@
         <source>Cannot save %1: %2</source>
         <translation>%1 nelze uložit: %2</translation>
     </message>
+    <message>
+        <source>Picture</source>
+        <translation>Obrázek</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Otočit doleva</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Otočit doprava</translation>
+    </message>
+    <message>
+        <source>Turn up</source>
+        <translation>Otočit nahoru</translation>
+    </message>
+    <message>
+        <source>Turn down</source>
+        <translation>Otočit dolů</translation>
+    </message>
 </context>
 <context>
     <name>SettingsMenu</name>
@@ -465,6 +485,10 @@
     <message>
         <source>Copy link</source>
         <translation>Kopírovat odkaz</translation>
+    </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Odkaz zkopírován</translation>
     </message>
 </context>
 <context>

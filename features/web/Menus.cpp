@@ -29,7 +29,7 @@ void dg_menu_check(int id, const char* group, const char* command);
 void dg_choose_file(int id, double maxBytes);
 void dg_fetch_settings(int id, const char* url, const char* name, double maxBytes);
 void dg_download(const char* name, const char* text);
-void dg_copy_link(const char* fragment);
+void dg_copy_link(const char* fragment, const char* copied);
 void dg_language_switch(int id, const char* language);
 void dg_switch_language(const char* language, const char* fragment);
 char* dg_page_language();
@@ -69,6 +69,7 @@ constexpr const char* kOpen = QT_TRANSLATE_NOOP("SettingsMenu", "&Open settings.
 constexpr const char* kSave = QT_TRANSLATE_NOOP("SettingsMenu", "&Save settings as...");
 constexpr const char* kExamples = QT_TRANSLATE_NOOP("SettingsMenu", "&Examples");
 constexpr const char* kLink = QT_TRANSLATE_NOOP("SettingsMenu", "Copy link");
+constexpr const char* kLinkCopied = QT_TRANSLATE_NOOP("SettingsMenu", "Link copied");
 constexpr const char* kReset = QT_TRANSLATE_NOOP("SettingsMenu", "Reset to &defaults");
 constexpr const char* kQuit = QT_TRANSLATE_NOOP("SettingsMenu", "&Quit");
 // The View menu's, in the desktop's context.
@@ -291,7 +292,7 @@ bool FileMenu::PictureShown() const {
 
 void FileMenu::CopyLink() const {
   // The link presses "Start" when a picture is shown here.
-  dg_copy_link(LinkFragment(State(), PictureShown()).c_str());
+  dg_copy_link(LinkFragment(State(), PictureShown()).c_str(), Caption(kLinkCopied).c_str());
 }
 
 void FileMenu::SwitchLanguage(std::string_view language) const {
@@ -314,6 +315,8 @@ void FileMenu::OpenLink(std::string_view fragment) {
   if (Apply(link.read) && link.draw) {
     if (Button* start = panel_->EnterButton()) start->Click();
   }
+  // The View menu marks the mode that the link chose.
+  ShowMode();
 }
 
 std::string PageFragment() {

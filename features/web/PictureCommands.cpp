@@ -47,9 +47,19 @@ std::string Captions() {
       QT_TRANSLATE_NOOP("PictureExport", "PNG image (*.png)"),
       QT_TRANSLATE_NOOP("PictureExport", "SVG picture (*.svg)"),
   };
+  // The page's button of this menu and its buttons that turn the view a
+  // step as the arrow keys do.
+  const char* const buttons[] = {
+      QT_TRANSLATE_NOOP("PictureMenu", "Picture"),
+      QT_TRANSLATE_NOOP("PictureMenu", "Turn left"),
+      QT_TRANSLATE_NOOP("PictureMenu", "Turn right"),
+      QT_TRANSLATE_NOOP("PictureMenu", "Turn up"),
+      QT_TRANSLATE_NOOP("PictureMenu", "Turn down"),
+  };
   std::string out;
   for (const char* text : menu) out += Translated("PictureMenu", text) + '\n';
   for (const char* text : formats) out += Translated("PictureExport", text) + '\n';
+  for (const char* text : buttons) out += Translated("PictureMenu", text) + '\n';
   out.pop_back();
   return out;
 }

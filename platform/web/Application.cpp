@@ -122,6 +122,9 @@ void Application::Toolkit::Dispatch(Application& app, const int (&event)[5]) {
     case page::kCommand:
       element.OnCommand(a);
       break;
+    case page::kRefit:
+      element.OnRefit();
+      break;
     default:
       break;
   }

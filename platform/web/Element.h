@@ -76,6 +76,8 @@ class Element {
   virtual void OnLeave() {}
   virtual void OnEnterKey() {}
   virtual void OnClose() {}
+  // The page gave the element another size of its own (a fitted picture).
+  virtual void OnRefit() {}
   // A command of the element's menu, by its number.
   void SetOnCommand(std::function<void(int)> onCommand) { onCommand_ = std::move(onCommand); }
   void OnCommand(int command) {

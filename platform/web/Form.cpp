@@ -95,6 +95,7 @@ void Form::SetClientHeight(int h) {
 void Form::SetClientScale(double k) {
   const int w = ClientWidth(), h = ClientHeight();
   clientScale_ = k;
+  dg_client_scale(widget_->Id(), k);
   widget_->Resize(Scaled(w, k), Scaled(h, k));
   OnResize();
 }

@@ -16,7 +16,11 @@
 namespace platform {
 
 ImageWidget::ImageWidget(Application& app, Element& parent, const Bitmap& bitmap)
-    : Element(app, Tag::Canvas, &parent), bitmap_(&bitmap) {}
+    : Element(app, Tag::Canvas, &parent), bitmap_(&bitmap) {
+  // The picture's size on the page until its form sizes it.
+  Resize(bitmap.Width(), bitmap.Height());
+  Unshown();
+}
 
 ImageWidget::~ImageWidget() {
   App().Native().unshown.erase(this);
@@ -34,8 +38,16 @@ void ImageWidget::Unshown() {
 
 void ImageWidget::Show() {
   const int stride = static_cast<int>(bitmap_->Stride());
-  const double scale = zoom_ * dg_device_pixel_ratio();
-  if (record_ == nullptr || zoom_ == 1) {
+  // A picture that its form never sized takes its own size on the page,
+  // not the canvas's pixels.
+  if (Geometry().width == 0 && Geometry().height == 0)
+    Resize(static_cast<int>(bitmap_->Width() * zoom_ + 0.5),
+           static_cast<int>(bitmap_->Height() * zoom_ + 0.5));
+  // The page's layout may show the picture smaller than its actual size
+  // (never larger): the record painted at that size stays sharp.
+  const double fit = record_ == nullptr ? 1 : std::clamp(dg_image_fit(Id()), 0.05, 1.0);
+  const double scale = zoom_ * fit * dg_device_pixel_ratio();
+  if (record_ == nullptr || scale == 1) {
     dg_put_image(Id(), bitmap_->Data(), bitmap_->Width(), bitmap_->Height(), stride);
     return;
   }

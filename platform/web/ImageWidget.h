@@ -6,10 +6,11 @@
 // The canvas of an image view (platform/ImageView.h). The browser shows
 // nothing until the module gives it its turn, so a repaint only asks to be
 // shown, and the bitmap is copied to the canvas once at the next turn,
-// however many curves were drawn since. Zoomed, or on a screen of more
-// than one device pixel per pixel, the canvas holds the record painted at
-// the zoom times the device pixel ratio (platform/web/RecordRaster.h); at 1x
-// it holds the bitmap, which the page enlarges in whole device pixels.
+// however many curves were drawn since. Zoomed, fitted to a smaller pane of
+// the page, or on a screen of more than one device pixel per pixel, the
+// canvas holds the record painted at the zoom times the fit times the device
+// pixel ratio (platform/web/RecordRaster.h); at 1x and a fit of 1 it holds
+// the bitmap, which the page enlarges in whole device pixels.
 
 #include "platform/ImageView.h"
 #include "platform/core/Bitmap.h"
@@ -34,6 +35,8 @@ class ImageWidget : public Element {
   const DrawingRecord* Record() const { return record_; }
   void SetZoom(double k);
   double Zoom() const { return zoom_; }
+  // The page fitted the picture to another size: painted again at it.
+  void OnRefit() override { Unshown(); }
 
  private:
   // Brings the zoomed picture up to the record at the scale: the new items

@@ -57,6 +57,10 @@ void dg_download_png(const char* name, const unsigned char* data, int width, int
 void dg_download_text(const char* name, const char* text, const char* type);
 void dg_copy_png(const unsigned char* data, int width, int height, int stride);
 void dg_print_picture(const char* svg, const char* title);
+// The page's layout: the share of its actual size that the picture of a
+// canvas takes on the page (at most 1), and a form's client scale (zoom).
+double dg_image_fit(int id);
+void dg_client_scale(int id, double k);
 }
 
 namespace platform::page {
@@ -75,6 +79,7 @@ enum EventKind {
   kRun = 10,
   kWake = 11,
   kCommand = 12,  // a command of a form's menu: a is its number
+  kRefit = 13,    // the page fitted a canvas's picture to another size
 };
 
 }  // namespace platform::page

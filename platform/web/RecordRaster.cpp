@@ -242,7 +242,10 @@ class Painter : public RecordShapes {
     points.reserve(exact.size());
     for (const PointF& p : exact) points.push_back({p.x, p.y});
     const Dash& dash = style.dash;
-    const double w = style.width * scale_;
+    // A pen narrower than a device pixel (a picture shown smaller than at
+    // actual size) still sets one pixel across: thinner, its line would
+    // pass between pixel centres and break into dots.
+    const double w = style.width > 0 ? std::max(style.width * scale_, 1.0) : 0;
     if (points.size() == 2 && points[0] == points[1]) {
       // A raster line of one pixel: its square, unless it falls in a gap.
       if (style.endPixel && dash.SetAt(0))

@@ -9,7 +9,7 @@
 // exact point p lands at (p + 0.5) * scale; consecutive lines of one style
 // become a polyline with bevel joins, square ends where the raster line sets
 // its end pixel, flat ends at dashes; a device pixel is set when its centre
-// lies inside what is painted.
+// lies inside what is painted, and a pen is at least one device pixel wide.
 
 #include <cstddef>
 #include <functional>

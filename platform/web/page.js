@@ -178,7 +178,8 @@ mergeInto(LibraryManager.library, {
           client.addEventListener('mousedown', function(e) {
             if (e.target === client) e.preventDefault();
           });
-          DG.movable(el, bar, close);
+          // A pane of the page's layout (layout.js): it neither moves nor
+          // comes forward.
           document.getElementById('dg-desk').appendChild(el);
           break;
         }
@@ -188,6 +189,9 @@ mergeInto(LibraryManager.library, {
           el.className = 'dg-edit';
           el.spellcheck = false;
           el.autocomplete = 'off';
+          // Formulas and numbers: no capitals, corrections or suggestions.
+          el.setAttribute('autocapitalize', 'none');
+          el.setAttribute('autocorrect', 'off');
           el.value = text;
           break;
         case 2:
@@ -232,8 +236,10 @@ mergeInto(LibraryManager.library, {
           el.className = 'dg-panel';
           break;
       }
-      el.style.position = 'absolute';
-      if (tag !== 0) DG.holder(parent).appendChild(el);
+      if (tag !== 0) {
+        el.style.position = 'absolute';
+        DG.holder(parent).appendChild(el);
+      }
       return el;
     },
     listen: function(tag, el, id) {
@@ -256,56 +262,94 @@ mergeInto(LibraryManager.library, {
       } else if (tag === 2) {
         el.addEventListener('click', function() { push(DG.CLICK); });
       } else if (tag === 6 || tag === 7) {
-        DG.listenTurning(el, id);
+        DG.listenTurning(el, id);  // DGPicture's slop: dg_picture_menu is linked with every view
       }
     },
-    // Drags, the wheel and keys over a view's picture turn it.
+    // Drags, the wheel and keys over a view's picture turn it. A finger
+    // turns once it has moved a few pixels (less is a press, which may be
+    // long); two fingers pan a zoomed picture in its pane. A cancelled
+    // pointer ends the drag as lifting it does.
     listenTurning: function(el, id) {
       var push = function(k, a, b, c) { DG.push({k: k, id: id, a: a || 0, b: b || 0, c: c || 0}); };
       var drag = null;
-      el.addEventListener('pointerdown', function(e) {
-        if (e.button !== 0) return;
-        drag = {x: e.screenX, y: e.screenY};
-        el.setPointerCapture(e.pointerId);
-        e.preventDefault();
-      });
-      el.addEventListener('pointermove', function(e) {
-        if (!drag) return;
-        var dx = Math.round(e.screenX - drag.x), dy = Math.round(e.screenY - drag.y);
-        if (dx === 0 && dy === 0) return;
-        drag.x += dx;
-        drag.y += dy;
-        push(DG.DRAG, dx, dy, e.shiftKey ? 1 : 0);
-      });
-      var end = function() {
+      var fingers = {};  // the touching pointers' last places, by id
+      var count = function() { return Object.keys(fingers).length; };
+      var pane = function() {
+        var form = DG.formOf(el);
+        return form ? form.dgClient : null;
+      };
+      var end = function(e) {
+        if (e && fingers[e.pointerId]) delete fingers[e.pointerId];
         if (!drag) return;
         drag = null;
         push(DG.TURN_END);
       };
+      // The picture lies on its view's panel, which turns too: an event is
+      // the innermost one's, once.
+      var mine = function(e) {
+        if (e.dgTurned) return false;
+        e.dgTurned = true;
+        return true;
+      };
+      el.addEventListener('pointerdown', function(e) {
+        if (e.button !== 0 || !mine(e)) return;
+        el.setPointerCapture(e.pointerId);
+        e.preventDefault();
+        if (e.pointerType === 'touch') {
+          fingers[e.pointerId] = {x: e.clientX, y: e.clientY};
+          if (count() > 1) {
+            end();
+            return;
+          }
+        }
+        drag = {x: e.screenX, y: e.screenY, touch: e.pointerType === 'touch', turned: false};
+      });
+      el.addEventListener('pointermove', function(e) {
+        var finger = fingers[e.pointerId];
+        if (finger && count() > 1) {
+          var scroller = pane();
+          if (scroller) scroller.scrollBy((finger.x - e.clientX) / 2, (finger.y - e.clientY) / 2);
+          finger.x = e.clientX;
+          finger.y = e.clientY;
+          return;
+        }
+        if (!drag) return;
+        var dx = Math.round(e.screenX - drag.x), dy = Math.round(e.screenY - drag.y);
+        if (dx === 0 && dy === 0) return;
+        if (drag.touch && !drag.turned && Math.abs(dx) < DGPicture.PRESS_SLOP &&
+            Math.abs(dy) < DGPicture.PRESS_SLOP)
+          return;
+        drag.x += dx;
+        drag.y += dy;
+        drag.turned = true;
+        push(DG.DRAG, dx, dy, e.shiftKey ? 1 : 0);
+      });
       el.addEventListener('pointerup', end);
       el.addEventListener('pointercancel', end);
       el.addEventListener('wheel', function(e) {
         e.preventDefault();
+        if (!mine(e)) return;
         // Eighths of a degree, 120 a notch, away from the user positive.
         var delta = e.deltaMode === 0 ? -e.deltaY * 1.2 : -e.deltaY * 40;
         push(DG.WHEEL, Math.round(delta));
       }, {passive: false});
       el.addEventListener('keydown', function(e) {
         var keys = {ArrowLeft: 1, ArrowRight: 2, ArrowUp: 3, ArrowDown: 4, PageUp: 5, PageDown: 6};
-        if (!(e.key in keys)) return;
+        if (!(e.key in keys) || !mine(e)) return;
         e.preventDefault();
         push(DG.KEY, keys[e.key], e.shiftKey ? 1 : 0);
       });
     },
   },
 
-  dg_create__deps: ['$DG'],
+  dg_create__deps: ['$DG', '$DGLayout'],
   dg_create: function(tag, parent, textPtr) {
     var el = DG.make(tag, parent, DG.text(textPtr));
     var id = DG.els.length;
     DG.els.push(el);
     el.dgId = id;
     DG.listen(tag, el, id);
+    if (tag === 6) DGLayout.markPicture(DG.formOf(el));
     return id;
   },
   dg_destroy__deps: ['$DG'],
@@ -319,24 +363,35 @@ mergeInto(LibraryManager.library, {
   dg_set_id: function(id, namePtr) {
     DG.els[id].id = DG.text(namePtr);
   },
-  dg_set_geometry__deps: ['$DG'],
+  dg_set_geometry__deps: ['$DG', '$DGLayout'],
   dg_set_geometry: function(id, left, top, width, height) {
-    var el = DG.els[id];
-    var s = el.style;
-    s.left = left + 'px';
-    s.top = top + 'px';
-    if (el.dgClient) {
-      el.dgClient.style.width = width + 'px';
-      el.dgClient.style.height = height + 'px';
-    } else {
-      s.width = width + 'px';
-      s.height = height + 'px';
-    }
+    DGLayout.place(DG.els[id], left, top, width, height);
   },
   dg_fit_text__deps: ['$DG'],
   dg_fit_text: function(id) {
-    // The size the element takes by itself: its text in its font.
+    // The size the element takes by itself: its text in its font. One of a
+    // form not shown yet is measured as a copy in a hidden form.
     var el = DG.els[id];
+    if (el.getClientRects().length === 0) {
+      var form = document.createElement('section');
+      form.className = 'dg-form';
+      form.style.cssText = 'position: absolute; visibility: hidden; left: 0; top: 0';
+      // The copy joins no radio group (a checked one would uncheck the
+      // original) and takes no id of the page's.
+      var copy = el.cloneNode(true);
+      [copy].concat(Array.prototype.slice.call(copy.querySelectorAll('*'))).forEach(function(part) {
+        part.removeAttribute('id');
+        part.removeAttribute('name');
+      });
+      copy.style.width = 'auto';
+      copy.style.height = 'auto';
+      copy.style.whiteSpace = 'nowrap';
+      form.appendChild(copy);
+      document.body.appendChild(form);
+      var box = copy.getBoundingClientRect();
+      form.remove();
+      return Math.ceil(box.width) * 65536 + Math.ceil(box.height);
+    }
     var s = el.style;
     var w = s.width, h = s.height;
     s.width = 'auto';
@@ -348,9 +403,10 @@ mergeInto(LibraryManager.library, {
     s.height = h;
     return width * 65536 + height;
   },
-  dg_set_visible__deps: ['$DG'],
+  dg_set_visible__deps: ['$DG', '$DGLayout'],
   dg_set_visible: function(id, visible) {
     DG.els[id].style.display = visible ? '' : 'none';
+    DGLayout.soon();
   },
   dg_set_font__deps: ['$DG'],
   dg_set_font: function(id, pixels, points, bold) {
@@ -608,6 +664,8 @@ mergeInto(LibraryManager.library, {
     // Command numbers, as features/web/PictureCommands.cpp reads them.
     SAVE: 0, COPY: 1, PRINT: 2, ZOOM_IN: 3, ZOOM_OUT: 4, ACTUAL: 5, SAVE_PNG: 6, SAVE_SVG: 7,
     LONG_PRESS_MS: 500,
+    PRESS_SLOP: 6,      // CSS pixels a long press may move
+    touching: false,    // a finger is or was just on a picture
     zoomed: {},  // ImageData of the zoomed picture per canvas id
     // An ImageData of the rows of a 24-bit bitmap (blue, green, red).
     imageData: function(image, ptr, width, height, stride) {
@@ -641,10 +699,11 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  dg_picture_menu__deps: ['$DG', '$DGPicture'],
+  dg_picture_menu__deps: ['$DG', '$DGPicture', '$DGLayout'],
   dg_picture_menu: function(formId, imageId, captionsPtr) {
     // Save, copy, print, zoom in, zoom out, actual size, then the two
-    // formats that saving offers.
+    // formats that saving offers; then the picture menu's button and the
+    // turning buttons beside the picture.
     var captions = DG.text(captionsPtr).split('\n');
     var form = DG.els[formId], image = DG.els[imageId];
     var command = function(n) { DG.push({k: DGPicture.COMMAND, id: formId, a: n, b: 0}); };
@@ -688,26 +747,43 @@ mergeInto(LibraryManager.library, {
       menu.addEventListener('keydown', function(e) { if (e.key === 'Escape') close(); });
       document.body.appendChild(menu);
       fill(entries);
+      DGLayout.keepInView(menu);
       document.addEventListener('pointerdown', outside, true);
     };
     var all = [DGPicture.SAVE, DGPicture.COPY, DGPicture.PRINT, DGPicture.ZOOM_IN,
                DGPicture.ZOOM_OUT, DGPicture.ACTUAL];
     form.addEventListener('contextmenu', function(e) {
       e.preventDefault();
+      // A finger's menu is the long press below: the browser's own touch
+      // gesture would open it after a drag too.
+      if (e.pointerType === 'touch' || DGPicture.touching) return;
       open(e.clientX, e.clientY, all);
     });
+    DGLayout.toolbar(form, image, {picture: captions[8], left: captions[9], right: captions[10],
+                                   up: captions[11], down: captions[12]},
+                     function(x, y) { open(x, y, all); });
     // A long press without moving opens the menu on a touch screen.
+    // Once the finger moved, the press is a drag that turns the picture,
+    // however long it lasts; a second finger makes it no press either.
     var press = null;
     image.addEventListener('pointerdown', function(e) {
       if (e.pointerType !== 'touch') return;
+      DGPicture.touching = true;
+      if (press) {
+        clearTimeout(press.timer);
+        press = null;
+        return;
+      }
       var at = {x: e.clientX, y: e.clientY};
       press = {at: at, timer: setTimeout(function() { press = null; open(at.x, at.y, all); },
                                          DGPicture.LONG_PRESS_MS)};
     });
     var cancel = function(e) {
+      if (e.type !== 'pointermove' && e.pointerType === 'touch')
+        setTimeout(function() { DGPicture.touching = false; }, 600);
       if (!press) return;
-      if (e.type === 'pointermove' && Math.abs(e.clientX - press.at.x) < 10 &&
-          Math.abs(e.clientY - press.at.y) < 10)
+      if (e.type === 'pointermove' && Math.abs(e.clientX - press.at.x) < DGPicture.PRESS_SLOP &&
+          Math.abs(e.clientY - press.at.y) < DGPicture.PRESS_SLOP)
         return;
       clearTimeout(press.timer);
       press = null;
@@ -824,7 +900,7 @@ mergeInto(LibraryManager.library, {
 // the menu bar's element carrying the command's text; a file's bytes go as
 // base64url in {"open": NAME, "bytes": ...}. Texts are set as text only.
 mergeInto(LibraryManager.library, {
-  $DGMenu__deps: ['$DG'],
+  $DGMenu__deps: ['$DG', '$DGLayout'],
   $DGMenu: {
     send: function(id, text) {
       DG.push({k: DG.CLICK, id: id, a: 0, b: 0, s: text});
@@ -879,7 +955,9 @@ mergeInto(LibraryManager.library, {
       // The top list under its title, a submenu beside its item.
       if (depth === 0) list.style.left = owner.offsetLeft + 'px';
       else list.style.top = owner.offsetTop + 'px';
+      if (depth > 0) list.style.left = '';
       list.hidden = false;
+      DGLayout.keepInView(list);
       owner.classList.add('dg-open');
       DGMenu.open.push({owner: owner, list: list, marked: null});
     },
@@ -1121,8 +1199,9 @@ mergeInto(LibraryManager.library, {
   // "Copy link": the page's address (without its query: the language stays
   // the reader's) with the fragment, to the clipboard, or shown in a box
   // to copy from when the clipboard is refused.
-  dg_copy_link__deps: ['$DG'],
-  dg_copy_link: function(fragmentPtr) {
+  dg_copy_link__deps: ['$DG', '$DGLayout'],
+  dg_copy_link: function(fragmentPtr, copiedPtr) {
+    var copied = DG.text(copiedPtr);
     var link = window.location.origin + window.location.pathname + '#' + DG.text(fragmentPtr);
     var show = function() {
       var old = document.querySelector('.dg-link');
@@ -1146,7 +1225,7 @@ mergeInto(LibraryManager.library, {
       text.select();
     };
     if (navigator.clipboard && navigator.clipboard.writeText)
-      navigator.clipboard.writeText(link).then(function() {}, show);
+      navigator.clipboard.writeText(link).then(function() { DGLayout.announce(copied); }, show);
     else
       show();
   },
@@ -1245,7 +1324,11 @@ mergeInto(LibraryManager.library, {
     DG.movable(dialog, caption, close);
     dialog.dgPage = page;
     dialog.style.zIndex = String(++DG.top);
-    document.body.appendChild(dialog);
+    // After the panel: on a narrow screen the window is a sheet of the
+    // page's flow there (style.css), covering none of the panel.
+    var panel = DG.formOf(DG.els[id]);
+    if (panel && panel.parentNode) panel.parentNode.insertBefore(dialog, panel.nextSibling);
+    else document.body.appendChild(dialog);
     dialog.show();
     page.focus();
   },

@@ -73,7 +73,7 @@ async function desktopZoomed(snapshot, program, actions, scale) {
 }
 
 // The view's canvas as the page holds it, in device pixels.
-async function canvasPicture(page) {
+export async function canvasPicture(page) {
   const b = await page.page.evaluate(() => {
     const canvas = document.querySelector('.dg-main canvas.dg-image');
     const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;

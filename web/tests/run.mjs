@@ -13,11 +13,14 @@
 import { resolve } from 'node:path';
 import { launch } from './browser.mjs';
 import { helpCases } from './help.mjs';
+import { layoutCases } from './layout.mjs';
+import { paneCases } from './pane.mjs';
 import { pictureCommandCases } from './picture.mjs';
 import { pictureCases } from './pictures.mjs';
 import { scenarioCases } from './scenarios.mjs';
 import { serve } from './server.mjs';
 import { settingsCases } from './settings.mjs';
+import { touchCases } from './touch.mjs';
 
 const [siteDir, sourceDir, snapshot, filter] = process.argv.slice(2);
 if (!snapshot) {
@@ -26,12 +29,13 @@ if (!snapshot) {
 }
 const source = resolve(sourceDir);
 const cases = [...pictureCases(source), ...scenarioCases(source), ...pictureCommandCases(),
-               ...settingsCases(source), ...helpCases()]
+               ...settingsCases(source), ...helpCases(), ...layoutCases(),
+               ...touchCases(), ...paneCases()]
   .filter((c) => !filter || c.name.includes(filter));
 
 const server = await serve(resolve(siteDir));
 const browser = await launch();
-const context = { browser, site: server.url, source, snapshot: resolve(snapshot) };
+const context = { browser, site: server.url, siteDir: resolve(siteDir), source, snapshot: resolve(snapshot) };
 // What a case can make ready before it runs (the desktop's pictures).
 for (const c of cases) if (c.prepare) c.prepare(context);
 const failed = [];

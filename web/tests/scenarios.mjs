@@ -90,33 +90,22 @@ const scenarios = [
     },
   },
   {
-    name: 'a window moves by its caption bar, and a click brings it to the front',
+    name: 'the panel and the picture are panes of the page: a drag on a caption bar moves neither',
     program: 'NormalSheet',
     async run({ page }) {
-      const panel = page.page.locator('section.dg-form:has(#Start_Button)');
-      const view = page.page.locator('section.dg-form:has(canvas.dg-image)');
-      const before = await panel.boundingBox();
-      const x = before.x + 40, y = before.y + 8;
-      await page.page.mouse.move(x, y);
+      const panes = page.page.locator('section.dg-form');
+      const before = await panes.evaluateAll((all) => all.map((f) => f.getBoundingClientRect().toJSON()));
+      const bar = await page.page.locator('section.dg-form:has(#Start_Button) .dg-caption').boundingBox();
+      await page.page.mouse.move(bar.x + 40, bar.y + 8);
       await page.page.mouse.down();
-      await page.page.mouse.move(x + 25, y + 15, { steps: 3 });
+      await page.page.mouse.move(bar.x + 65, bar.y + 23, { steps: 3 });
       await page.page.mouse.up();
-      const after = await panel.boundingBox();
-      if (after.x - before.x !== 25 || after.y - before.y !== 15)
-        throw new Error(`the panel moved by ${after.x - before.x}, ${after.y - before.y}`);
-      const front = async () => Number(await panel.evaluate((el) => el.style.zIndex)) >
-        Number(await view.evaluate((el) => el.style.zIndex));
-      if (!(await front())) throw new Error('the panel moved is not in front');
-      // A point of the view's caption bar that the panel does not cover.
-      const point = await view.locator('.dg-caption').evaluate((bar) => {
-        const r = bar.getBoundingClientRect();
-        for (let x = r.left + 4; x < r.right; x += 8)
-          if (document.elementFromPoint(x, r.top + 8) === bar) return { x, y: r.top + 8 };
-        return null;
-      });
-      if (!point) throw new Error('the panel covers the whole of the view\'s caption bar');
-      await page.page.mouse.click(point.x, point.y);
-      if (await front()) throw new Error('a click on the view did not bring it to the front');
+      const after = await panes.evaluateAll((all) => all.map((f) => f.getBoundingClientRect().toJSON()));
+      if (JSON.stringify(after) !== JSON.stringify(before))
+        throw new Error(`the panes moved from ${JSON.stringify(before)} to ${JSON.stringify(after)}`);
+      const [a, b] = after;
+      if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+        throw new Error(`the panes overlap: ${JSON.stringify(after)}`);
     },
   },
   {
