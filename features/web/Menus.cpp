@@ -5,6 +5,7 @@
 #include "features/web/Menus.h"
 
 #include <any>
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 
 #include "features/help/HelpMenu.h"
 #include "features/web/About.h"
+#include "features/web/PageTexts.h"
 #include "features/web/SettingsText.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
@@ -105,6 +107,19 @@ std::string Caption(const char* text, const char* context = kContext) {
   return shown;
 }
 
+// A menu's title with the letter of its mnemonic (Alt and it open the
+// menu), lower case: the letter after '&' in the translated caption.
+nlohmann::json Menu(const char* caption, const char* context, nlohmann::json items) {
+  const std::string translated = Translated(context, caption);
+  const std::size_t mark = translated.find('&');
+  std::string key;
+  if (mark != std::string::npos && mark + 1 < translated.size()) {
+    const unsigned char letter = static_cast<unsigned char>(translated[mark + 1]);
+    if (letter < 0x80) key = static_cast<char>(std::tolower(letter));
+  }
+  return {{"title", Caption(caption, context)}, {"key", key}, {"items", std::move(items)}};
+}
+
 nlohmann::json Item(const char* caption, std::string command) {
   return {{"title", Caption(caption)}, {"command", std::move(command)}};
 }
@@ -160,8 +175,8 @@ FileMenu::FileMenu(Form& panel, std::string program)
                          {"shortcut", "F1"}});
   }
   helpItems.push_back({{"title", Caption(kAbout, kHelpContext)}, {"command", "about"}});
-  const nlohmann::json help = {{"title", Caption(kHelp, kHelpContext)}, {"items", helpItems}};
-  nlohmann::json menus = {{{"title", Caption(kFile)}, {"items", items}}};
+  const nlohmann::json help = Menu(kHelp, kHelpContext, helpItems);
+  nlohmann::json menus = nlohmann::json::array({Menu(kFile, kContext, items)});
   // The View menu where the panel offers the choice of hidden lines: one
   // mode checked at a time.
   if (panel.Visibility() != nullptr) {
@@ -170,11 +185,12 @@ FileMenu::FileMenu(Form& panel, std::string program)
       modes.push_back({{"title", Caption(kModes[k], kViewContext)},
                        {"command", std::string(kViewGroup) + ':' + std::to_string(k)},
                        {"group", kViewGroup}});
-    menus.push_back({{"title", Caption(kView, kViewContext)}, {"items", modes}});
+    menus.push_back(Menu(kView, kViewContext, modes));
   }
   menus.push_back(help);
   const nlohmann::json layout = {{"menus", menus},
-                               {"maxBytes", settings::kMaxFileBytes}};
+                                 {"maxBytes", settings::kMaxFileBytes},
+                                 {"texts", PageTexts()}};
   dg_menu_bar(bar_->Id(), layout.dump().c_str());
   dg_language_switch(bar_->Id(), language.c_str());
   ShowMode();
