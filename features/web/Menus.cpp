@@ -107,17 +107,22 @@ std::string Caption(const char* text, const char* context = kContext) {
   return shown;
 }
 
-// A menu's title with the letter of its mnemonic (Alt and it open the
-// menu), lower case: the letter after '&' in the translated caption.
+// The letter after a caption's '&', lower case, or nothing.
+std::string Mnemonic(std::string_view caption) {
+  const std::size_t mark = caption.find('&');
+  if (mark == std::string_view::npos || mark + 1 >= caption.size()) return {};
+  const unsigned char letter = static_cast<unsigned char>(caption[mark + 1]);
+  if (letter >= 0x80) return {};
+  return std::string(1, static_cast<char>(std::tolower(letter)));
+}
+
+// A menu's title with the letters that open it with Alt: its mnemonic in
+// the interface language, and the English one.
 nlohmann::json Menu(const char* caption, const char* context, nlohmann::json items) {
-  const std::string translated = Translated(context, caption);
-  const std::size_t mark = translated.find('&');
-  std::string key;
-  if (mark != std::string::npos && mark + 1 < translated.size()) {
-    const unsigned char letter = static_cast<unsigned char>(translated[mark + 1]);
-    if (letter < 0x80) key = static_cast<char>(std::tolower(letter));
-  }
-  return {{"title", Caption(caption, context)}, {"key", key}, {"items", std::move(items)}};
+  nlohmann::json keys = nlohmann::json::array();
+  for (const std::string& key : {Mnemonic(Translated(context, caption)), Mnemonic(caption)})
+    if (!key.empty()) keys.push_back(key);
+  return {{"title", Caption(caption, context)}, {"keys", keys}, {"items", std::move(items)}};
 }
 
 nlohmann::json Item(const char* caption, std::string command) {

@@ -17,7 +17,7 @@ struct PageText {
   const char* text;
 };
 
-// %1 is the program's name, %2 a mode or an error.
+// %1 is the program's name, a mode of hidden lines or an error.
 constexpr PageText kPageTexts[] = {
     {"close", QT_TRANSLATE_NOOP("Page", "Close")},
     {"skip", QT_TRANSLATE_NOOP("Page", "Skip to the picture")},
@@ -31,8 +31,8 @@ constexpr PageText kPageTexts[] = {
     {"drawn", QT_TRANSLATE_NOOP("Page", "%1: the drawing is complete.")},
     {"blank", QT_TRANSLATE_NOOP("Page", "Nothing is drawn yet.")},
     {"complete", QT_TRANSLATE_NOOP("Page", "The drawing is complete.")},
-    {"failed", QT_TRANSLATE_NOOP("Page", "The drawing failed: %2")},
-    {"mode", QT_TRANSLATE_NOOP("Page", "Lines: %2.")},
+    {"failed", QT_TRANSLATE_NOOP("Page", "The drawing failed: %1")},
+    {"mode", QT_TRANSLATE_NOOP("Page", "Lines: %1.")},
 };
 
 }  // namespace

@@ -19,10 +19,10 @@ mergeInto(LibraryManager.library, {
       describe: 'Description of the picture', menubar: 'Menus', link: 'Link to these settings',
       from: 'from', to: 'to', choice: 'Choice', drawn: '%1: the drawing is complete.',
       blank: 'Nothing is drawn yet.', complete: 'The drawing is complete.',
-      failed: 'The drawing failed: %2', mode: 'Lines: %2.',
+      failed: 'The drawing failed: %1', mode: 'Lines: %1.',
     },
-    say: function(key, first, second) {
-      return (DGAccess.texts[key] || key).replace('%1', first || '').replace('%2', second || '');
+    say: function(key, argument) {
+      return (DGAccess.texts[key] || key).replace('%1', argument || '');
     },
     // The language of a message: the evaluator's are Czech on every page,
     // the others English or translated; of the two, only Czech has these
@@ -54,14 +54,25 @@ mergeInto(LibraryManager.library, {
         if (picture) picture.focus();
       });
       document.body.insertBefore(skip, document.body.firstChild);
-      var box = document.createElement('details');
+      // A button shows and hides the description; hidden, it still
+      // describes the picture.
+      var box = document.createElement('div');
       box.className = 'dg-description';
-      var summary = document.createElement('summary');
-      summary.textContent = DGAccess.say('describe');
+      var toggle = document.createElement('button');
+      toggle.type = 'button';
+      toggle.className = 'dg-describe';
+      toggle.textContent = DGAccess.say('describe');
+      toggle.setAttribute('aria-expanded', 'false');
+      toggle.setAttribute('aria-controls', 'dg-picture-description');
       var text = document.createElement('p');
       text.id = 'dg-picture-description';
+      text.hidden = true;
       text.textContent = DGAccess.say('blank');
-      box.appendChild(summary);
+      toggle.addEventListener('click', function() {
+        text.hidden = !text.hidden;
+        toggle.setAttribute('aria-expanded', text.hidden ? 'false' : 'true');
+      });
+      box.appendChild(toggle);
       box.appendChild(text);
       var desk = document.getElementById('dg-desk');
       document.body.insertBefore(box, desk ? desk.nextSibling : null);
@@ -74,8 +85,8 @@ mergeInto(LibraryManager.library, {
       });
       var skip = document.querySelector('.dg-skip');
       if (skip) skip.textContent = DGAccess.say('skip');
-      var summary = document.querySelector('.dg-description summary');
-      if (summary) summary.textContent = DGAccess.say('describe');
+      var toggle = document.querySelector('.dg-describe');
+      if (toggle) toggle.textContent = DGAccess.say('describe');
       var text = document.getElementById('dg-picture-description');
       if (text && !DGAccess.described) text.textContent = DGAccess.say('blank');
       DGAccess.pictures();
@@ -266,11 +277,11 @@ mergeInto(LibraryManager.library, {
         if (values.length) parts.push(values.join('; ') + '.');
       }
       var mode = document.querySelector('.dg-menu-item[data-group][aria-checked="true"]');
-      if (mode) parts.push(DGAccess.say('mode', '', mode.textContent.trim()));
+      if (mode) parts.push(DGAccess.say('mode', mode.textContent.trim()));
       text.textContent = parts.join(' ') + ' ';
       if (DGAccess.failed !== null) {
         // The error in its own language.
-        var failed = DGAccess.say('failed', '', '\u0000').split('\u0000');
+        var failed = DGAccess.say('failed', '\u0000').split('\u0000');
         var error = document.createElement('span');
         error.lang = DGAccess.language(DGAccess.failed);
         error.textContent = DGAccess.failed;

@@ -188,7 +188,7 @@ mergeInto(LibraryManager.library, {
       });
     },
     made: 0,
-    // The top menus of the bar: [{title, list, key}].
+    // The top menus of the bar: [{title, list, keys}].
     menus: [],
     // Opens the n-th top menu by keys, its first (or last) item focused.
     openByKeys: function(n, last) {
@@ -258,8 +258,9 @@ mergeInto(LibraryManager.library, {
           }
           return true;
         case 'Escape':
-          // A submenu goes back to its item; a top menu closes.
-          if (DGMenu.open.length > 1) {
+          // A submenu reached by keys goes back to its item; a top menu, or
+          // menus opened by the pointer (the focus was never in them), close.
+          if (DGMenu.open.length > 1 && DGMenu.focusing) {
             DGMenu.focusing = true;
             var inner = DGMenu.open.pop();
             DGMenu.hide(inner);
@@ -358,7 +359,7 @@ mergeInto(LibraryManager.library, {
       });
       titles.appendChild(title);
       bar.appendChild(list);
-      DGMenu.menus.push({title: title, list: list, key: menu.key || ''});
+      DGMenu.menus.push({title: title, list: list, keys: menu.keys || []});
     });
     bar.appendChild(holder);
     var shortcuts = {};
@@ -388,8 +389,10 @@ mergeInto(LibraryManager.library, {
       var letter = e.altKey && !e.ctrlKey && !e.metaKey && e.key.length === 1 ? e.key.toLowerCase() : '';
       var menu = -1;
       if (e.key === 'F10' && !e.shiftKey && !e.altKey && !e.ctrlKey) menu = 0;
-      for (var n = 0; letter && menu < 0 && n < DGMenu.menus.length; n++)
-        if (DGMenu.menus[n].key === letter) menu = n;
+      // The interface language's letters first, then the English ones.
+      for (var k = 0; letter && menu < 0 && k < 2; k++)
+        for (var n = 0; menu < 0 && n < DGMenu.menus.length; n++)
+          if (DGMenu.menus[n].keys[k] === letter) menu = n;
       if (menu >= 0) {
         e.preventDefault();
         e.stopPropagation();

@@ -606,13 +606,13 @@ mergeInto(LibraryManager.library, {
   },
 
   dg_error_open__deps: ['$DG', '$DGAccess'],
-  // The error box. After OK the focus goes to the field whose leaving
-  // found the error, marked invalid until it changes, else back to where
-  // it was.
+  // The error box. After OK the focus goes to the field whose leaving (or
+  // Enter) found the error, marked invalid until it changes, else back to
+  // where it was.
   dg_error_open: function(captionPtr, textPtr) {
     DG.errorOpen = true;
     var text = DG.text(textPtr);
-    var source = DG.last && DG.last.k === DG.LEAVE ? DG.els[DG.last.id] : null;
+    var source = DG.last && (DG.last.k === DG.LEAVE || DG.last.k === DG.ENTER) ? DG.els[DG.last.id] : null;
     if (source) source.setAttribute('aria-invalid', 'true');
     DGAccess.fail(text);
     DG.messageBox('dg-error', 'alertdialog', DG.text(captionPtr), text, function() {
