@@ -43,6 +43,7 @@ mergeInto(LibraryManager.library, {
     // through the items (a menu opened by keys, or a key used in it) or it
     // stays where it was (a menu opened by mouse or touch).
     open: [],
+    active: null,  // makes the page active again (DG.inertExcept)
     returnTo: null,
     focusing: false,
     hide: function(level) {
@@ -58,6 +59,8 @@ mergeInto(LibraryManager.library, {
       var top = DGMenu.open[0];
       DGMenu.open.forEach(DGMenu.hide);
       DGMenu.open = [];
+      if (DGMenu.active) DGMenu.active();
+      DGMenu.active = null;
       var back = DGMenu.returnTo;
       DGMenu.returnTo = null;
       DGMenu.focusing = false;
@@ -87,6 +90,7 @@ mergeInto(LibraryManager.library, {
     // Opens a list under (or, for a submenu, beside) its owner.
     show: function(owner, list, depth) {
       if (DGMenu.open.length === 0 && !DGMenu.returnTo) DGMenu.returnTo = document.activeElement;
+      if (!DGMenu.active) DGMenu.active = DG.inertExcept([owner.closest('.dg-menubar')]);
       while (DGMenu.open.length > depth) DGMenu.hide(DGMenu.open.pop());
       if (depth === 0) {
         list.style.left = owner.offsetLeft + 'px';
@@ -370,9 +374,9 @@ mergeInto(LibraryManager.library, {
       });
     };
     layout.menus.forEach(function(menu) { collect(menu.items); });
-    // A press elsewhere closes the menus; the focus goes where it pressed.
+    // A press elsewhere closes the menus, and the focus goes back.
     document.addEventListener('pointerdown', function(e) {
-      if (DGMenu.open.length > 0 && !bar.contains(e.target)) DGMenu.close(false);
+      if (DGMenu.open.length > 0 && !bar.contains(e.target)) DGMenu.close(true);
     }, true);
     document.addEventListener('keydown', function(e) {
       if (DGMenu.open.length > 0) {

@@ -154,6 +154,27 @@ mergeInto(LibraryManager.library, {
       stringToUTF8(s, ptr, size);
       return ptr;
     },
+    // While a menu is open the rest of the page is inert, as a desktop's
+    // menu takes all input: a press elsewhere only closes it, and nothing
+    // it covers counts as a control. Everything but the elements kept (and
+    // the live region) until the function returned is called.
+    inertExcept: function(keep) {
+      var made = [];
+      var walk = function(parent) {
+        Array.prototype.forEach.call(parent.children, function(el) {
+          if (keep.indexOf(el) >= 0) return;
+          if (keep.some(function(k) { return el.contains(k); })) {
+            walk(el);
+            return;
+          }
+          if (el.id === 'dg-live' || el.inert || el.tagName === 'SCRIPT') return;
+          el.inert = true;
+          made.push(el);
+        });
+      };
+      walk(document.body);
+      return function() { made.forEach(function(el) { el.inert = false; }); };
+    },
     // Whether el is a control of the client area of other's form.
     inClient: function(el, other) {
       var form = DG.formOf(other);
@@ -711,6 +732,7 @@ mergeInto(LibraryManager.library, {
     var close = function(restore) {
       if (!menu) return;
       var had = menu.contains(document.activeElement);
+      menu.dgActive();
       menu.remove();
       menu = null;
       document.removeEventListener('pointerdown', outside, true);
@@ -720,7 +742,7 @@ mergeInto(LibraryManager.library, {
       }
       before = null;
     };
-    var outside = function(e) { if (menu && !menu.contains(e.target)) close(false); };
+    var outside = function(e) { if (menu && !menu.contains(e.target)) close(true); };
     var fill = function(entries, focused) {
       menu.textContent = '';
       menu.dgEntries = entries;
@@ -779,6 +801,7 @@ mergeInto(LibraryManager.library, {
       menu.style.zIndex = String(++DG.top);
       menu.addEventListener('keydown', keys);
       document.body.appendChild(menu);
+      menu.dgActive = DG.inertExcept([menu]);
       fill(entries);
       document.addEventListener('pointerdown', outside, true);
     };

@@ -75,7 +75,9 @@ function states(program) {
       // By its key: on the desktop's layout another window may cover it.
       await page.focus('#Start_Button');
       await keys(page, 'Enter');
-      await waitForLive(page, `${program}: the drawing is complete.`).catch(() => {});
+      // Said once the drawing ends (an animation goes on: then not yet).
+      await page.waitForFunction(() => document.getElementById('dg-live').textContent !== '', null,
+                                 { timeout: 3000 }).catch(() => {});
     }],
     ['each menu and submenu open', async (page, check) => {
       const titles = await page.locator('.dg-menu-title').count();
