@@ -274,13 +274,22 @@ function keyboardCase() {
         await expectFocus(page, 'About', 'OK');
         await keys(page, 'Enter');
         await expectFocus(page, 'closing About', 'EditAlfa');
-        // A menu opened while a field is typed in does not leave it: its
-        // leave action runs when Tab takes the focus on.
-        await keys(page, 'Control+a', '4', '0', 'F10', 'Escape');
-        await expectFocus(page, 'a menu over a field', 'EditAlfa');
+        // A menu opened while a field is typed in does not leave it: the
+        // scale's left edge sets the top edge when it is left, which waits
+        // until Tab takes the focus on.
+        await keys(page, 'Tab');
+        await expectFocus(page, 'Tab', 'EditX1');
+        const top = await page.inputValue('#EditY2');
+        await keys(page, 'Control+a', '-', '9', 'F10', 'ArrowRight', 'Escape');
+        await expectFocus(page, 'a menu over a field', 'EditX1');
+        await keys(page, 'Alt+h', 'Escape', 'Shift+F10');
+        if (await page.inputValue('#EditY2') !== top) throw new Error('opening a menu left the field');
+        await keys(page, 'Tab');
+        await expectFocus(page, 'Tab after the menus', 'EditX2');
+        await page.waitForFunction((t) => document.getElementById('EditY2').value !== t, top);
         await keys(page, 'Enter');
         await waitForLive(page, 'PerspectiveSheet: the drawing is complete.');
-        await expectFocus(page, 'drawing by Enter', 'EditAlfa');
+        await expectFocus(page, 'drawing by Enter', 'EditX2');
         // An error box: OK has the focus; after it the field in error,
         // marked until it changes.
         for (let i = 0; i < 20 && (await focused(page)).name !== 'EditRovX'; i++) await keys(page, 'Tab');
@@ -359,6 +368,12 @@ function treeCases() {
         const cdp = await page.context.newCDPSession(page.page);
         const live = () => page.page.textContent('#dg-live');
         if ((await live()) !== '') throw new Error(`the live region says "${await live()}" at load`);
+        // Every text the live region takes, from here on.
+        await page.page.evaluate(() => {
+          window.said = [];
+          new MutationObserver(() => window.said.push(document.getElementById('dg-live').textContent.trim()))
+            .observe(document.getElementById('dg-live'), { childList: true, characterData: true, subtree: true });
+        });
         await page.page.fill('#EditAlfa', '47');
         await page.page.fill('#EditBeta', '-12');
         await page.page.press('#EditBeta', 'Enter');
@@ -370,6 +385,23 @@ function treeCases() {
                             'x(r,s)= sin(r)*(4+2*cos(s))', 'Lines: All lines.', 'The drawing is complete.'])
           if (!picture.description.includes(part))
             throw new Error(`the picture's description "${picture.description}" lacks "${part}"`);
+        // A drag turns the view in many frames, said once, when it ends.
+        const box = await page.page.locator('canvas.dg-image').boundingBox();
+        const x = box.x + box.width - 100, y = box.y + box.height / 2;
+        await page.page.mouse.move(x, y);
+        await page.page.mouse.down();
+        for (let i = 1; i <= 8; i++) await page.page.mouse.move(x - 10 * i, y + 3 * i);
+        await page.page.waitForTimeout(300);
+        const during = await page.page.evaluate(() => window.said.length);
+        await page.page.mouse.up();
+        await page.page.waitForFunction((n) => window.said.length > n, during);
+        await page.page.waitForTimeout(500);
+        const said = await page.page.evaluate(() => window.said);
+        if (said.join('|') !== 'PerspectiveSheet: the drawing is complete.|PerspectiveSheet: the drawing is complete.')
+          throw new Error(`the live region said ${JSON.stringify(said)} for a drawing and a drag`);
+        const turned = (await axNode(cdp, 'canvas.dg-image')).description;
+        if (turned.includes('Horizont. angle 47;'))
+          throw new Error(`after the drag the description still says "${turned}"`);
         // Shown on request.
         await page.page.click('.dg-describe');
         if (!(await page.page.isVisible('#dg-picture-description'))) throw new Error('the description stays hidden');
@@ -377,10 +409,10 @@ function treeCases() {
         await page.page.fill('#EditRovZ', 'sin(');
         await page.page.press('#EditRovZ', 'Enter');
         await page.page.locator('dialog.dg-error').waitFor();
-        const box = await axNode(cdp, 'dialog.dg-error');
+        const alert = await axNode(cdp, 'dialog.dg-error');
         const message = await page.page.textContent('.dg-error-text');
-        if (box.role !== 'alertdialog' || box.name !== 'Error' || box.description !== message.trim())
-          throw new Error(`the error box is a "${box.role}" named "${box.name}" described "${box.description}"`);
+        if (alert.role !== 'alertdialog' || alert.name !== 'Error' || alert.description !== message.trim())
+          throw new Error(`the error box is a "${alert.role}" named "${alert.name}" described "${alert.description}"`);
         if (await page.page.getAttribute('.dg-error-text', 'lang') !== 'cs')
           throw new Error(`the Czech message "${message}" is not marked Czech`);
         if ((await live()) !== '') throw new Error(`the live region says "${await live()}" after an error`);
