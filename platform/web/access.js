@@ -138,16 +138,16 @@ mergeInto(LibraryManager.library, {
       }, 0));
     },
     // Names each field by the caption on its left in its row. Fields that
-    // share a caption are told apart: three in a row are x, y and z; two
-    // are a range ("from", "to", after the title of the captions' block)
-    // unless their block has three rows, which are vectors (x, y). The
+    // share a caption are told apart: three in a row are x, y and z, two
+    // a point's or a vector's x and y, or else a range ("from", "to", after
+    // the title of the captions' block). The
     // captions then come right before their fields in the page, so that
     // reading goes row by row while Tab keeps the desktop's order.
     label: function(form) {
       var client = form.dgClient;
       if (!client || client.offsetParent === null && client.getClientRects().length === 0) return;
       var visible = function(el) { return el.style.display !== 'none'; };
-      var labels = Array.prototype.filter.call(client.querySelectorAll('.dg-label'), visible);
+      var labels = Array.prototype.filter.call(client.querySelectorAll('.dg-label:not(.dg-heading)'), visible);
       var fields = Array.prototype.filter.call(client.querySelectorAll('input.dg-edit, input.dg-track'), visible);
       var boxes = new Map();
       labels.concat(fields).forEach(function(el) { boxes.set(el, DGAccess.box(el)); });
@@ -175,26 +175,31 @@ mergeInto(LibraryManager.library, {
         });
         return best;
       };
-      var rowsUnder = function(title) {
-        var n = 0;
-        captioned.forEach(function(list, caption) { if (titleOf(caption) === title) n++; });
-        return n;
-      };
-      var text = function(el) { return el.textContent.trim(); };
+      var text = function(el) { return el.textContent.replace(/\s+/g, ' ').trim(); };
+      var heads = [];  // the rows of coordinates
       captioned.forEach(function(list, caption) {
         list.sort(function(a, b) { return boxes.get(a).left - boxes.get(b).left; });
-        var title = titleOf(caption);
-        var parts;
-        if (list.length === 3) parts = ['x', 'y', 'z'];
-        else if (list.length === 2 && title && rowsUnder(title) === 3) parts = ['x', 'y'];
-        else if (list.length === 2) parts = [DGAccess.say('from'), DGAccess.say('to')];
-        list.forEach(function(field, k) {
-          var name = text(caption);
-          if (parts && parts.length === 2 && parts[0] !== 'x' && title) name = text(title) + ' ' + name;
-          if (parts) name += ' ' + (parts[k] || String(k + 1));
+        // A point (a capital: A, B', S) or a vector (primed: i') has
+        // coordinates; a variable (x, r, fi) has a range.
+        var edits = list.filter(function(el) { return el.classList.contains('dg-edit'); });
+        var named = text(caption).replace(/\s*=\s*$/, '');
+        var coordinates = /^[A-Z]/.test(named) || /'$/.test(named);
+        var parts = null, title = null;
+        if (edits.length === 3 || (edits.length === 2 && coordinates)) {
+          parts = ['x', 'y', 'z'];
+        } else if (edits.length === 2) {
+          parts = [DGAccess.say('from'), DGAccess.say('to')];
+          title = titleOf(caption);
+        }
+        list.forEach(function(field) {
+          var name = (title ? text(title) + ' ' : '') + text(caption);
+          var k = edits.indexOf(field);
+          if (parts && k >= 0) name += ' ' + parts[k];
           field.setAttribute('aria-label', name);
         });
+        if (parts && parts[0] === 'x') heads.push(edits);
       });
+      DGAccess.headings(client, heads, labels.concat(fields));
       // Radio buttons in a row of the tab order make a named group: named
       // by the title above them, else as a choice.
       var radios = Array.prototype.filter.call(client.children, function(el) {
@@ -250,6 +255,48 @@ mergeInto(LibraryManager.library, {
         else client.appendChild(label);
       });
       form.dgLabelled = true;
+    },
+
+    // Column headings x, y, z over the first of rows of coordinates, which
+    // the desktop's panel leaves to the tooltips, where there is room for
+    // them. Seen only: each field's name says its coordinate.
+    headings: function(client, rows, others) {
+      if (client.querySelector('.dg-heading')) return;
+      var origin = client.getBoundingClientRect();
+      var boxes = others.map(function(el) { return DGAccess.box(el); });
+      rows.forEach(function(row) {
+        var first = row[0].getBoundingClientRect();
+        // Another row of fields at the same places just above: not the first.
+        var below = rows.some(function(other) {
+          if (other === row || other.length !== row.length) return false;
+          var o = other[0].getBoundingClientRect();
+          return Math.abs(o.left - first.left) < 2 && first.top - o.top > 0 && first.top - o.top < 30;
+        });
+        if (below) return;
+        // All of a row's headings, or none where one has no room.
+        var places = row.map(function(field) {
+          var f = field.getBoundingClientRect();
+          return {left: f.left, right: f.right, top: f.top - 12, bottom: f.top};
+        });
+        var taken = places.some(function(box) {
+          return boxes.some(function(b) {
+            return b.left < box.right && b.right > box.left && b.top < box.bottom && b.bottom > box.top;
+          });
+        });
+        if (taken) return;
+        row.forEach(function(field, k) {
+          var f = places[k], box = places[k];
+          var head = document.createElement('div');
+          head.className = 'dg-label dg-heading';
+          head.setAttribute('aria-hidden', 'true');
+          head.textContent = 'xyz'[k];
+          head.style.position = 'absolute';
+          head.style.left = (f.left - origin.left) + 'px';
+          head.style.top = (box.top - origin.top) + 'px';
+          head.style.width = (f.right - f.left) + 'px';
+          client.appendChild(head);
+        });
+      });
     },
 
     // The picture's description from the panel: the program, its fields

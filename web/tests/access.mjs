@@ -334,6 +334,11 @@ const fieldNames = [
     EditA1: 'A = x', EditA2: 'A = y', EditA3: 'A = z', EditDc3: "D' = z",
     EditI1: "i' = x", EditI2: "i' = y", EditK2: "k' = y",
     EditX1: 'Scale x = from', EditY2: 'Scale y = to' } },
+  { program: 'ObliqueRelief', fields: {
+    EditI1: "i' = x", EditK2: "k' = y", EditBoundX1: 'Plane Boundary x = from', EditRov: 'f(x,y)=' } },
+  { program: 'TriangleTurn', fields: {
+    EditA2: 'A= y', EditX1: 'Scale x from', EditS1: 'S = x', EditS2: 'S = y', EditAlfa: 'α=' } },
+  { program: 'CuboidSpin', fields: { EditP3: 'P= z', EditQ1: 'Q= x' } },
   { program: 'PerspectiveSheet', language: 'cs', fields: {
     EditAlfa: 'Vodor. úhel', EditX1: 'Měřítko x = od', EditR2: 'Meze parametrů r= do' } },
 ];
