@@ -433,6 +433,33 @@ function treeCases() {
   return cases;
 }
 
+// A field whose focus went elsewhere on the page is left, as on the
+// desktop, when another control of its panel takes the focus, and not
+// before.
+function leaveCase() {
+  return {
+    name: 'PerspectiveSheet: a field left for the page runs its leave action when the panel\'s next control takes the focus',
+    run: async ({ browser, site }) => {
+      const opened = await openPage(browser, site, 'PerspectiveSheet.html');
+      const page = opened.page;
+      try {
+        const top = await page.inputValue('#EditY2');
+        await page.click('#EditX1');
+        await page.keyboard.press('Control+a');
+        await page.keyboard.type('-9');
+        // The page's own button beside the windows takes the focus.
+        await page.click('.dg-describe');
+        await page.waitForTimeout(200);
+        if (await page.inputValue('#EditY2') !== top) throw new Error('the field was left for the page\'s button');
+        await page.click('#EditAlfa');
+        await page.waitForFunction((t) => document.getElementById('EditY2').value !== t, top, { timeout: 5000 });
+      } finally {
+        await opened.close();
+      }
+    },
+  };
+}
+
 export function accessCases(source) {
-  return [keyboardCase(), ...treeCases(), ...axeCases(source)];
+  return [keyboardCase(), leaveCase(), ...treeCases(), ...axeCases(source)];
 }
