@@ -111,8 +111,7 @@ mergeInto(LibraryManager.library, {
         open = false;
         dialog.close();
         dialog.remove();
-        var to = back && back() || before;
-        if (to && to.isConnected && to !== document.body) to.focus();
+        DG.refocus(back && back() || before);
         onClose();
       };
       ok.addEventListener('click', close);
@@ -174,6 +173,27 @@ mergeInto(LibraryManager.library, {
       };
       walk(document.body);
       return function() { made.forEach(function(el) { el.inert = false; }); };
+    },
+    // Gives the focus back to el where it is still on the page.
+    refocus: function(el) {
+      if (el && el.isConnected && el !== document.body && el.focus) el.focus();
+    },
+    // A box that its close button and Escape close: remove() takes it off
+    // the page, then the focus goes back to where it was when it opened.
+    closable: function(box, close, remove) {
+      var before = document.activeElement;
+      var shut = function() {
+        remove();
+        DG.refocus(before);
+      };
+      close.addEventListener('click', shut);
+      box.addEventListener('keydown', function(e) {
+        if (e.key !== 'Escape') return;
+        e.preventDefault();
+        e.stopPropagation();
+        shut();
+      });
+      return shut;
     },
     // Whether el is a control of the client area of other's form.
     inClient: function(el, other) {
@@ -736,10 +756,7 @@ mergeInto(LibraryManager.library, {
       menu.remove();
       menu = null;
       document.removeEventListener('pointerdown', outside, true);
-      if (restore || had) {
-        var back = before && before.isConnected && before !== document.body ? before : image;
-        back.focus();
-      }
+      if (restore || had) DG.refocus(before && before.isConnected && before !== document.body ? before : image);
       before = null;
     };
     var outside = function(e) { if (menu && !menu.contains(e.target)) close(true); };
@@ -993,7 +1010,6 @@ mergeInto(LibraryManager.library, {
       if (old) old.remove();
       // A dialog named as the link; Escape and its button close it, and the
       // focus goes back to where it was.
-      var before = document.activeElement;
       var box = document.createElement('div');
       box.className = 'dg-link';
       box.setAttribute('role', 'dialog');
@@ -1008,17 +1024,7 @@ mergeInto(LibraryManager.library, {
       close.className = 'dg-close';
       close.textContent = '\u00d7';
       close.setAttribute('aria-label', DGAccess.say('close'));
-      var shut = function() {
-        box.remove();
-        if (before && before.isConnected && before !== document.body) before.focus();
-      };
-      close.addEventListener('click', shut);
-      box.addEventListener('keydown', function(e) {
-        if (e.key !== 'Escape') return;
-        e.preventDefault();
-        e.stopPropagation();
-        shut();
-      });
+      DG.closable(box, close, function() { box.remove(); });
       box.appendChild(text);
       box.appendChild(close);
       document.body.appendChild(box);
@@ -1108,18 +1114,9 @@ mergeInto(LibraryManager.library, {
     dialog.appendChild(caption);
     dialog.appendChild(page);
     dialog.appendChild(examples);
-    var before = document.activeElement;
-    var shut = function() {
+    var shut = DG.closable(dialog, close, function() {
       dialog.close();
       dialog.remove();
-      if (before && before.isConnected && before.focus) before.focus();
-    };
-    close.addEventListener('click', shut);
-    dialog.addEventListener('keydown', function(e) {
-      if (e.key !== 'Escape') return;
-      e.preventDefault();
-      e.stopPropagation();
-      shut();
     });
     dialog.addEventListener('cancel', function(e) { e.preventDefault(); shut(); });
     DG.movable(dialog, caption, close);
