@@ -12,8 +12,10 @@
 #include <utility>
 
 #include "features/help/HelpMenu.h"
+#include "features/help/HelpText.h"
 #include "features/web/About.h"
 #include "features/web/PageTexts.h"
+#include "features/web/ProgramList.h"
 #include "features/web/SettingsText.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
@@ -193,9 +195,16 @@ FileMenu::FileMenu(Form& panel, std::string program)
     menus.push_back(Menu(kView, kViewContext, modes));
   }
   menus.push_back(help);
+  // The page's texts, with what the program shows for the picture's
+  // description.
+  nlohmann::json texts = PageTexts();
+  if (const auto shows = help::ProgramDescription(
+          ProgramList(), program_,
+          language == "cs" ? help::DescriptionLanguage::Czech : help::DescriptionLanguage::English))
+    texts["shows"] = *shows;
   const nlohmann::json layout = {{"menus", menus},
                                  {"maxBytes", settings::kMaxFileBytes},
-                                 {"texts", PageTexts()}};
+                                 {"texts", texts}};
   dg_menu_bar(bar_->Id(), layout.dump().c_str());
   dg_language_switch(bar_->Id(), language.c_str());
   ShowMode();

@@ -299,7 +299,8 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // The picture's description from the panel: the program, its fields
+    // The picture's description from the panel: the program and what it
+    // shows (its kind of figure and projection), its fields
     // by name (the angles, the ranges, the formulas or the box), the
     // chosen radio button, the mode of hidden lines, and whether the
     // drawing is complete or why it failed.
@@ -310,7 +311,8 @@ mergeInto(LibraryManager.library, {
       var panel = document.querySelector('.dg-menubar');
       var form = panel ? DG.formOf(panel) : DG.formOf(main);
       if (form && !form.dgLabelled) DGAccess.label(form);
-      var parts = [DGAccess.program() + '.'];
+      var shows = DGAccess.texts.shows;
+      var parts = [DGAccess.program() + (shows ? ': ' + shows : '') + '.'];
       if (form && form.dgClient) {
         var values = [];
         form.dgClient.querySelectorAll('input.dg-edit, .dg-radio').forEach(function(el) {

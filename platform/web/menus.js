@@ -155,14 +155,12 @@ mergeInto(LibraryManager.library, {
         }
         if (item.tip) el.title = item.tip;
         if (item.disabled) el.setAttribute('aria-disabled', 'true');
-        if (item.group) {
-          // One of a group: checked alone.
-          el.setAttribute('role', 'menuitemradio');
-          el.setAttribute('aria-checked', 'false');
-          el.dataset.group = item.group;
-        } else if (item.checked !== undefined) {
-          el.setAttribute('role', 'menuitemcheckbox');
+        // A check item ("checked") is a checkbox, one of a group a radio
+        // button, checked alone; dg_menu_check marks either by its group.
+        if (item.checked !== undefined || item.group) {
+          el.setAttribute('role', item.checked !== undefined ? 'menuitemcheckbox' : 'menuitemradio');
           el.setAttribute('aria-checked', item.checked ? 'true' : 'false');
+          if (item.group) el.dataset.group = item.group;
         }
         list.appendChild(el);
         if (item.items) {
@@ -283,11 +281,14 @@ mergeInto(LibraryManager.library, {
   },
 
   // Makes the element id the menu bar of its form from its layout:
-  // {menus: [{title, items: [{title, command, shortcut, tip, disabled, items, separator}]}],
-  //  maxBytes}. An item's shortcut (a key such as F1) runs its command from
-  // the form as from the menu.
+  // {menus: [{title, keys, items: [{title, command, shortcut, tip, disabled, group, checked,
+  //  items, separator}]}], maxBytes, texts}. Alt and one of a menu's keys
+  // (letters) open it; an item's shortcut (a key such as F1) runs its
+  // command from the form as from the menu; texts are the page's chrome
+  // (access.js).
   dg_menu_bar__deps: ['$DG', '$DGMenu', '$DGAccess'],
-  // Checks the item of the group whose command is given, unchecks the rest.
+  // Checks the item of the group whose command is given, unchecks the rest
+  // (a check item alone in its group: checked by its command, else not).
   dg_menu_check__deps: ['$DG'],
   dg_menu_check: function(id, groupPtr, commandPtr) {
     var group = DG.text(groupPtr), command = DG.text(commandPtr);

@@ -386,7 +386,8 @@ function treeCases() {
         const picture = await axNode(cdp, 'canvas.dg-image');
         if (picture.role !== 'image' || picture.name !== 'PerspectiveSheet picture')
           throw new Error(`the picture is a "${picture.role}" named "${picture.name}"`);
-        for (const part of ['PerspectiveSheet.', 'Horizont. angle 47', 'Vertical angle -12',
+        for (const part of ['PerspectiveSheet: a parametric surface typed as three formulas, in central projection.',
+                            'Horizont. angle 47', 'Vertical angle -12',
                             'x(r,s)= sin(r)*(4+2*cos(s))', 'Lines: All lines.', 'The drawing is complete.'])
           if (!picture.description.includes(part))
             throw new Error(`the picture's description "${picture.description}" lacks "${part}"`);
