@@ -434,6 +434,42 @@ function treeCases() {
   return cases;
 }
 
+// Alt and a menu's letter, in the page's language or English, open it
+// with its first item focused; Escape gives the focus back.
+const menuLetters = [
+  { language: 'en', key: 'Alt+f', menu: 'File', item: 'Open settings...' },
+  { language: 'en', key: 'Alt+v', menu: 'View', item: 'All lines' },
+  { language: 'en', key: 'Alt+h', menu: 'Help', item: 'Formula languageF1' },
+  { language: 'cs', key: 'Alt+s', menu: 'Soubor', item: 'Otevřít nastavení...' },
+  { language: 'cs', key: 'Alt+z', menu: 'Zobrazení', item: 'Všechny čáry' },
+  { language: 'cs', key: 'Alt+n', menu: 'Nápověda', item: 'Jazyk vzorcůF1' },
+  { language: 'cs', key: 'Alt+v', menu: 'Zobrazení', item: 'Všechny čáry' },
+];
+
+function letterCases() {
+  return ['en', 'cs'].map((language) => ({
+    name: `NormalSheet in ${language}: Alt and each menu's letter open it by real keys`,
+    run: async ({ browser, site }) => {
+      const opened = await openPage(browser, site, `NormalSheet.html?lang=${language}`, { reuse: true });
+      const page = opened.page;
+      try {
+        await keys(page, 'Tab', 'Tab', 'Tab');
+        await expectFocus(page, 'three Tabs', 'EditAlfa');
+        for (const c of menuLetters.filter((l) => l.language === language)) {
+          await keys(page, c.key);
+          await expectFocus(page, c.key, c.item);
+          const open = await page.locator('.dg-menu-title[aria-expanded="true"]').allTextContents();
+          if (open.join() !== c.menu) throw new Error(`${c.key} opens ${open}, expected ${c.menu}`);
+          await keys(page, 'Escape');
+          await expectFocus(page, `Escape after ${c.key}`, 'EditAlfa');
+        }
+      } finally {
+        await opened.close();
+      }
+    },
+  }));
+}
+
 // A field whose focus went elsewhere on the page is left, as on the
 // desktop, when another control of its panel takes the focus, and not
 // before.
@@ -462,5 +498,5 @@ function leaveCase() {
 }
 
 export function accessCases(source) {
-  return [keyboardCase(), leaveCase(), ...treeCases(), ...axeCases(source)];
+  return [keyboardCase(), ...letterCases(), leaveCase(), ...treeCases(), ...axeCases(source)];
 }
