@@ -127,6 +127,65 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Skip to the picture</source>
+        <translation>Přejít na obrázek</translation>
+    </message>
+    <message>
+        <source>%1 picture</source>
+        <translation>Obrázek %1</translation>
+    </message>
+    <message>
+        <source>Description of the picture</source>
+        <translation>Popis obrázku</translation>
+    </message>
+    <message>
+        <source>Menus</source>
+        <translation>Nabídky</translation>
+    </message>
+    <message>
+        <source>Link to these settings</source>
+        <translation>Odkaz na toto nastavení</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>od</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>Choice</source>
+        <translation>Volba</translation>
+    </message>
+    <message>
+        <source>%1: the drawing is complete.</source>
+        <translation>%1: kreslení je dokončeno.</translation>
+    </message>
+    <message>
+        <source>Nothing is drawn yet.</source>
+        <translation>Zatím není nic nakresleno.</translation>
+    </message>
+    <message>
+        <source>The drawing is complete.</source>
+        <translation>Kreslení je dokončeno.</translation>
+    </message>
+    <message>
+        <source>The drawing failed: %1</source>
+        <translation>Kreslení selhalo: %1</translation>
+    </message>
+    <message>
+        <source>Lines: %1.</source>
+        <translation>Čáry: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Panel</name>
     <message>
         <source>decimal point: 2.5</source>

@@ -5,13 +5,17 @@
 #include "features/web/Menus.h"
 
 #include <any>
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <utility>
 
 #include "features/help/HelpMenu.h"
+#include "features/help/HelpText.h"
 #include "features/web/About.h"
+#include "features/web/PageTexts.h"
+#include "features/web/ProgramList.h"
 #include "features/web/SettingsText.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
@@ -106,6 +110,24 @@ std::string Caption(const char* text, const char* context = kContext) {
   return shown;
 }
 
+// The letter after a caption's '&', lower case, or nothing.
+std::string Mnemonic(std::string_view caption) {
+  const std::size_t mark = caption.find('&');
+  if (mark == std::string_view::npos || mark + 1 >= caption.size()) return {};
+  const unsigned char letter = static_cast<unsigned char>(caption[mark + 1]);
+  if (letter >= 0x80) return {};
+  return std::string(1, static_cast<char>(std::tolower(letter)));
+}
+
+// A menu's title with the letters that open it with Alt: its mnemonic in
+// the interface language, and the English one.
+nlohmann::json Menu(const char* caption, const char* context, nlohmann::json items) {
+  nlohmann::json keys = nlohmann::json::array();
+  for (const std::string& key : {Mnemonic(Translated(context, caption)), Mnemonic(caption)})
+    if (!key.empty()) keys.push_back(key);
+  return {{"title", Caption(caption, context)}, {"keys", keys}, {"items", std::move(items)}};
+}
+
 nlohmann::json Item(const char* caption, std::string command) {
   return {{"title", Caption(caption)}, {"command", std::move(command)}};
 }
@@ -161,8 +183,8 @@ FileMenu::FileMenu(Form& panel, std::string program)
                          {"shortcut", "F1"}});
   }
   helpItems.push_back({{"title", Caption(kAbout, kHelpContext)}, {"command", "about"}});
-  const nlohmann::json help = {{"title", Caption(kHelp, kHelpContext)}, {"items", helpItems}};
-  nlohmann::json menus = {{{"title", Caption(kFile)}, {"items", items}}};
+  const nlohmann::json help = Menu(kHelp, kHelpContext, helpItems);
+  nlohmann::json menus = nlohmann::json::array({Menu(kFile, kContext, items)});
   // The View menu where the panel offers the choice of hidden lines: one
   // mode checked at a time.
   if (panel.Visibility() != nullptr) {
@@ -171,11 +193,19 @@ FileMenu::FileMenu(Form& panel, std::string program)
       modes.push_back({{"title", Caption(kModes[k], kViewContext)},
                        {"command", std::string(kViewGroup) + ':' + std::to_string(k)},
                        {"group", kViewGroup}});
-    menus.push_back({{"title", Caption(kView, kViewContext)}, {"items", modes}});
+    menus.push_back(Menu(kView, kViewContext, modes));
   }
   menus.push_back(help);
+  // The page's texts, with what the program shows for the picture's
+  // description.
+  nlohmann::json texts = PageTexts();
+  if (const auto shows = help::ProgramDescription(
+          ProgramList(), program_,
+          language == "cs" ? help::DescriptionLanguage::Czech : help::DescriptionLanguage::English))
+    texts["shows"] = *shows;
   const nlohmann::json layout = {{"menus", menus},
-                               {"maxBytes", settings::kMaxFileBytes}};
+                                 {"maxBytes", settings::kMaxFileBytes},
+                                 {"texts", texts}};
   dg_menu_bar(bar_->Id(), layout.dump().c_str());
   dg_language_switch(bar_->Id(), language.c_str());
   ShowMode();

@@ -8,6 +8,8 @@
 // message loop, so nothing calls into the module while a handler waits.
 
 mergeInto(LibraryManager.library, {
+  $DG__deps: ['$DGAccess'],
+  $DG__postset: 'document.addEventListener("focusin", function(e) { DG.settle(e); }, true);',
   $DG: {
     els: [null],     // the page elements by id
     forms: [null],   // for each id, the form element that holds it
@@ -77,17 +79,28 @@ mergeInto(LibraryManager.library, {
         }
       }
     },
-    // A modal box with a caption, a text (as text) and OK; onClose once.
-    messageBox: function(className, role, captionText, bodyText, onClose) {
+    // A modal box with a caption (its name), a text (as text, its
+    // description, in its language) and OK, which has the focus; onClose
+    // once, then the focus goes to the element that had it, or to `back`.
+    boxes: 0,
+    messageBox: function(className, role, captionText, bodyText, onClose, lang, back) {
+      var before = document.activeElement;
+      var n = ++DG.boxes;
       var dialog = document.createElement('dialog');
       dialog.className = className;
       dialog.setAttribute('role', role);
+      dialog.setAttribute('aria-modal', 'true');
       var caption = document.createElement('div');
       caption.className = 'dg-caption';
+      caption.id = 'dg-box-caption-' + n;
       caption.textContent = captionText;
       var text = document.createElement('p');
       text.className = 'dg-error-text';
+      text.id = 'dg-box-text-' + n;
       text.textContent = bodyText;
+      if (lang) text.lang = lang;
+      dialog.setAttribute('aria-labelledby', caption.id);
+      dialog.setAttribute('aria-describedby', text.id);
       var ok = document.createElement('button');
       ok.type = 'button';
       ok.textContent = 'OK';
@@ -98,6 +111,7 @@ mergeInto(LibraryManager.library, {
         open = false;
         dialog.close();
         dialog.remove();
+        DG.refocus(back && back() || before);
         onClose();
       };
       ok.addEventListener('click', close);
@@ -139,6 +153,69 @@ mergeInto(LibraryManager.library, {
       stringToUTF8(s, ptr, size);
       return ptr;
     },
+    // While a menu is open the rest of the page is inert, as a desktop's
+    // menu takes all input: a press elsewhere only closes it, and nothing
+    // it covers counts as a control. Everything but the elements kept (and
+    // the live region) until the function returned is called.
+    inertExcept: function(keep) {
+      var made = [];
+      var walk = function(parent) {
+        Array.prototype.forEach.call(parent.children, function(el) {
+          if (keep.indexOf(el) >= 0) return;
+          if (keep.some(function(k) { return el.contains(k); })) {
+            walk(el);
+            return;
+          }
+          if (el.id === 'dg-live' || el.inert || el.tagName === 'SCRIPT') return;
+          el.inert = true;
+          made.push(el);
+        });
+      };
+      walk(document.body);
+      return function() { made.forEach(function(el) { el.inert = false; }); };
+    },
+    // Gives the focus back to el where it is still on the page.
+    refocus: function(el) {
+      if (el && el.isConnected && el !== document.body && el.focus) el.focus();
+    },
+    // A box that its close button and Escape close: remove() takes it off
+    // the page, then the focus goes back to where it was when it opened.
+    closable: function(box, close, remove) {
+      var before = document.activeElement;
+      var shut = function() {
+        remove();
+        DG.refocus(before);
+      };
+      close.addEventListener('click', shut);
+      box.addEventListener('keydown', function(e) {
+        if (e.key !== 'Escape') return;
+        e.preventDefault();
+        e.stopPropagation();
+        shut();
+      });
+      return shut;
+    },
+    // Whether el is a control of the client area of other's form.
+    inClient: function(el, other) {
+      var form = DG.formOf(other);
+      return !!form && !!form.dgClient && form.dgClient.contains(el);
+    },
+    // The field that lost the focus to something other than a control of its
+    // form: it is left when the focus comes to another control of the form.
+    pending: null,
+    settle: function(e) {
+      var field = DG.pending;
+      if (!field || e.target === field) {
+        DG.pending = null;
+        return;
+      }
+      if (!field.isConnected) {
+        DG.pending = null;
+      } else if (DG.inClient(e.target, field)) {
+        DG.pending = null;
+        DG.push({k: DG.LEAVE, id: field.dgId, a: 0, b: 0});
+      }
+    },
     formOf: function(el) {
       while (el && !(el.classList && el.classList.contains('dg-form'))) el = el.parentNode;
       return el;
@@ -163,7 +240,7 @@ mergeInto(LibraryManager.library, {
           close.className = 'dg-close';
           close.type = 'button';
           close.textContent = '\u00d7';
-          close.setAttribute('aria-label', 'Close');
+          close.setAttribute('aria-label', DGAccess.say('close'));
           close.tabIndex = -1;
           bar.appendChild(close);
           el.appendChild(bar);
@@ -249,10 +326,15 @@ mergeInto(LibraryManager.library, {
       } else if (tag === 1) {
         el.addEventListener('focusout', function(e) {
           // Only a control of the same form takes the focus from the field:
-          // another window or the browser's chrome does not leave it.
+          // another window, a menu, a box or the browser's chrome does not
+          // leave it, until the focus comes back to another control of its
+          // form (DG.pending).
           var to = e.relatedTarget;
-          if (to && DG.formOf(to) === DG.formOf(el)) push(DG.LEAVE);
+          if (to && DG.inClient(to, el)) push(DG.LEAVE);
+          else DG.pending = el;
         });
+        // A field changed after an error in it is no longer marked.
+        el.addEventListener('input', function() { el.removeAttribute('aria-invalid'); });
         el.addEventListener('keydown', function(e) {
           if (e.key === 'Enter') {
             e.preventDefault();
@@ -282,6 +364,7 @@ mergeInto(LibraryManager.library, {
         if (e && fingers[e.pointerId]) delete fingers[e.pointerId];
         if (!drag) return;
         drag = null;
+        DGAccess.dragging = false;
         push(DG.TURN_END);
       };
       // The picture lies on its view's panel, which turns too: an event is
@@ -303,6 +386,7 @@ mergeInto(LibraryManager.library, {
           }
         }
         drag = {x: e.screenX, y: e.screenY, touch: e.pointerType === 'touch', turned: false};
+        DGAccess.dragging = true;
       });
       el.addEventListener('pointermove', function(e) {
         var finger = fingers[e.pointerId];
@@ -342,12 +426,13 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  dg_create__deps: ['$DG', '$DGLayout'],
+  dg_create__deps: ['$DG', '$DGLayout', '$DGAccess'],
   dg_create: function(tag, parent, textPtr) {
     var el = DG.make(tag, parent, DG.text(textPtr));
     var id = DG.els.length;
     DG.els.push(el);
     el.dgId = id;
+    if (tag === 0) DGAccess.form(el, id);
     DG.listen(tag, el, id);
     if (tag === 6) DGLayout.markPicture(DG.formOf(el));
     return id;
@@ -424,11 +509,13 @@ mergeInto(LibraryManager.library, {
     var el = DG.els[id];
     return DG.allocText(el.value !== undefined && el.tagName === 'INPUT' ? el.value : el.textContent);
   },
-  dg_set_text__deps: ['$DG'],
+  dg_set_text__deps: ['$DG', '$DGAccess'],
   dg_set_text: function(id, textPtr) {
     var el = DG.els[id];
     if (el.tagName === 'INPUT') el.value = DG.text(textPtr);
     else el.textContent = DG.text(textPtr);
+    var form = DG.formOf(el);
+    if (form && form.dgLabelled && el.classList.contains('dg-label')) DGAccess.labelSoon(form);
   },
   dg_get_enabled__deps: ['$DG'],
   dg_get_enabled: function(id) {
@@ -487,7 +574,7 @@ mergeInto(LibraryManager.library, {
     DG.els[id].dgClient.style.background =
         'rgb(' + (rgb & 255) + ',' + ((rgb >> 8) & 255) + ',' + ((rgb >> 16) & 255) + ')';
   },
-  dg_set_tab_order__deps: ['$DG'],
+  dg_set_tab_order__deps: ['$DG', '$DGAccess'],
   dg_set_tab_order: function(formId, ids, count) {
     // The controls are placed absolutely, so their order in the page is
     // free to be the order of the focus chain.
@@ -496,6 +583,7 @@ mergeInto(LibraryManager.library, {
       var el = DG.els[HEAP32[(ids >> 2) + i]];
       if (el && el.parentNode === client) client.appendChild(el);
     }
+    DGAccess.labelSoon(DG.els[formId]);
   },
   // Shows the rows of a 24-bit bitmap (blue, green, red) on the canvas.
   dg_put_image__deps: ['$DG'],
@@ -535,7 +623,7 @@ mergeInto(LibraryManager.library, {
     var old = DG.timers[id];
     if (old) (old.periodic ? clearInterval : clearTimeout)(old.handle);
     var fire = function() { DG.push({k: DG.TIMER, id: id, a: 0, b: 0}); };
-    DG.timers[id] = {periodic: !!periodic,
+    DG.timers[id] = {periodic: !!periodic, due: performance.now() + ms,
                      handle: periodic ? setInterval(fire, ms) : setTimeout(fire, ms)};
   },
   dg_timer_stop__deps: ['$DG'],
@@ -548,11 +636,12 @@ mergeInto(LibraryManager.library, {
 
   // The next event, written as five ints at out (kind, id, a, b, c); 0 when
   // there is none.
-  dg_next_event__deps: ['$DG'],
+  dg_next_event__deps: ['$DG', '$DGAccess'],
   dg_next_event: function(out) {
     var e = DG.queue.shift();
     DG.last = e || null;
     if (!e) return 0;
+    DGAccess.taken(e);
     HEAP32[out >> 2] = e.k;
     HEAP32[(out >> 2) + 1] = e.id;
     HEAP32[(out >> 2) + 2] = e.a;
@@ -571,7 +660,7 @@ mergeInto(LibraryManager.library, {
   },
   // Gives the browser its turn: paints, input, timers. ms < 0: until an
   // event is queued; otherwise at most ms milliseconds.
-  dg_wait__deps: ['$DG'],
+  dg_wait__deps: ['$DG', '$DGAccess'],
   dg_wait: function(ms) {
     return Asyncify.handleSleep(function(wakeUp) {
       var woken = false;
@@ -594,6 +683,7 @@ mergeInto(LibraryManager.library, {
         setTimeout(wake, 0);
       } else {
         DG.wake = wake;
+        DGAccess.idle();
       }
     });
   },
@@ -613,18 +703,26 @@ mergeInto(LibraryManager.library, {
     return 16;
   },
 
-  dg_error_open__deps: ['$DG'],
+  dg_error_open__deps: ['$DG', '$DGAccess'],
+  // The error box. After OK the focus goes to the field whose leaving (or
+  // Enter) found the error, marked invalid until it changes, else back to
+  // where it was.
   dg_error_open: function(captionPtr, textPtr) {
     DG.errorOpen = true;
-    DG.messageBox('dg-error', 'alertdialog', DG.text(captionPtr), DG.text(textPtr), function() {
+    var text = DG.text(textPtr);
+    var source = DG.last && (DG.last.k === DG.LEAVE || DG.last.k === DG.ENTER) ? DG.els[DG.last.id] : null;
+    if (source) source.setAttribute('aria-invalid', 'true');
+    DGAccess.fail(text);
+    DG.messageBox('dg-error', 'alertdialog', DG.text(captionPtr), text, function() {
       DG.errorOpen = false;
       DG.push({k: DG.WAKE, id: 0, a: 0, b: 0});
-    });
+    }, DGAccess.language(text), function() { return source; });
   },
   // About: the same box, which the module does not wait for.
   dg_about_open__deps: ['$DG'],
   dg_about_open: function(captionPtr, textPtr) {
-    DG.messageBox('dg-about', 'dialog', DG.text(captionPtr), DG.text(textPtr), function() {});
+    DG.messageBox('dg-about', 'dialog', DG.text(captionPtr), DG.text(textPtr), function() {},
+                  document.documentElement.lang);
   },
   dg_page_language__deps: ['$DG'],
   dg_page_language: function() {
@@ -707,45 +805,80 @@ mergeInto(LibraryManager.library, {
     var captions = DG.text(captionsPtr).split('\n');
     var form = DG.els[formId], image = DG.els[imageId];
     var command = function(n) { DG.push({k: DGPicture.COMMAND, id: formId, a: n, b: 0}); };
-    var menu = null;
-    var close = function() {
+    // The menu as the menubar pattern's menus go: its items take the focus,
+    // the arrows move it, Escape goes back from "Save picture..."'s formats
+    // and then closes, and the focus goes back to where it was.
+    var menu = null, before = null;
+    var close = function(restore) {
       if (!menu) return;
+      var had = menu.contains(document.activeElement);
+      menu.dgActive();
       menu.remove();
       menu = null;
       document.removeEventListener('pointerdown', outside, true);
+      if (restore || had) DG.refocus(before && before.isConnected && before !== document.body ? before : image);
+      before = null;
     };
-    var outside = function(e) { if (menu && !menu.contains(e.target)) close(); };
-    var fill = function(entries) {
+    var outside = function(e) { if (menu && !menu.contains(e.target)) close(true); };
+    var fill = function(entries, focused) {
       menu.textContent = '';
+      menu.dgEntries = entries;
       entries.forEach(function(entry) {
         var item = document.createElement('button');
         item.type = 'button';
+        item.tabIndex = -1;
         item.className = 'dg-popup-item';
         item.setAttribute('role', 'menuitem');
         item.textContent = captions[entry];
         item.dataset.command = String(entry);
+        if (entry === DGPicture.SAVE) item.setAttribute('aria-haspopup', 'menu');
         item.addEventListener('click', function() {
           if (entry === DGPicture.SAVE) {
             fill([DGPicture.SAVE_PNG, DGPicture.SAVE_SVG]);
             return;
           }
-          close();
+          close(true);
           command(entry);
         });
         menu.appendChild(item);
       });
-      menu.firstChild.focus();
+      (menu.querySelector('[data-command="' + focused + '"]') || menu.firstChild).focus();
+    };
+    var keys = function(e) {
+      var items = Array.prototype.slice.call(menu.children);
+      var at = items.indexOf(document.activeElement);
+      var to = {ArrowDown: at + 1, ArrowUp: at - 1, Home: 0, End: items.length - 1}[e.key];
+      if (to !== undefined) {
+        items[(to + items.length) % items.length].focus();
+      } else if (e.key === 'Escape' || e.key === 'ArrowLeft') {
+        if (menu.dgEntries.indexOf(DGPicture.SAVE) < 0) fill(all, DGPicture.SAVE);
+        else if (e.key === 'Escape') close(true);
+      } else if (e.key === 'ArrowRight' && document.activeElement.dataset.command === String(DGPicture.SAVE)) {
+        document.activeElement.click();
+      } else if (e.key === 'Tab') {
+        close(true);
+      } else {
+        return;
+      }
+      e.preventDefault();
+      e.stopPropagation();
     };
     var open = function(x, y, entries) {
-      close();
+      var had = document.activeElement;
+      if (!menu || !menu.contains(had)) before = had;
+      var keep = before;
+      close(false);
+      before = keep;
       menu = document.createElement('div');
       menu.className = 'dg-popup';
       menu.setAttribute('role', 'menu');
+      menu.setAttribute('aria-label', image.getAttribute('aria-label') || captions[0]);
       menu.style.left = x + 'px';
       menu.style.top = y + 'px';
       menu.style.zIndex = String(++DG.top);
-      menu.addEventListener('keydown', function(e) { if (e.key === 'Escape') close(); });
+      menu.addEventListener('keydown', keys);
       document.body.appendChild(menu);
+      menu.dgActive = DG.inertExcept([menu]);
       fill(entries);
       DGLayout.keepInView(menu);
       document.addEventListener('pointerdown', outside, true);
@@ -762,6 +895,17 @@ mergeInto(LibraryManager.library, {
     DGLayout.toolbar(form, image, {picture: captions[8], left: captions[9], right: captions[10],
                                    up: captions[11], down: captions[12]},
                      function(x, y) { open(x, y, all); });
+    // Shift+F10 and the context menu key open it at the picture's corner.
+    var atPicture = function(entries) {
+      var box = image.getBoundingClientRect();
+      open(Math.max(0, box.left) + 8, Math.max(0, box.top) + 8, entries);
+    };
+    form.addEventListener('keydown', function(e) {
+      if (!((e.key === 'F10' && e.shiftKey) || e.key === 'ContextMenu')) return;
+      e.preventDefault();
+      e.stopPropagation();
+      atPicture(all);
+    });
     // A long press without moving opens the menu on a touch screen.
     // Once the finger moved, the press is a drag that turns the picture,
     // however long it lasts; a second finger makes it no press either.
@@ -794,16 +938,15 @@ mergeInto(LibraryManager.library, {
     // The desktop's shortcuts, anywhere in the window.
     form.addEventListener('keydown', function(e) {
       if (!(e.ctrlKey || e.metaKey) || e.altKey) return;
-      var keys = {s: -1, c: DGPicture.COPY, p: DGPicture.PRINT, '+': DGPicture.ZOOM_IN,
-                  '=': DGPicture.ZOOM_IN, '-': DGPicture.ZOOM_OUT, '0': DGPicture.ACTUAL};
+      var shortcuts = {s: -1, c: DGPicture.COPY, p: DGPicture.PRINT, '+': DGPicture.ZOOM_IN,
+                       '=': DGPicture.ZOOM_IN, '-': DGPicture.ZOOM_OUT, '0': DGPicture.ACTUAL};
       var key = e.key.toLowerCase();
-      if (!(key in keys)) return;
+      if (!(key in shortcuts)) return;
       e.preventDefault();
-      if (keys[key] < 0) {
-        var box = image.getBoundingClientRect();
-        open(box.left + 8, box.top + 8, [DGPicture.SAVE_PNG, DGPicture.SAVE_SVG]);
+      if (shortcuts[key] < 0) {
+        atPicture([DGPicture.SAVE_PNG, DGPicture.SAVE_SVG]);
       } else {
-        command(keys[key]);
+        command(shortcuts[key]);
       }
     });
   },
@@ -892,274 +1035,11 @@ mergeInto(LibraryManager.library, {
   },
 });
 
-// The File menu of a panel (features/web/Menus.cpp): the menu bar between
-// the caption bar and the client area, by mouse, touch and keys (F10 or
-// Alt+F, arrows, Enter, Escape) while the focus stays where it was; the
-// file picker, a file dropped onto the panel, the download of a saved file
-// and the copy of a link. A chosen command goes to the module as a click of
-// the menu bar's element carrying the command's text; a file's bytes go as
-// base64url in {"open": NAME, "bytes": ...}. Texts are set as text only.
+// The panel's files and links (features/web/Menus.cpp): the file picker, the
+// download of a saved file, the copy of a link, the formula language's window
+// and the language switch. What they send goes to the module as the menu
+// bar's commands do (menus.js).
 mergeInto(LibraryManager.library, {
-  $DGMenu__deps: ['$DG', '$DGLayout'],
-  $DGMenu: {
-    send: function(id, text) {
-      DG.push({k: DG.CLICK, id: id, a: 0, b: 0, s: text});
-    },
-    base64url: function(buffer) {
-      var bytes = new Uint8Array(buffer), text = '';
-      for (var i = 0; i < bytes.length; i += 0x8000)
-        text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
-      return btoa(text).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
-    },
-    // Sends a file's bytes, refusing a file larger than the reader takes
-    // before reading it.
-    sendFile: function(id, name, size, read, maxBytes) {
-      if (size > maxBytes) {
-        DGMenu.send(id, JSON.stringify({open: name, tooLarge: true}));
-        return;
-      }
-      read().then(function(buffer) {
-        var refused = buffer.byteLength > maxBytes;
-        DGMenu.send(id, JSON.stringify(refused ? {open: name, tooLarge: true}
-                                               : {open: name, bytes: DGMenu.base64url(buffer)}));
-      }, function() {
-        DGMenu.send(id, JSON.stringify({open: name}));
-      });
-    },
-    // The menu bar's state: the open menus, outermost first, and the item
-    // marked in the innermost.
-    open: [],
-    close: function() {
-      DGMenu.open.forEach(function(m) { m.list.hidden = true; m.owner.classList.remove('dg-open'); });
-      DGMenu.open = [];
-    },
-    items: function(list) {
-      return Array.prototype.filter.call(list.children, function(el) {
-        return el.classList.contains('dg-menu-item') && !el.disabled;
-      });
-    },
-    mark: function(item) {
-      var level = DGMenu.open[DGMenu.open.length - 1];
-      if (!level) return;
-      if (level.marked) level.marked.classList.remove('dg-marked');
-      level.marked = item || null;
-      if (item) item.classList.add('dg-marked');
-    },
-    // Opens a list under (or, for a submenu, beside) its owner.
-    show: function(owner, list, depth) {
-      while (DGMenu.open.length > depth) {
-        var last = DGMenu.open.pop();
-        last.list.hidden = true;
-        last.owner.classList.remove('dg-open');
-      }
-      // The top list under its title, a submenu beside its item.
-      if (depth === 0) list.style.left = owner.offsetLeft + 'px';
-      else list.style.top = owner.offsetTop + 'px';
-      if (depth > 0) list.style.left = '';
-      list.hidden = false;
-      DGLayout.keepInView(list);
-      owner.classList.add('dg-open');
-      DGMenu.open.push({owner: owner, list: list, marked: null});
-    },
-    // Fills a list at level depth of the open menus (0: under its title).
-    build: function(id, list, items, depth) {
-      items.forEach(function(item) {
-        if (item.separator) {
-          var line = document.createElement('div');
-          line.className = 'dg-menu-separator';
-          list.appendChild(line);
-          return;
-        }
-        var el = document.createElement('button');
-        el.type = 'button';
-        el.tabIndex = -1;
-        el.className = 'dg-menu-item';
-        el.setAttribute('role', 'menuitem');
-        el.textContent = item.title;
-        if (item.shortcut) {
-          var keys = document.createElement('span');
-          keys.className = 'dg-menu-keys';
-          keys.textContent = item.shortcut;
-          el.appendChild(keys);
-          el.setAttribute('aria-keyshortcuts', item.shortcut);
-        }
-        if (item.tip) el.title = item.tip;
-        if (item.disabled) el.disabled = true;
-        if (item.group) {
-          el.setAttribute('role', 'menuitemradio');
-          el.setAttribute('aria-checked', 'false');
-          el.dataset.group = item.group;
-        }
-        list.appendChild(el);
-        if (item.items) {
-          var sub = document.createElement('div');
-          sub.className = 'dg-menu dg-submenu';
-          sub.setAttribute('role', 'menu');
-          sub.hidden = true;
-          el.setAttribute('aria-haspopup', 'menu');
-          el.dgSubmenu = sub;
-          DGMenu.build(id, sub, item.items, depth + 1);
-          list.appendChild(sub);
-          var open = function() {
-            DGMenu.show(DGMenu.open[depth].owner, list, depth);
-            DGMenu.mark(el);
-            DGMenu.show(el, sub, depth + 1);
-          };
-          el.addEventListener('click', open);
-          el.addEventListener('pointerenter', function(e) { if (e.pointerType === 'mouse') open(); });
-        } else {
-          el.dgCommand = item.command;
-          el.addEventListener('click', function() {
-            DGMenu.close();
-            DGMenu.send(id, item.command);
-          });
-          el.addEventListener('pointerenter', function(e) {
-            if (e.pointerType !== 'mouse') return;
-            // A submenu beside this list closes when the pointer comes back.
-            DGMenu.show(DGMenu.open[depth].owner, list, depth);
-            DGMenu.mark(el);
-          });
-        }
-      });
-    },
-    // Keys while a menu is open; true when the key was the menu's.
-    key: function(e) {
-      var level = DGMenu.open[DGMenu.open.length - 1];
-      if (!level) return false;
-      var items = DGMenu.items(level.list);
-      var at = items.indexOf(level.marked);
-      switch (e.key) {
-        case 'ArrowDown':
-          DGMenu.mark(items[(at + 1) % items.length]);
-          return true;
-        case 'ArrowUp':
-          DGMenu.mark(items[(at - 1 + items.length) % items.length]);
-          return true;
-        case 'ArrowRight':
-          if (level.marked && level.marked.dgSubmenu) {
-            level.marked.click();
-            DGMenu.mark(DGMenu.items(level.marked.dgSubmenu)[0]);
-          }
-          return true;
-        case 'ArrowLeft':
-          if (DGMenu.open.length > 1) {
-            var inner = DGMenu.open.pop();
-            inner.list.hidden = true;
-            inner.owner.classList.remove('dg-open');
-          }
-          return true;
-        case 'Enter':
-        case ' ':
-          if (level.marked) {
-            level.marked.click();
-            if (level.marked.dgSubmenu) DGMenu.mark(DGMenu.items(level.marked.dgSubmenu)[0]);
-          }
-          return true;
-        case 'Escape':
-        case 'Tab':
-          DGMenu.close();
-          return true;
-      }
-      return true;  // no other key reaches the panel while a menu is open
-    },
-  },
-
-  // Makes the element id the menu bar of its form from its layout:
-  // {menus: [{title, items: [{title, command, shortcut, tip, disabled, items, separator}]}],
-  //  maxBytes}. An item's shortcut (a key such as F1) runs its command from
-  // the form as from the menu.
-  dg_menu_bar__deps: ['$DG', '$DGMenu'],
-  // Checks the item of the group whose command is given, unchecks the rest.
-  dg_menu_check__deps: ['$DG'],
-  dg_menu_check: function(id, groupPtr, commandPtr) {
-    var group = DG.text(groupPtr), command = DG.text(commandPtr);
-    DG.els[id].querySelectorAll('.dg-menu-item').forEach(function(el) {
-      if (el.dataset.group === group) el.setAttribute('aria-checked', el.dgCommand === command ? 'true' : 'false');
-    });
-  },
-  dg_menu_bar: function(id, layoutPtr) {
-    var layout = JSON.parse(DG.text(layoutPtr));
-    var bar = DG.els[id];
-    var form = DG.formOf(bar);
-    bar.className = 'dg-menubar';
-    bar.setAttribute('role', 'menubar');
-    bar.style.position = '';
-    form.insertBefore(bar, form.dgClient);
-    // A click on the menus keeps the focus where it is, as on the desktop:
-    // a field being typed in is not left.
-    bar.addEventListener('mousedown', function(e) { e.preventDefault(); });
-    layout.menus.forEach(function(menu) {
-      var title = document.createElement('button');
-      title.type = 'button';
-      title.tabIndex = -1;
-      title.className = 'dg-menu-title';
-      title.setAttribute('aria-haspopup', 'menu');
-      title.textContent = menu.title;
-      var list = document.createElement('div');
-      list.className = 'dg-menu';
-      list.setAttribute('role', 'menu');
-      list.hidden = true;
-      DGMenu.build(id, list, menu.items, 0);
-      title.addEventListener('click', function() {
-        var wasOpen = DGMenu.open.length > 0 && DGMenu.open[0].owner === title;
-        DGMenu.close();
-        if (!wasOpen) DGMenu.show(title, list, 0);
-      });
-      bar.appendChild(title);
-      bar.appendChild(list);
-    });
-    var shortcuts = {};
-    var collect = function(items) {
-      items.forEach(function(item) {
-        if (item.shortcut && item.command) shortcuts[item.shortcut] = item.command;
-        if (item.items) collect(item.items);
-      });
-    };
-    layout.menus.forEach(function(menu) { collect(menu.items); });
-    document.addEventListener('pointerdown', function(e) {
-      if (DGMenu.open.length > 0 && !bar.contains(e.target)) DGMenu.close();
-    }, true);
-    document.addEventListener('keydown', function(e) {
-      if (DGMenu.open.length > 0) {
-        if (DGMenu.key(e)) {
-          e.preventDefault();
-          e.stopPropagation();
-        }
-        return;
-      }
-      var focus = document.activeElement;
-      if (focus && focus !== document.body && !form.contains(focus)) return;
-      if (e.key === 'F10' || (e.altKey && (e.key === 'f' || e.key === 'F'))) {
-        e.preventDefault();
-        e.stopPropagation();
-        form.style.zIndex = String(++DG.top);
-        var first = bar.querySelector('.dg-menu-title');
-        first.click();
-        DGMenu.mark(DGMenu.items(first.nextSibling)[0]);
-      } else if (!e.altKey && !e.ctrlKey && !e.metaKey &&
-                 Object.prototype.hasOwnProperty.call(shortcuts, e.key)) {
-        e.preventDefault();
-        e.stopPropagation();
-        DGMenu.send(id, shortcuts[e.key]);
-      }
-    }, true);
-    // A settings file dropped onto the panel opens as the menu opens it.
-    form.addEventListener('dragover', function(e) {
-      if (e.dataTransfer && Array.prototype.indexOf.call(e.dataTransfer.types, 'Files') >= 0) {
-        e.preventDefault();
-        e.dataTransfer.dropEffect = 'copy';
-      }
-    });
-    form.addEventListener('drop', function(e) {
-      var files = e.dataTransfer ? e.dataTransfer.files : null;
-      if (!files || files.length === 0) return;
-      e.preventDefault();
-      if (files.length !== 1) return;
-      var file = files[0];
-      DGMenu.sendFile(id, file.name, file.size, function() { return file.arrayBuffer(); },
-                      layout.maxBytes);
-    });
-  },
   // "Open settings...": the browser's file picker.
   dg_choose_file__deps: ['$DG', '$DGMenu'],
   dg_choose_file: function(id, maxBytes) {
@@ -1199,25 +1079,30 @@ mergeInto(LibraryManager.library, {
   // "Copy link": the page's address (without its query: the language stays
   // the reader's) with the fragment, to the clipboard, or shown in a box
   // to copy from when the clipboard is refused.
-  dg_copy_link__deps: ['$DG', '$DGLayout'],
+  dg_copy_link__deps: ['$DG', '$DGLayout', '$DGAccess'],
   dg_copy_link: function(fragmentPtr, copiedPtr) {
     var copied = DG.text(copiedPtr);
     var link = window.location.origin + window.location.pathname + '#' + DG.text(fragmentPtr);
     var show = function() {
       var old = document.querySelector('.dg-link');
       if (old) old.remove();
+      // A dialog named as the link; Escape and its button close it, and the
+      // focus goes back to where it was.
       var box = document.createElement('div');
       box.className = 'dg-link';
+      box.setAttribute('role', 'dialog');
+      box.setAttribute('aria-label', DGAccess.say('link'));
       var text = document.createElement('input');
       text.type = 'text';
       text.readOnly = true;
       text.value = link;
+      text.setAttribute('aria-label', DGAccess.say('link'));
       var close = document.createElement('button');
       close.type = 'button';
       close.className = 'dg-close';
       close.textContent = '\u00d7';
-      close.setAttribute('aria-label', 'Close');
-      close.addEventListener('click', function() { box.remove(); });
+      close.setAttribute('aria-label', DGAccess.say('close'));
+      DG.closable(box, close, function() { box.remove(); });
       box.appendChild(text);
       box.appendChild(close);
       document.body.appendChild(box);
@@ -1246,7 +1131,7 @@ mergeInto(LibraryManager.library, {
   // as text. An example sends its command to the menu bar id; Escape and the
   // close button close it; it moves by its caption bar. Opened again, the
   // window comes forward.
-  dg_formula_help__deps: ['$DG', '$DGMenu'],
+  dg_formula_help__deps: ['$DG', '$DGMenu', '$DGAccess'],
   dg_formula_help: function(id, layoutPtr) {
     var old = document.querySelector('dialog.dg-formulas');
     if (old) {
@@ -1274,7 +1159,7 @@ mergeInto(LibraryManager.library, {
     dialog.setAttribute('aria-labelledby', title.id);
     var close = make('button', 'dg-close', '\u00d7');
     close.type = 'button';
-    close.setAttribute('aria-label', 'Close');
+    close.setAttribute('aria-label', DGAccess.say('close'));
     caption.appendChild(title);
     caption.appendChild(close);
     var page = make('div', 'dg-formula-page');
@@ -1307,18 +1192,9 @@ mergeInto(LibraryManager.library, {
     dialog.appendChild(caption);
     dialog.appendChild(page);
     dialog.appendChild(examples);
-    var before = document.activeElement;
-    var shut = function() {
+    var shut = DG.closable(dialog, close, function() {
       dialog.close();
       dialog.remove();
-      if (before && before.isConnected && before.focus) before.focus();
-    };
-    close.addEventListener('click', shut);
-    dialog.addEventListener('keydown', function(e) {
-      if (e.key !== 'Escape') return;
-      e.preventDefault();
-      e.stopPropagation();
-      shut();
     });
     dialog.addEventListener('cancel', function(e) { e.preventDefault(); shut(); });
     DG.movable(dialog, caption, close);

@@ -11,6 +11,7 @@
 // longer than two (194 s against 164 s) and a quarter more processor time
 // (377 against 305 s), and one at a time 185 s and 275 s.
 import { resolve } from 'node:path';
+import { accessCases } from './access.mjs';
 import { launch } from './browser.mjs';
 import { helpCases } from './help.mjs';
 import { layoutCases } from './layout.mjs';
@@ -30,12 +31,15 @@ if (!snapshot) {
 const source = resolve(sourceDir);
 const cases = [...pictureCases(source), ...scenarioCases(source), ...pictureCommandCases(),
                ...settingsCases(source), ...helpCases(), ...layoutCases(),
-               ...touchCases(), ...paneCases()]
+               ...touchCases(), ...paneCases(), ...accessCases(source)]
   .filter((c) => !filter || c.name.includes(filter));
 
 const server = await serve(resolve(siteDir));
 const browser = await launch();
-const context = { browser, site: server.url, siteDir: resolve(siteDir), source, snapshot: resolve(snapshot) };
+// axe-core's incomplete results (what it could not decide), for the record.
+const incomplete = new Set();
+const context = { browser, site: server.url, siteDir: resolve(siteDir), source, snapshot: resolve(snapshot),
+                  incomplete };
 // What a case can make ready before it runs (the desktop's pictures).
 for (const c of cases) if (c.prepare) c.prepare(context);
 const failed = [];
@@ -59,5 +63,6 @@ try {
   await browser.close();
   server.close();
 }
+if (incomplete.size > 0) console.log(`axe-core left undecided: ${[...incomplete].sort().join(', ')}`);
 console.log(`${cases.length - failed.length} of ${cases.length} cases passed`);
 process.exit(failed.length > 0 ? 1 : 0);
