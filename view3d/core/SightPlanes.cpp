@@ -1,0 +1,349 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "SightPlanes.h"
+
+namespace view3d::sight {
+
+namespace {
+
+using platform::doubledouble::Add;
+using platform::doubledouble::Multiply;
+using platform::doubledouble::QuickTwoSum;
+using platform::doubledouble::TwoProduct;
+using platform::doubledouble::TwoSum;
+
+// The bounds. A sum of a few products in pairs lies within about 2^-102 of
+// the sum of the terms' magnitudes from the exact value, E's (at least 113
+// bits) within 2^-110: kPairs covers both with room. Doubles lie within a
+// few units of 2^-53 of it: kDoubles.
+constexpr double kPairs = 0x1p-96;
+constexpr double kDoubles = 0x1p-47;
+
+Pair Negated(Pair a) {
+  return {-a.hi, -a.lo};
+}
+Pair Exactly(double x) {
+  return {x, 0};
+}
+Pair Difference(double a, double b) {
+  return TwoSum(a, -b);
+}
+double Sum3(const double (&a)[3]) {
+  return std::fabs(a[0]) + std::fabs(a[1]) + std::fabs(a[2]);
+}
+
+Pair Quotient(Pair a, Pair b) {
+  const double q = a.hi / b.hi;
+  const Pair rest = Add(a, Negated(Multiply(b, q)));
+  return QuickTwoSum(q, rest.hi / b.hi);
+}
+
+// The sign of E's value: 1, -1, 0, or none when the bound does not tell.
+std::optional<int> SignOf(const Bounded& x) {
+  const double v = x.value.hi;
+  if (x.error == 0) return v > 0 ? 1 : v < 0 ? -1 : 0;  // all terms zero: exactly zero
+  if (v > 2 * x.error) return 1;
+  if (v < -2 * x.error) return -1;
+  return std::nullopt;
+}
+
+// E's value rounded to double, or none when it may lie across a rounding
+// boundary.
+std::optional<double> Rounded(const Bounded& x) {
+  const double hi = x.value.hi, lo = x.value.lo;
+  if (x.error == 0) return hi;
+  if (hi == 0 || !std::isfinite(hi)) return std::nullopt;
+  const double up = std::nextafter(hi, INFINITY) - hi;
+  const double down = hi - std::nextafter(hi, -INFINITY);
+  if (up / 2 - lo > 2 * x.error && down / 2 + lo > 2 * x.error) return hi;
+  return std::nullopt;
+}
+
+// a1 b1 - a2 b2 of exact pairs, as Cross takes its terms.
+Bounded CrossTerm(Pair a1, Pair b1, Pair a2, Pair b2) {
+  const Pair p = Multiply(a1, b1), q = Multiply(a2, b2);
+  return {Add(p, Negated(q)), kPairs * (std::fabs(p.hi) + std::fabs(q.hi))};
+}
+
+// Cross(a, b) rounded to doubles as E rounds it, or false.
+bool CrossRounded(const Pair (&a)[3], const Pair (&b)[3], double (&out)[3]) {
+  const Bounded terms[3] = {CrossTerm(a[1], b[2], a[2], b[1]), CrossTerm(a[2], b[0], a[0], b[2]),
+                            CrossTerm(a[0], b[1], a[1], b[0])};
+  for (int k = 0; k < 3; ++k) {
+    const std::optional<double> r = Rounded(terms[k]);
+    if (!r) return false;
+    out[k] = *r;
+  }
+  return true;
+}
+
+// n . x for doubles n and exact pairs x.
+Bounded Dot(const double (&n)[3], const Pair (&x)[3]) {
+  const Pair sum = Add(Add(Multiply(x[0], n[0]), Multiply(x[1], n[1])), Multiply(x[2], n[2]));
+  return {sum, kPairs * (std::fabs(n[0] * x[0].hi) + std::fabs(n[1] * x[1].hi) +
+                         std::fabs(n[2] * x[2].hi))};
+}
+
+// n . x for doubles.
+Bounded Dot(const double (&n)[3], const double (&x)[3]) {
+  const Pair sum =
+      Add(Add(TwoProduct(n[0], x[0]), TwoProduct(n[1], x[1])), TwoProduct(n[2], x[2]));
+  return {sum, kPairs * (std::fabs(n[0] * x[0]) + std::fabs(n[1] * x[1]) + std::fabs(n[2] * x[2]))};
+}
+
+void Differences(const double (&a)[3], const double (&b)[3], Pair (&out)[3]) {
+  for (int k = 0; k < 3; ++k) out[k] = Difference(a[k], b[k]);
+}
+
+void Load(const TPoint3D& p, double (&out)[3]) {
+  out[0] = p.x, out[1] = p.y, out[2] = p.z;
+}
+
+enum class End { Positive, NotPositive, Unsure };
+
+End InDoubles(double value, double bound) {
+  return value > bound ? End::Positive : value < -bound ? End::NotPositive : End::Unsure;
+}
+
+End InPairs(const Bounded& value) {
+  const std::optional<int> sign = SignOf(value);
+  return !sign ? End::Unsure : *sign > 0 ? End::Positive : End::NotPositive;
+}
+
+}  // namespace
+
+Verdict PairPlanesOf(const Triangle& t, const Eye& eye, PairPlanes& o) {
+  const bool point = eye.Type() == Eye::Kind::Point;
+  double e[3], a[3], b[3], c[3];
+  Load(eye.Where(), e);
+  Load(t.a, a);
+  Load(t.b, b);
+  Load(t.c, c);
+  Pair ab[3], ac[3];
+  Differences(b, a, ab);
+  Differences(c, a, ac);
+  double* normal = o.n.normal;
+  if (!CrossRounded(ab, ac, o.n.normal)) return Verdict::Uncertain;
+  Bounded facing;
+  if (point) {
+    Pair ea[3];
+    Differences(e, a, ea);
+    facing = Dot(o.n.normal, ea);
+  } else {
+    facing = Dot(o.n.normal, e);
+  }
+  const std::optional<int> side = SignOf(facing);
+  if (!side) return Verdict::Uncertain;
+  if (*side == 0) return Verdict::Nothing;
+  if (*side < 0)
+    for (int k = 0; k < 3; ++k) normal[k] = -normal[k];
+  o.normalA = Dot(o.n.normal, a);
+  o.normalEye = Dot(o.n.normal, e);
+  o.normalSum = Sum3(o.n.normal);
+  auto size = [](const double (&p)[3], const double (&q)[3]) {
+    return std::fabs(q[0] - p[0]) + std::fabs(q[1] - p[1]) + std::fabs(q[2] - p[2]);
+  };
+  const double extent = std::max({size(a, b), size(b, c), size(c, a)});
+  const double(*const corners[3])[3] = {&a, &b, &c};
+  bool flat = false, unsure = false;
+  for (int k = 0; k < 3; ++k) {
+    // The edge from p to q, and r opposite it.
+    const double(&p)[3] = *corners[k];
+    const double(&q)[3] = *corners[(k + 1) % 3];
+    const double(&r)[3] = *corners[(k + 2) % 3];
+    const double(&through)[3] = point ? e : p;
+    double(&m)[3] = o.n.side[k];
+    Pair from[3], to[3];
+    if (point) {
+      Differences(p, e, from);
+      Differences(q, e, to);
+    } else {
+      Differences(q, p, from);
+      for (int j = 0; j < 3; ++j) to[j] = Exactly(e[j]);
+    }
+    if (!CrossRounded(from, to, m)) return Verdict::Uncertain;
+    Pair toInside[3];
+    Differences(r, through, toInside);
+    const std::optional<int> inside = SignOf(Dot(m, toInside));
+    if (!inside) {
+      unsure = true;
+    } else if (*inside == 0) {
+      flat = true;
+    } else if (*inside < 0) {
+      for (int j = 0; j < 3; ++j) m[j] = -m[j];
+    }
+    o.sideSum[k] = Sum3(m);
+    // The margin within a few units of 2^-53 of E's, which rounds 10^-12 in E.
+    const double margin = 1e-12 * extent * o.sideSum[k];
+    const Bounded along = Dot(m, through);
+    const Pair offset = Add(Negated(along.value), Exactly(margin));
+    o.offset[k] = {offset,
+                   along.error + margin * 0x1p-46 + kPairs * (std::fabs(along.value.hi) + margin)};
+  }
+  if (flat) return Verdict::Nothing;
+  return unsure ? Verdict::Uncertain : Verdict::Certain;
+}
+
+Verdict PairSegmentOf(const TPoint3D& p0, const TPoint3D& p1, const Eye& eye, double tolerance,
+                      PairSegment& s) {
+  s.magnitude = 0;
+  for (int k = 0; k < 3; ++k) {
+    s.p0[k] = p0[k];
+    s.p1[k] = p1[k];
+    s.magnitude = std::max({s.magnitude, std::fabs(p0[k]), std::fabs(p1[k])});
+  }
+  s.slack = {};
+  s.slackDouble = 0;
+  if (eye.Type() != Eye::Kind::Point) return Verdict::Certain;
+  double e[3];
+  Load(eye.Where(), e);
+  Pair squares{0, 0};
+  double spread = 0;
+  for (int k = 0; k < 3; ++k) {
+    const Pair twice = TwoSum(p0[k], p1[k]);
+    const Pair middle{twice.hi / 2, twice.lo / 2};
+    const Pair d = Add(middle, Exactly(-e[k]));
+    squares = Add(squares, Multiply(d, d));
+    spread += std::fabs(middle.hi) + std::fabs(e[k]);
+  }
+  // E's middle may lie a rounding off the eye where the pair's does not.
+  if (!(squares.hi > 0)) return Verdict::Uncertain;
+  const double root = std::sqrt(squares.hi);
+  const Pair rest = Add(squares, Negated(TwoProduct(root, root)));
+  const Pair distance = QuickTwoSum(root, rest.hi / (2 * root));
+  const double error = kPairs * (spread + distance.hi);
+  const Pair beyond = Add(distance, Exactly(-tolerance));
+  if (beyond.hi < -2 * error) return Verdict::Nothing;
+  if (!(beyond.hi > 2 * error)) return Verdict::Uncertain;
+  const Pair slack = Quotient(Exactly(tolerance), distance);
+  s.slack = {slack, slack.hi * (error / distance.hi * 1.01 + kPairs)};
+  s.slackDouble = slack.hi;
+  return Verdict::Certain;
+}
+
+Verdict PairPartBehind(const PairPlanes& o, const PairSegment& s, bool point, double tolerance,
+                       std::optional<Interval>& part) {
+  const double(&n)[3] = o.n.normal;
+  const double normalAt = o.normalSum * s.magnitude;
+  const double nA = o.normalA.value.hi, nE = o.normalEye.value.hi;
+  // First in doubles: most triangles are settled by the signs alone.
+  double value[4][2], bound[4];
+  {
+    const double dot0 = n[0] * s.p0[0] + n[1] * s.p0[1] + n[2] * s.p0[2];
+    const double dot1 = n[0] * s.p1[0] + n[1] * s.p1[1] + n[2] * s.p1[2];
+    if (point) {
+      const double slack = s.slackDouble;
+      const double constant = nA - slack * nE;
+      value[0][0] = constant - (1 - slack) * dot0;
+      value[0][1] = constant - (1 - slack) * dot1;
+      bound[0] = kDoubles * (std::fabs(nA) + 2 * slack * std::fabs(nE) + (1 + 2 * slack) * normalAt) +
+                 o.normalA.error + slack * o.normalEye.error +
+                 s.slack.error * (std::fabs(nE) + normalAt);
+    } else {
+      const double constant = nA - tolerance * nE;
+      value[0][0] = constant - dot0;
+      value[0][1] = constant - dot1;
+      bound[0] = kDoubles * (std::fabs(nA) + tolerance * std::fabs(nE) + normalAt) +
+                 o.normalA.error + tolerance * o.normalEye.error;
+    }
+  }
+  for (int k = 0; k < 3; ++k) {
+    const double(&m)[3] = o.n.side[k];
+    const Bounded& offset = o.offset[k];
+    value[k + 1][0] = m[0] * s.p0[0] + m[1] * s.p0[1] + m[2] * s.p0[2] + offset.value.hi;
+    value[k + 1][1] = m[0] * s.p1[0] + m[1] * s.p1[1] + m[2] * s.p1[2] + offset.value.hi;
+    bound[k + 1] = kDoubles * (o.sideSum[k] * s.magnitude + std::fabs(offset.value.hi)) +
+                   offset.error + std::fabs(offset.value.lo);
+  }
+  bool inPairs[4];
+  bool whole = true;
+  for (int j = 0; j < 4; ++j) {
+    const End at0 = InDoubles(value[j][0], bound[j]), at1 = InDoubles(value[j][1], bound[j]);
+    if (at0 == End::NotPositive && at1 == End::NotPositive) {
+      part.reset();
+      return Verdict::Certain;
+    }
+    inPairs[j] = !(at0 == End::Positive && at1 == End::Positive);
+    whole = whole && !inPairs[j];
+  }
+  if (whole) {
+    part = Interval{0, 1};
+    return Verdict::Certain;
+  }
+
+  // Then the planes that the doubles left open, in pairs.
+  Bounded exact[4][2];
+  End ends[4][2];
+  bool unsure = false;
+  auto dotAt = [](const double(&m)[3], const double(&p)[3]) {
+    return Add(Add(TwoProduct(m[0], p[0]), TwoProduct(m[1], p[1])), TwoProduct(m[2], p[2]));
+  };
+  for (int j = 0; j < 4; ++j) {
+    if (!inPairs[j]) continue;
+    for (int end = 0; end < 2; ++end) {
+      const double(&p)[3] = end == 0 ? s.p0 : s.p1;
+      Bounded& v = exact[j][end];
+      if (j == 0) {
+        const Pair dot = dotAt(n, p);
+        const double dotError = kPairs * normalAt;
+        const double d = std::fabs(dot.hi);
+        if (point) {
+          const Pair& slack = s.slack.value;
+          const double sl = s.slackDouble;
+          const Pair constant =
+              Add(o.normalA.value, Negated(Multiply(slack, o.normalEye.value)));
+          const Pair keep = Add(Exactly(1), Negated(slack));
+          v.value = Add(constant, Negated(Multiply(keep, dot)));
+          v.error = o.normalA.error + sl * o.normalEye.error +
+                    s.slack.error * (std::fabs(nE) + d + o.normalEye.error) + (1 + sl) * dotError +
+                    kPairs * (std::fabs(nA) + sl * std::fabs(nE) + (1 + sl) * d);
+        } else {
+          const Pair constant = Add(o.normalA.value, Negated(Multiply(o.normalEye.value, tolerance)));
+          v.value = Add(constant, Negated(dot));
+          v.error = o.normalA.error + tolerance * o.normalEye.error + dotError +
+                    kPairs * (std::fabs(nA) + tolerance * std::fabs(nE) + d);
+        }
+      } else {
+        const Bounded& offset = o.offset[j - 1];
+        v.value = Add(dotAt(o.n.side[j - 1], p), offset.value);
+        v.error = kPairs * (o.sideSum[j - 1] * s.magnitude + std::fabs(offset.value.hi)) +
+                  offset.error;
+      }
+      ends[j][end] = InPairs(v);
+    }
+    if (ends[j][0] == End::NotPositive && ends[j][1] == End::NotPositive) {
+      part.reset();
+      return Verdict::Certain;
+    }
+    unsure = unsure || ends[j][0] == End::Unsure || ends[j][1] == End::Unsure;
+  }
+  if (unsure) return Verdict::Uncertain;
+
+  // The roots a / (a - b) of the planes that change sign, rounded as E rounds them.
+  double from = 0, to = 1;
+  for (int j = 0; j < 4; ++j) {
+    if (!inPairs[j] || (ends[j][0] == End::Positive && ends[j][1] == End::Positive)) continue;
+    const Bounded &a = exact[j][0], &b = exact[j][1];
+    const Pair across = Add(a.value, Negated(b.value));
+    const Bounded root{Quotient(a.value, across),
+                       (a.error + b.error) / std::fabs(across.hi) * 1.01 + kPairs};
+    const std::optional<double> r = Rounded(root);
+    if (!r) return Verdict::Uncertain;
+    if (ends[j][0] == End::Positive)
+      to = std::min(to, *r);
+    else
+      from = std::max(from, *r);
+  }
+  if (from < to) {
+    part = Interval{from, to};
+  } else if (from > to) {
+    part.reset();
+  } else {
+    return Verdict::Uncertain;
+  }
+  return Verdict::Certain;
+}
+
+}  // namespace view3d::sight
