@@ -66,6 +66,7 @@ struct Occluders::Segment {
   bool none = false;            // nothing hides it: it lies within the tolerance of the eye
   bool gridded = false;
   bool pairs = false;           // tested in pairs
+  bool slackKnown = false;      // and its slack in long double worked out
   sight::PairSegment pair;
   PlaneBox box;
   // A triangle whose nearest depth lies beyond this cannot hide the segment
@@ -210,6 +211,7 @@ Occluders::Occluders(std::span<const Triangle> triangles, const Eye& eye, double
     nearest_.push_back(static_cast<double>(point ? nearest - depthMargin : nearest + depthMargin));
     gridded_.push_back(number);
   }
+  if (pairs_) exact_.resize(pairPlanes_.size());
   grid_ = std::make_unique<PictureGrid>(boxes);
 }
 
@@ -298,6 +300,7 @@ Occluders::Segment Occluders::Prepare(const TPoint3D& p0, const TPoint3D& p1) co
         return s;
       }
       s.slack = *slack;
+      s.slackKnown = true;
       if (s.pairs) s.pair = sight::PairSegmentFrom(p0, p1, *slack);
     }
     const TPoint3D* const ends[] = {&p0, &p1};
@@ -346,7 +349,23 @@ Occluders::Segment Occluders::Prepare(const TPoint3D& p0, const TPoint3D& p1) co
   return s;
 }
 
-void Occluders::Collect(const Segment& s, int number, Intervals& parts) const {
+const Occluders::Occluder& Occluders::Exact(int number) const {
+  std::unique_ptr<Occluder>& exact = exact_[number];
+  if (!exact)
+    exact = std::make_unique<Occluder>(
+        Occluder{sight::PlanesIn<L>(pairPlanes_[number].n, kept_[number], eye_)});
+  return *exact;
+}
+
+L Occluders::ExactSlack(Segment& s) const {
+  if (!s.slackKnown && eye_.Type() == Eye::Kind::Point)
+    // The pairs told that the segment is not within the tolerance of the eye.
+    s.slack = sight::SlackOf<L>(s.e0, s.e1, eye_.Where(), tolerance_).value_or(0);
+  s.slackKnown = true;
+  return s.slack;
+}
+
+void Occluders::Collect(Segment& s, int number, Intervals& parts) const {
   const bool point = eye_.Type() == Eye::Kind::Point;
   const Quick& q = quick_[number];
   {
@@ -364,10 +383,21 @@ void Occluders::Collect(const Segment& s, int number, Intervals& parts) const {
   }
   std::optional<Interval> part;
   if (pairs_) {
-    // In pairs, and where they cannot tell in long double from the triangle.
-    if (!s.pairs || sight::PairPartBehind(pairPlanes_[number], s.pair, point, tolerance_, part) !=
-                        Verdict::Certain)
-      part = sight::PartBehind<L>(kept_[number], s.e0, s.e1, eye_, tolerance_);
+    // In pairs, with the roots that they cannot round, or the whole test
+    // where they cannot tell a sign, in long double.
+    struct Roots final : sight::ExactRoots {
+      Roots(const Occluders& o, Segment& s, int number) : o(o), s(s), number(number) {}
+      double Root(int plane) const override {
+        return sight::RootAt<L>(o.Exact(number), s.e0, s.e1, o.eye_.Type() == Eye::Kind::Point,
+                                o.ExactSlack(s), o.tolerance_, plane);
+      }
+      const Occluders& o;
+      Segment& s;
+      int number;
+    } roots(*this, s, number);
+    if (!s.pairs || sight::PairPartBehind(pairPlanes_[number], s.pair, point, tolerance_, part,
+                                          &roots) != Verdict::Certain)
+      part = sight::PartBehind<L>(Exact(number), s.e0, s.e1, point, ExactSlack(s), tolerance_);
   } else {
     part = sight::PartBehind<L>(occluders_[number], s.e0, s.e1, point, s.slack, tolerance_);
   }
@@ -380,7 +410,7 @@ bool Occluders::Excepted(int occluder, std::span<const int> except) const {
 
 Intervals Occluders::Hidden(const TPoint3D& p0, const TPoint3D& p1,
                             std::span<const int> except) const {
-  const Segment s = Prepare(p0, p1);
+  Segment s = Prepare(p0, p1);
   if (s.none || Count() == 0) return {};
   if (!s.gridded) return HiddenByEvery(p0, p1, except);
   Intervals parts;
@@ -396,7 +426,7 @@ Intervals Occluders::Hidden(const TPoint3D& p0, const TPoint3D& p1,
 
 Intervals Occluders::HiddenByEvery(const TPoint3D& p0, const TPoint3D& p1,
                                    std::span<const int> except) const {
-  const Segment s = Prepare(p0, p1);
+  Segment s = Prepare(p0, p1);
   if (s.none) return {};
   Intervals parts;
   for (int number = 0; number < Count(); ++number)

@@ -88,7 +88,9 @@ class Occluders {
   Segment Prepare(const TPoint3D& p0, const TPoint3D& p1) const;
   bool PairPlace(std::span<const TPoint3D* const> points, bool segment, double depthMargin,
                  PlaneBox& box, double& depth) const;
-  void Collect(const Segment& s, int occluder, Intervals& parts) const;
+  void Collect(Segment& s, int occluder, Intervals& parts) const;
+  const Occluder& Exact(int occluder) const;
+  long double ExactSlack(Segment& s) const;
   bool Excepted(int occluder, std::span<const int> except) const;
 
   Eye eye_;
@@ -99,6 +101,9 @@ class Occluders {
   bool pairs_ = false;
   std::vector<sight::PairPlanes> pairPlanes_;
   std::vector<Triangle> kept_;
+  // Their planes in long double, made when first asked for (not for use by
+  // several threads at once).
+  mutable std::vector<std::unique_ptr<Occluder>> exact_;
   std::vector<Quick> quick_;
   std::vector<int> source_;  // each occluder's place in the triangles given
   // The picture: a point X maps to (u . (X - o), v . (X - o)), divided by

@@ -14,12 +14,14 @@ using platform::doubledouble::QuickTwoSum;
 using platform::doubledouble::TwoProduct;
 using platform::doubledouble::TwoSum;
 
-// The bounds. A sum of a few products in pairs lies within about 2^-102 of
-// the sum of the terms' magnitudes from the exact value, E's (at least 113
-// bits) within 2^-110: kPairs covers both with room. Doubles lie within a
-// few units of 2^-53 of it: kDoubles.
-constexpr double kPairs = 0x1p-96;
+// The bounds. Each sum and product of pairs lies within about 2^-104 of its
+// value from the exact one, so a sum of a few products within 2^-102 of the
+// terms' magnitudes, E's (at least 113 bits) within 2^-110: kPairs covers
+// both. Doubles lie within a few units of 2^-53 of it: kDoubles.
+constexpr double kPairs = 0x1p-100;
 constexpr double kDoubles = 0x1p-47;
+// 10^-12 as a pair, within 2^-110 of it.
+constexpr Pair kSideMargin{0x1.19799812dea11p-40, 0x1.97f27f0f6e886p-96};
 
 Pair Negated(Pair a) {
   return {-a.hi, -a.lo};
@@ -32,6 +34,13 @@ Pair Difference(double a, double b) {
 }
 double Sum3(const double (&a)[3]) {
   return std::fabs(a[0]) + std::fabs(a[1]) + std::fabs(a[2]);
+}
+
+Pair Magnitude(Pair a) {
+  return a.hi < 0 ? Negated(a) : a;
+}
+bool Less(Pair a, Pair b) {
+  return a.hi < b.hi || (a.hi == b.hi && a.lo < b.lo);
 }
 
 Pair Quotient(Pair a, Pair b) {
@@ -142,10 +151,12 @@ Verdict PairPlanesOf(const Triangle& t, const Eye& eye, PairPlanes& o) {
   o.normalA = Dot(o.n.normal, a);
   o.normalEye = Dot(o.n.normal, e);
   o.normalSum = Sum3(o.n.normal);
+  // The sums of the sides' magnitudes, and the largest, within 2^-103 of E's.
   auto size = [](const double (&p)[3], const double (&q)[3]) {
-    return std::fabs(q[0] - p[0]) + std::fabs(q[1] - p[1]) + std::fabs(q[2] - p[2]);
+    return Add(Add(Magnitude(Difference(q[0], p[0])), Magnitude(Difference(q[1], p[1]))),
+               Magnitude(Difference(q[2], p[2])));
   };
-  const double extent = std::max({size(a, b), size(b, c), size(c, a)});
+  const Pair extent = std::max({size(a, b), size(b, c), size(c, a)}, Less);
   const double(*const corners[3])[3] = {&a, &b, &c};
   bool flat = false, unsure = false;
   for (int k = 0; k < 3; ++k) {
@@ -175,12 +186,11 @@ Verdict PairPlanesOf(const Triangle& t, const Eye& eye, PairPlanes& o) {
       for (int j = 0; j < 3; ++j) m[j] = -m[j];
     }
     o.sideSum[k] = Sum3(m);
-    // The margin within a few units of 2^-53 of E's, which rounds 10^-12 in E.
-    const double margin = 1e-12 * extent * o.sideSum[k];
+    const Pair sideSum = Add(TwoSum(std::fabs(m[0]), std::fabs(m[1])), Exactly(std::fabs(m[2])));
+    const Pair margin = Multiply(Multiply(kSideMargin, extent), sideSum);
     const Bounded along = Dot(m, through);
-    const Pair offset = Add(Negated(along.value), Exactly(margin));
-    o.offset[k] = {offset,
-                   along.error + margin * 0x1p-46 + kPairs * (std::fabs(along.value.hi) + margin)};
+    const Pair offset = Add(Negated(along.value), margin);
+    o.offset[k] = {offset, along.error + kPairs * (std::fabs(along.value.hi) + margin.hi)};
   }
   if (flat) return Verdict::Nothing;
   return unsure ? Verdict::Uncertain : Verdict::Certain;
@@ -224,7 +234,7 @@ Verdict PairSegmentOf(const TPoint3D& p0, const TPoint3D& p1, const Eye& eye, do
 }
 
 Verdict PairPartBehind(const PairPlanes& o, const PairSegment& s, bool point, double tolerance,
-                       std::optional<Interval>& part) {
+                       std::optional<Interval>& part, const ExactRoots* roots) {
   const double(&n)[3] = o.n.normal;
   const double normalAt = o.normalSum * s.magnitude;
   const double nA = o.normalA.value.hi, nE = o.normalEye.value.hi;
@@ -329,7 +339,8 @@ Verdict PairPartBehind(const PairPlanes& o, const PairSegment& s, bool point, do
     const Pair across = Add(a.value, Negated(b.value));
     const Bounded root{Quotient(a.value, across),
                        (a.error + b.error) / std::fabs(across.hi) * 1.01 + kPairs};
-    const std::optional<double> r = Rounded(root);
+    std::optional<double> r = Rounded(root);
+    if (!r && roots) r = roots->Root(j);
     if (!r) return Verdict::Uncertain;
     if (ends[j][0] == End::Positive)
       to = std::min(to, *r);

@@ -90,6 +90,29 @@ struct Planes {
   E normalEye;  // normal . eye point, or normal . unit direction
 };
 
+// The planes' values in E for their normals, which PlanesOf decides.
+template <class E>
+Planes<E> PlanesIn(const Normals& n, const Triangle& t, const Eye& eye) {
+  const bool point = eye.Type() == Eye::Kind::Point;
+  const V<E> e = Of<E>(eye.Where());
+  const V<E> a = Of<E>(t.a), b = Of<E>(t.b), c = Of<E>(t.c);
+  Planes<E> o;
+  o.n = n;
+  const V<E> normal = Of<E>(n.normal);
+  o.normalA = Dot(normal, a);
+  o.normalEye = Dot(normal, e);
+  const E size = std::max({Sum(b - a), Sum(c - b), Sum(a - c)});
+  const V<E> starts[3] = {a, b, c};
+  for (int k = 0; k < 3; ++k) {
+    const V<E> through = point ? e : starts[k];
+    const V<E> m = Of<E>(n.side[k]);
+    // The triangle is closed, and a little more: a sight line through the
+    // side that two triangles share meets both, whatever the rounding.
+    o.offset[k] = -Dot(m, through) + Extended<E>::kSideMargin * size * Sum(m);
+  }
+  return o;
+}
+
 // The planes of a triangle, or none when it hides nothing (degenerate, or
 // seen edge-on).
 template <class E>
@@ -97,20 +120,17 @@ std::optional<Planes<E>> PlanesOf(const Triangle& t, const Eye& eye) {
   const bool point = eye.Type() == Eye::Kind::Point;
   const V<E> e = Of<E>(eye.Where());
   const V<E> a = Of<E>(t.a), b = Of<E>(t.b), c = Of<E>(t.c);
-  Planes<E> o;
+  Normals n;
   const V<E> exactNormal = Cross(b - a, c - a);
   V<E> normal{static_cast<double>(exactNormal.x), static_cast<double>(exactNormal.y),
               static_cast<double>(exactNormal.z)};
   const E facing = point ? Dot(normal, e - a) : Dot(normal, e);
   if (facing == 0) return std::nullopt;
   if (facing < 0) normal = -normal;
-  o.normalA = Dot(normal, a);
-  o.normalEye = Dot(normal, e);
-  o.n.normal[0] = static_cast<double>(normal.x);
-  o.n.normal[1] = static_cast<double>(normal.y);
-  o.n.normal[2] = static_cast<double>(normal.z);
+  n.normal[0] = static_cast<double>(normal.x);
+  n.normal[1] = static_cast<double>(normal.y);
+  n.normal[2] = static_cast<double>(normal.z);
   const std::array<std::array<V<E>, 3>, 3> edges{{{a, b, c}, {b, c, a}, {c, a, b}}};
-  const E size = std::max({Sum(b - a), Sum(c - b), Sum(a - c)});
   bool flat = false;
   for (int k = 0; k < 3; ++k) {
     const auto& [p, q, r] = edges[k];
@@ -121,15 +141,12 @@ std::optional<Planes<E>> PlanesOf(const Triangle& t, const Eye& eye) {
     const E inside = Dot(m, r - through);
     flat = flat || inside == 0;
     if (inside < 0) m = -m;
-    o.n.side[k][0] = static_cast<double>(m.x);
-    o.n.side[k][1] = static_cast<double>(m.y);
-    o.n.side[k][2] = static_cast<double>(m.z);
-    // The triangle is closed, and a little more: a sight line through the
-    // side that two triangles share meets both, whatever the rounding.
-    o.offset[k] = -Dot(m, through) + Extended<E>::kSideMargin * size * Sum(m);
+    n.side[k][0] = static_cast<double>(m.x);
+    n.side[k][1] = static_cast<double>(m.y);
+    n.side[k][2] = static_cast<double>(m.z);
   }
   if (flat) return std::nullopt;
-  return o;
+  return PlanesIn<E>(n, t, eye);
 }
 
 // A point eye's depth tolerance as a fraction of the sight line from the
@@ -164,33 +181,49 @@ std::optional<Interval> Positive(const std::array<std::array<E, 2>, 4>& values) 
   return Interval{static_cast<double>(from), static_cast<double>(to)};
 }
 
+// The values at p0 and p1 of the planes' function `plane` (0 the
+// triangle's plane, beyond it by more than the tolerance along the sight
+// line: slack for a point eye, tolerance for a direction; 1 to 3 its sides).
+template <class E>
+std::array<E, 2> ValuesAt(const Planes<E>& o, const V<E>& s0, const V<E>& s1, bool point, E slack,
+                          double tolerance, int plane) {
+  if (plane == 0) {
+    const V<E> normal = Of<E>(o.n.normal);
+    const E n0 = Dot(normal, s0), n1 = Dot(normal, s1);
+    if (point) {
+      // normal . (X - A) < slack * normal . (X - E)
+      const E constant = o.normalA - slack * o.normalEye;
+      return {constant - (1 - slack) * n0, constant - (1 - slack) * n1};
+    }
+    // normal . (A - X) > tolerance * normal . direction
+    const E constant = o.normalA - tolerance * o.normalEye;
+    return {constant - n0, constant - n1};
+  }
+  const V<E> m = Of<E>(o.n.side[plane - 1]);
+  return {Dot(m, s0) + o.offset[plane - 1], Dot(m, s1) + o.offset[plane - 1]};
+}
+
 // The part of the segment from p0 to p1 that the planes' triangle hides:
-// beyond the triangle's plane by more than the tolerance along the sight
-// line (slack for a point eye, tolerance for a direction), then within the
-// three sides.
+// beyond the triangle's plane, then within the three sides.
 template <class E>
 std::optional<Interval> PartBehind(const Planes<E>& o, const TPoint3D& p0, const TPoint3D& p1,
                                    bool point, E slack, double tolerance) {
   const V<E> s0 = Of<E>(p0), s1 = Of<E>(p1);
-  const V<E> normal = Of<E>(o.n.normal);
   std::array<std::array<E, 2>, 4> values;
-  const E n0 = Dot(normal, s0), n1 = Dot(normal, s1);
-  if (point) {
-    // normal . (X - A) < slack * normal . (X - E)
-    const E constant = o.normalA - slack * o.normalEye;
-    values[0] = {constant - (1 - slack) * n0, constant - (1 - slack) * n1};
-  } else {
-    // normal . (A - X) > tolerance * normal . direction
-    const E constant = o.normalA - tolerance * o.normalEye;
-    values[0] = {constant - n0, constant - n1};
-  }
-  if (!(values[0][0] > 0) && !(values[0][1] > 0)) return std::nullopt;
-  for (int k = 0; k < 3; ++k) {
-    const V<E> m = Of<E>(o.n.side[k]);
-    values[k + 1] = {Dot(m, s0) + o.offset[k], Dot(m, s1) + o.offset[k]};
-    if (!(values[k + 1][0] > 0) && !(values[k + 1][1] > 0)) return std::nullopt;
+  for (int plane = 0; plane < 4; ++plane) {
+    values[plane] = ValuesAt(o, s0, s1, point, slack, tolerance, plane);
+    if (!(values[plane][0] > 0) && !(values[plane][1] > 0)) return std::nullopt;
   }
   return Positive(values);
+}
+
+// Where the function `plane` changes sign along the segment, as Positive
+// works it out, rounded to double.
+template <class E>
+double RootAt(const Planes<E>& o, const TPoint3D& p0, const TPoint3D& p1, bool point, E slack,
+              double tolerance, int plane) {
+  const auto [a, b] = ValuesAt(o, Of<E>(p0), Of<E>(p1), point, slack, tolerance, plane);
+  return static_cast<double>(a / (a - b));
 }
 
 // The same in E from the triangle and the segment alone.
@@ -291,8 +324,18 @@ PairSegment PairSegmentFrom(const TPoint3D& p0, const TPoint3D& p1, E slack) {
   return s;
 }
 
-// PartBehind: Certain with the part (or none) as E gives it, or Uncertain.
+// Where the pairs cannot round a root: E's (RootAt).
+class ExactRoots {
+ public:
+  virtual double Root(int plane) const = 0;
+
+ protected:
+  ~ExactRoots() = default;
+};
+
+// PartBehind: Certain with the part (or none) as E gives it, or Uncertain;
+// roots, when given, rounds the roots that the pairs cannot.
 Verdict PairPartBehind(const PairPlanes& o, const PairSegment& s, bool point, double tolerance,
-                       std::optional<Interval>& part);
+                       std::optional<Interval>& part, const ExactRoots* roots = nullptr);
 
 }  // namespace view3d::sight

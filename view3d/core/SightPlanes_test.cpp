@@ -36,9 +36,28 @@ namespace {
 
 using Quad = __float128;
 
-// How a comparison went: the pairs settled the case, or asked binary128.
+// How a comparison went: the pairs settled the case (asking binary128 for
+// a root or not), or binary128 did.
 struct Tally {
-  int settled = 0, asked = 0, hidden = 0;
+  int settled = 0, rooted = 0, asked = 0, hidden = 0;
+};
+
+// Binary128's roots, as the web build's Occluders asks for them.
+struct QuadRoots final : ExactRoots {
+  QuadRoots(const Planes<Quad>& planes, const TPoint3D& p0, const TPoint3D& p1, bool point,
+            Quad slack, double tolerance, int& asked)
+      : planes(planes), p0(p0), p1(p1), point(point), slack(slack), tolerance(tolerance),
+        asked(asked) {}
+  double Root(int plane) const override {
+    ++asked;
+    return RootAt<Quad>(planes, p0, p1, point, slack, tolerance, plane);
+  }
+  const Planes<Quad>& planes;
+  const TPoint3D &p0, &p1;
+  bool point;
+  Quad slack;
+  double tolerance;
+  int& asked;
 };
 
 // What the web build's Occluders computes for one segment and triangle: the
@@ -63,8 +82,13 @@ std::optional<Interval> InPairs(const Triangle& t, const TPoint3D& p0, const TPo
     segment = PairSegmentFrom(p0, p1, *slack);
   }
   std::optional<Interval> part;
-  if (PairPartBehind(planes, segment, point, tolerance, part) == Verdict::Certain) {
+  const Planes<Quad> exact = PlanesIn<Quad>(planes.n, t, eye);
+  const Quad slack = point ? SlackOf<Quad>(p0, p1, eye.Where(), tolerance).value_or(0) : 0;
+  int rooted = 0;
+  const QuadRoots roots(exact, p0, p1, point, slack, tolerance, rooted);
+  if (PairPartBehind(planes, segment, point, tolerance, part, &roots) == Verdict::Certain) {
     ++tally.settled;
+    tally.rooted += rooted > 0 ? 1 : 0;
     return part;
   }
   ++tally.asked;
@@ -133,6 +157,7 @@ TEST(SightPlanes, RandomScenesGiveBinary128sVerdicts) {
   // Not a trivial scene, and one the pairs settle nearly always.
   EXPECT_GT(tally.hidden, 1000);
   EXPECT_GT(tally.settled, 100 * tally.asked);
+  EXPECT_GT(tally.settled, 100 * tally.rooted);
 }
 
 // Triangles whose normal or sides are decided by the last bits: needles,
@@ -217,7 +242,7 @@ TEST(SightPlanes, SegmentsTouchingSidesGiveBinary128sVerdicts) {
                         Eye::Towards({-0.3, 0.7, -1.9, 0}), Eye::At({3, -2, -9, 1})},
                        tolerance, tally);
   // The touching cases reach binary128, as they must.
-  EXPECT_GT(tally.asked, 0);
+  EXPECT_GT(tally.asked + tally.rooted, 0);
 }
 
 // A graph that folds in its picture, seen from a central eye low over it and
@@ -245,6 +270,10 @@ TEST(SightPlanes, AFoldedGraphGivesBinary128sVerdicts) {
                      {Eye::At({7.5, 4.33, 1.2, 1}), Eye::Towards({0.81, 0.47, 0.34, 0})}, 0.02,
                      tally);
   EXPECT_GT(tally.hidden, 1000);
+  // Segments from a corner of a triangle ask binary128 for their roots.
+  EXPECT_GT(tally.rooted, 0);
+  std::printf("%d settled in pairs, %d with binary128's roots, %d by binary128\n", tally.settled,
+              tally.rooted, tally.asked);
 }
 
 }  // namespace
