@@ -238,48 +238,74 @@ Verdict PairPartBehind(const PairPlanes& o, const PairSegment& s, bool point, do
   const double(&n)[3] = o.n.normal;
   const double normalAt = o.normalSum * s.magnitude;
   const double nA = o.normalA.value.hi, nE = o.normalEye.value.hi;
-  // First in doubles: most triangles are settled by the signs alone.
-  double value[4][2], bound[4];
+  // First in doubles: most triangles are settled by the signs alone, the
+  // most of them by the triangle's plane.
+  bool inPairs[4];
+  bool whole = true, sure = true;
+  // The least the part's start and the most its end can be.
+  double fromLeast = 0, toMost = 1;
+  // False when the plane's function is not positive at either end.
+  auto settle = [&](int j, double at0, double at1, double bound) {
+    const End end0 = InDoubles(at0, bound), end1 = InDoubles(at1, bound);
+    if (end0 == End::NotPositive && end1 == End::NotPositive) return false;
+    inPairs[j] = !(end0 == End::Positive && end1 == End::Positive);
+    whole = whole && !inPairs[j];
+    const double across = std::fabs(at0 - at1);
+    if (end0 == End::Unsure || end1 == End::Unsure || !(across > 4 * bound)) {
+      sure = false;
+    } else if (inPairs[j]) {
+      // E's root a / (a - b) lies within bound / (|a - b| - 2 bound) of this
+      // one, and this one within a few units of 2^-53 of its value (in [0, 1]).
+      const double root = at0 / (at0 - at1);
+      const double error = 2 * bound / across + 0x1p-50;
+      if (end0 == End::Positive)
+        toMost = std::min(toMost, root + error);
+      else
+        fromLeast = std::max(fromLeast, root - error);
+    }
+    return true;
+  };
   {
     const double dot0 = n[0] * s.p0[0] + n[1] * s.p0[1] + n[2] * s.p0[2];
     const double dot1 = n[0] * s.p1[0] + n[1] * s.p1[1] + n[2] * s.p1[2];
+    bool some;
     if (point) {
       const double slack = s.slackDouble;
       const double constant = nA - slack * nE;
-      value[0][0] = constant - (1 - slack) * dot0;
-      value[0][1] = constant - (1 - slack) * dot1;
-      bound[0] = kDoubles * (std::fabs(nA) + 2 * slack * std::fabs(nE) + (1 + 2 * slack) * normalAt) +
-                 o.normalA.error + slack * o.normalEye.error +
-                 s.slack.error * (std::fabs(nE) + normalAt);
+      some = settle(
+          0, constant - (1 - slack) * dot0, constant - (1 - slack) * dot1,
+          kDoubles * (std::fabs(nA) + 2 * slack * std::fabs(nE) + (1 + 2 * slack) * normalAt) +
+              o.normalA.error + slack * o.normalEye.error +
+              s.slack.error * (std::fabs(nE) + normalAt));
     } else {
       const double constant = nA - tolerance * nE;
-      value[0][0] = constant - dot0;
-      value[0][1] = constant - dot1;
-      bound[0] = kDoubles * (std::fabs(nA) + tolerance * std::fabs(nE) + normalAt) +
-                 o.normalA.error + tolerance * o.normalEye.error;
+      some = settle(0, constant - dot0, constant - dot1,
+                    kDoubles * (std::fabs(nA) + tolerance * std::fabs(nE) + normalAt) +
+                        o.normalA.error + tolerance * o.normalEye.error);
+    }
+    if (!some) {
+      part.reset();
+      return Verdict::Certain;
     }
   }
   for (int k = 0; k < 3; ++k) {
     const double(&m)[3] = o.n.side[k];
     const Bounded& offset = o.offset[k];
-    value[k + 1][0] = m[0] * s.p0[0] + m[1] * s.p0[1] + m[2] * s.p0[2] + offset.value.hi;
-    value[k + 1][1] = m[0] * s.p1[0] + m[1] * s.p1[1] + m[2] * s.p1[2] + offset.value.hi;
-    bound[k + 1] = kDoubles * (o.sideSum[k] * s.magnitude + std::fabs(offset.value.hi)) +
-                   offset.error + std::fabs(offset.value.lo);
-  }
-  bool inPairs[4];
-  bool whole = true;
-  for (int j = 0; j < 4; ++j) {
-    const End at0 = InDoubles(value[j][0], bound[j]), at1 = InDoubles(value[j][1], bound[j]);
-    if (at0 == End::NotPositive && at1 == End::NotPositive) {
+    if (!settle(k + 1, m[0] * s.p0[0] + m[1] * s.p0[1] + m[2] * s.p0[2] + offset.value.hi,
+                m[0] * s.p1[0] + m[1] * s.p1[1] + m[2] * s.p1[2] + offset.value.hi,
+                kDoubles * (o.sideSum[k] * s.magnitude + std::fabs(offset.value.hi)) +
+                    offset.error + std::fabs(offset.value.lo))) {
       part.reset();
       return Verdict::Certain;
     }
-    inPairs[j] = !(at0 == End::Positive && at1 == End::Positive);
-    whole = whole && !inPairs[j];
   }
   if (whole) {
     part = Interval{0, 1};
+    return Verdict::Certain;
+  }
+  // Most triangles whose planes the segment crosses hide none of it.
+  if (sure && fromLeast > toMost) {
+    part.reset();
     return Verdict::Certain;
   }
 

@@ -241,8 +241,11 @@ TEST(SightPlanes, SegmentsTouchingSidesGiveBinary128sVerdicts) {
                         Eye::Towards({0, 0, 1, 0}), Eye::At({1, 1, 10, 1}),
                         Eye::Towards({-0.3, 0.7, -1.9, 0}), Eye::At({3, -2, -9, 1})},
                        tolerance, tally);
-  // The touching cases reach binary128, as they must.
-  EXPECT_GT(tally.asked + tally.rooted, 0);
+  // The touching cases reach binary128, for roots and for signs, as they must.
+  EXPECT_GT(tally.rooted, 0);
+  EXPECT_GT(tally.asked, 0);
+  std::printf("%d settled in pairs, %d with binary128's roots, %d by binary128\n", tally.settled,
+              tally.rooted, tally.asked);
 }
 
 // A graph that folds in its picture, seen from a central eye low over it and
@@ -270,10 +273,6 @@ TEST(SightPlanes, AFoldedGraphGivesBinary128sVerdicts) {
                      {Eye::At({7.5, 4.33, 1.2, 1}), Eye::Towards({0.81, 0.47, 0.34, 0})}, 0.02,
                      tally);
   EXPECT_GT(tally.hidden, 1000);
-  // Segments from a corner of a triangle ask binary128 for their roots.
-  EXPECT_GT(tally.rooted, 0);
-  std::printf("%d settled in pairs, %d with binary128's roots, %d by binary128\n", tally.settled,
-              tally.rooted, tally.asked);
 }
 
 }  // namespace
