@@ -4,6 +4,10 @@
 
 #include "SightPlanes.h"
 
+#include <cstdint>
+
+#include "platform/core/BitCast.h"
+
 namespace view3d::sight {
 
 namespace {
@@ -63,10 +67,14 @@ std::optional<int> SignOf(const Bounded& x) {
 std::optional<double> Rounded(const Bounded& x) {
   const double hi = x.value.hi, lo = x.value.lo;
   if (x.error == 0) return hi;
-  if (hi == 0 || !std::isfinite(hi)) return std::nullopt;
-  const double up = std::nextafter(hi, INFINITY) - hi;
-  const double down = hi - std::nextafter(hi, -INFINITY);
-  if (up / 2 - lo > 2 * x.error && down / 2 + lo > 2 * x.error) return hi;
+  // The smaller gap from hi to its neighbours: a unit in its last place,
+  // half of it below a power of two. Normal doubles only.
+  const std::uint64_t bits = platform::BitCast<std::uint64_t>(std::fabs(hi));
+  const std::uint64_t exponent = bits >> 52;
+  if (exponent <= 53 || exponent >= 0x7ff) return std::nullopt;
+  const bool power = (bits & ((std::uint64_t{1} << 52) - 1)) == 0;
+  const double gap = platform::BitCast<double>((exponent - (power ? 53 : 52)) << 52);
+  if (gap / 2 - std::fabs(lo) > 2 * x.error) return hi;
   return std::nullopt;
 }
 
