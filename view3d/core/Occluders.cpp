@@ -48,10 +48,6 @@ constexpr L kGridMargin = 1e-12L;
 constexpr double kPairFront = 0.01;
 constexpr double kPairGridError = 0x1p-46;
 
-double Sum3(const double (&a)[3]) {
-  return std::fabs(a[0]) + std::fabs(a[1]) + std::fabs(a[2]);
-}
-
 }  // namespace
 
 struct Occluders::Occluder : sight::Planes<L> {};
@@ -236,7 +232,7 @@ bool Occluders::PairPlace(std::span<const TPoint3D* const> points, bool segment,
   for (const TPoint3D* p : points) {
     const double r[3] = {point ? p->x - e.x : p->x, point ? p->y - e.y : p->y,
                          point ? p->z - e.z : p->z};
-    const double length = Sum3(r);
+    const double length = std::fabs(r[0]) + std::fabs(r[1]) + std::fabs(r[2]);
     double x = u[0] * r[0] + u[1] * r[1] + u[2] * r[2];
     double y = v[0] * r[0] + v[1] * r[1] + v[2] * r[2];
     double d = w[0] * r[0] + w[1] * r[1] + w[2] * r[2];

@@ -371,8 +371,11 @@ Verdict PairPartBehind(const PairPlanes& o, const PairSegment& s, bool point, do
     if (!inPairs[j] || (ends[j][0] == End::Positive && ends[j][1] == End::Positive)) continue;
     const Bounded &a = exact[j][0], &b = exact[j][1];
     const Pair across = Add(a.value, Negated(b.value));
+    // E's quotient differs from that of the pairs' values by at most
+    // (ea + eb) / |E's a - b|, which is more than half |a - b|: the signs
+    // are certain.
     const Bounded root{Quotient(a.value, across),
-                       (a.error + b.error) / std::fabs(across.hi) * 1.01 + kPairs};
+                       2 * (a.error + b.error) / std::fabs(across.hi) + kPairs};
     std::optional<double> r = Rounded(root);
     if (!r && roots) r = roots->Root(j);
     if (!r) return Verdict::Uncertain;
