@@ -29,6 +29,7 @@ struct Extended<__float128> {
 };
 }  // namespace view3d::sight
 
+#include "tests/support/RandomHeap.h"
 #include "view3d/core/SightPlanes.h"
 
 namespace view3d::sight {
@@ -130,23 +131,12 @@ TPoint3D Along(const TPoint3D& a, const TPoint3D& b, double t) {
 }
 
 TEST(SightPlanes, RandomScenesGiveBinary128sVerdicts) {
-  std::mt19937 random(42);
-  std::uniform_real_distribution<double> coordinate(-5, 5), offset(-0.8, 0.8);
-  auto point = [&] {
-    return TPoint3D{coordinate(random), coordinate(random), coordinate(random), 1};
-  };
-  auto near = [&](const TPoint3D& p) {
-    return TPoint3D{p.x + offset(random), p.y + offset(random), p.z + offset(random), 1};
-  };
-  std::vector<Triangle> triangles;
-  for (int k = 0; k < 150; ++k) {
-    const TPoint3D a = point();
-    triangles.push_back({a, near(a), near(a)});
-  }
+  test_support::RandomHeap heap(42);
+  const std::vector<Triangle> triangles = heap.Triangles(150);
   std::vector<std::pair<TPoint3D, TPoint3D>> segments;
   for (int k = 0; k < 150; ++k) {
-    const TPoint3D p0 = point();
-    segments.push_back({p0, k % 2 == 0 ? near(p0) : point()});
+    const TPoint3D p0 = heap.Point();
+    segments.push_back({p0, k % 2 == 0 ? heap.Near(p0) : heap.Point()});
   }
   Tally tally;
   for (const double tolerance : {1e-6, 0.02, 0.0})
