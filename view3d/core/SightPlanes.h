@@ -13,7 +13,8 @@
 // software (the web build) that way decides nearly every case at a fraction
 // of the cost, and it gives up (Uncertain) where the bound does not settle
 // a sign or a rounding to double, so that the caller asks E. Its answers are
-// E's whenever it gives one.
+// E's whenever it gives one, for an E of at least binary128's 113 bits: the
+// bounds leave room for no coarser rounding (not for the x87's 64 bits).
 
 #include <algorithm>
 #include <array>
