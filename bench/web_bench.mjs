@@ -10,8 +10,9 @@
 // that has drawn a few times, once the engine runs its optimised code, less
 // the test hook's round trip without actions), and, for the views
 // that turn, the frames shown per second while the picture is dragged, with
-// all lines and with hidden lines removed. Prints a table; asserts nothing.
-//   node bench/web_bench.mjs SITE_DIR SOURCE_DIR SNAPSHOT
+// all lines, with hidden lines dashed and with them removed. Prints a table;
+// asserts nothing. FILTER, a regular expression, keeps the programs it finds.
+//   node bench/web_bench.mjs SITE_DIR SOURCE_DIR SNAPSHOT [FILTER]
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -19,7 +20,8 @@ import { gzipSync } from 'node:zlib';
 import { launch, openPage } from '../web/tests/browser.mjs';
 import { serve } from '../web/tests/server.mjs';
 
-const [siteDir, sourceDir, snapshot] = process.argv.slice(2).map((a) => resolve(a));
+const [siteDir, sourceDir, snapshot] = process.argv.slice(2, 5).map((a) => resolve(a));
+const only = new RegExp(process.argv[5] || '');
 const turning = new Set(['PerspectiveSheet', 'NormalSheet', 'PerspectiveRelief', 'NormalRelief',
   'NormalSphere', 'PerspectiveCuboid', 'GlobeCuboid',
   'NormalCuboid', 'NormalCuboidAlt']);
@@ -46,7 +48,7 @@ const programs = readFileSync(join(sourceDir, 'packaging/programs.txt'), 'utf8')
   .filter((l) => l && !l.startsWith('#')).map((l) => {
     const [name, actions] = l.split('|');
     return { name, actions: actions.split(' ') };
-  });
+  }).filter(({ name }) => only.test(name));
 const shared = ['dg.js', 'dg.wasm', 'hook.js', 'style.css']
   .reduce((sum, f) => sum + gzipSync(readFileSync(join(siteDir, f)), { level: 9 }).length, 0);
 
@@ -69,11 +71,11 @@ async function dragFps(page) {
 const server = await serve(siteDir);
 const browser = await launch();
 console.log('program              KB gz  ready ms  first ms  draw ms  warm ms  hook ms' +
-            '  desktop ms  ratio  warm ratio  drag fps  hidden fps');
+            '  desktop ms  ratio  warm ratio  drag fps  dashed fps  hidden fps');
 for (const { name, actions } of programs) {
   const kb = (shared + gzipSync(readFileSync(join(siteDir, `${name}.html`))).length) / 1024;
   const ready = [], first = [], draw = [], warm = [], hook = [];
-  let fps = '', hiddenFps = '';
+  let fps = '', dashedFps = '', hiddenFps = '';
   for (let i = 0; i < 3; i++) {
     const page = await openPage(browser, server.url, `${name}.html`);
     ready.push(await page.page.evaluate(() => performance.now()));
@@ -97,12 +99,15 @@ for (const { name, actions } of programs) {
     }
     if (i === 0 && turning.has(name)) {
       fps = await dragFps(page);
-      // Again with hidden lines removed, chosen in the View menu.
-      await page.page.locator('.dg-menubar .dg-menu-title', { hasText: 'View' }).click();
-      await page.page.locator('.dg-menu:visible > .dg-menu-item', { hasText: 'Hidden lines removed' })
-        .click();
-      await page.run(actions);
-      hiddenFps = await dragFps(page);
+      // Again with hidden lines dashed, then removed, chosen in the View menu.
+      const choose = async (item) => {
+        await page.page.locator('.dg-menubar .dg-menu-title', { hasText: 'View' }).click();
+        await page.page.locator('.dg-menu:visible > .dg-menu-item', { hasText: item }).click();
+        await page.run(actions);
+        return dragFps(page);
+      };
+      dashedFps = await choose('Hidden lines dashed');
+      hiddenFps = await choose('Hidden lines removed');
     }
     await page.close();
   }
@@ -113,7 +118,7 @@ for (const { name, actions } of programs) {
               ` ${String(warmed).padStart(8)} ${String(trip).padStart(8)} ${desktop.toFixed(1).padStart(11)}` +
               ` ${(web / desktop).toFixed(1).padStart(6)}` +
               ` ${(Math.max(0, warmed - trip) / desktop).toFixed(1).padStart(11)}` +
-              ` ${fps.padStart(9)} ${hiddenFps.padStart(11)}`);
+              ` ${fps.padStart(9)} ${dashedFps.padStart(11)} ${hiddenFps.padStart(11)}`);
 }
 await browser.close();
 server.close();

@@ -60,7 +60,9 @@ inline std::int32_t RoundToInt32(long double x) {
   const long double r = std::rint(x);  // the current mode: to nearest, a half to even
   if (!(r >= -2147483648.0L && r <= 2147483647.0L)) [[unlikely]]
     RaiseFault(FaultKind::InvalidOperation);
-  return static_cast<std::int32_t>(r);
+  // A whole number of 32 bits is a double exactly, and a double converts to
+  // an integer without the x87's change of rounding mode.
+  return static_cast<std::int32_t>(static_cast<double>(r));
 }
 
 // Truncation toward zero to a 32-bit integer, with the same range rule.
@@ -68,7 +70,7 @@ inline std::int32_t TruncToInt32(long double x) {
   const long double r = std::trunc(x);
   if (!(r >= -2147483648.0L && r <= 2147483647.0L)) [[unlikely]]
     RaiseFault(FaultKind::InvalidOperation);
-  return static_cast<std::int32_t>(r);
+  return static_cast<std::int32_t>(static_cast<double>(r));
 }
 
 }  // namespace platform

@@ -85,12 +85,13 @@ void ViewTurning::DrawLatest() {
   }
   bool drawn = true;
   std::string error;
+  // Frames start a screen refresh apart: the time a frame takes counts.
+  lastFrame_ = std::chrono::steady_clock::now();
   try {
     drawn = frame_();
   } catch (const std::exception& fault) {
     error = fault.what();
   }
-  lastFrame_ = std::chrono::steady_clock::now();
   if (!drawn) {  // stepped over: the fields show the angles drawn last
     for (std::size_t k = 0; k < fields.size(); ++k)
       if (fields[k] != nullptr) fields[k]->SetText(before[k]);

@@ -81,7 +81,8 @@ class Graph3d {
   const PlanePoint& ImageJ() const { return axes_.j; }
   const PlanePoint& ImageK() const { return axes_.k; }
   void DrawSegment3D(TPoint3D p1, TPoint3D p2, std::uint8_t r, std::uint8_t g, std::uint8_t b);
-  // Draws points[0..count-1] as a polyline from its own copy of the points.
+  // Draws points[0..count-1] as a polyline (from a copy where drawing
+  // refills the points).
   void DrawPolyline3D(const PointArray& points, std::uint16_t count, std::uint8_t r, std::uint8_t g,
                       std::uint8_t b);
 
@@ -150,6 +151,9 @@ class Graph3d {
     bool hidden;
   };
   std::vector<Piece> Pieces(const TPoint3D& p1, const TPoint3D& p2, const Intervals& hidden);
+  // points[0..count-1] to draw from: a copy in polyline_ where drawing
+  // refills them (PointBuffer, SampleBuffer in sphere projection).
+  std::span<const TPoint3D> PolylinePoints(const PointArray& points, std::uint16_t count);
 
   platform::Bitmap bitmap_;
   platform::DrawingRecord record_;
@@ -160,6 +164,7 @@ class Graph3d {
   TPoint3D center_;
   TPoint3D planeNormal_;
   ImageAxes axes_;
+  std::vector<TPoint3D> polyline_;
 };
 
 }  // namespace view3d

@@ -72,13 +72,21 @@ void Graph3d::DrawSegment3D(TPoint3D p1, TPoint3D p2, std::uint8_t r, std::uint8
   DrawProjectedLine(p1, p2, colour);
 }
 
-// Works on a copy: in sphere mode every segment refills PointBuffer, which
-// callers pass as the points.
+std::span<const TPoint3D> Graph3d::PolylinePoints(const PointArray& points, std::uint16_t count) {
+  const std::size_t n = std::min<std::size_t>(count, kBufferSize);
+  // In sphere projection every segment refills PointBuffer and SampleBuffer,
+  // which callers may pass as the points.
+  if (Kind() == ProjectionKind::Sphere && (&points == &PointBuffer || &points == &SampleBuffer)) {
+    polyline_.assign(points.begin(), points.begin() + n);
+    return polyline_;
+  }
+  return {points.data(), n};
+}
+
 void Graph3d::DrawPolyline3D(const PointArray& points, std::uint16_t count, std::uint8_t r,
                              std::uint8_t g, std::uint8_t b) {
-  const PointArray copy = points;
-  const int n = std::min<int>(count, kBufferSize);
-  for (int k = 0; k + 1 < n; ++k) DrawSegment3D(copy[k], copy[k + 1], r, g, b);
+  const std::span<const TPoint3D> line = PolylinePoints(points, count);
+  for (std::size_t k = 0; k + 1 < line.size(); ++k) DrawSegment3D(line[k], line[k + 1], r, g, b);
 }
 
 void Graph3d::DrawCanvasSegment3D(TPoint3D p1, TPoint3D p2, std::uint8_t r, std::uint8_t g,

@@ -83,8 +83,8 @@ void Graph3d::DrawPolyline3D(const PointArray& points, std::uint16_t count, plat
                              std::span<const Intervals> hidden, VisibilityMode mode) {
   if (mode == VisibilityMode::AllLines)
     return DrawPolyline3D(points, count, colour.r, colour.g, colour.b);
-  const PointArray copy = points;  // sphere pictures refill PointBuffer
-  const int n = std::min<int>(count, kBufferSize);
+  const std::span<const TPoint3D> copy = PolylinePoints(points, count);
+  const int n = static_cast<int>(copy.size());
   platform::Dash dash{platform::kHiddenLineDashes, 0};
   bool hiddenBefore = false;  // the piece before was hidden: the dashes run on
   for (int k = 0; k + 1 < n; ++k) {

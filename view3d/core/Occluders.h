@@ -53,6 +53,10 @@ double Length(const Intervals& parts);
 bool Contains(const Intervals& parts, double t);
 
 class PictureGrid;
+struct PlaneBox;
+namespace sight {
+struct PairPlanes;
+}
 
 class Occluders {
  public:
@@ -82,18 +86,31 @@ class Occluders {
   using Quick = std::array<double, 6>;
   struct Segment;
   Segment Prepare(const TPoint3D& p0, const TPoint3D& p1) const;
-  void Collect(const Segment& s, int occluder, Intervals& parts) const;
+  bool PairPlace(std::span<const TPoint3D* const> points, bool segment, double depthMargin,
+                 PlaneBox& box, double& depth) const;
+  void Collect(Segment& s, int occluder, Intervals& parts) const;
+  const Occluder& Exact(int occluder) const;
+  long double ExactSlack(Segment& s) const;
   bool Excepted(int occluder, std::span<const int> except) const;
 
   Eye eye_;
   double tolerance_;
   std::vector<Occluder> occluders_;
+  // The tests in pairs (for moderate coordinates where long double is
+  // binary128), with each occluder's triangle for long double's test.
+  bool pairs_ = false;
+  std::vector<sight::PairPlanes> pairPlanes_;
+  std::vector<Triangle> kept_;
+  // Their planes in long double, made when first asked for (not for use by
+  // several threads at once).
+  mutable std::vector<std::unique_ptr<Occluder>> exact_;
   std::vector<Quick> quick_;
   std::vector<int> source_;  // each occluder's place in the triangles given
   // The picture: a point X maps to (u . (X - o), v . (X - o)), divided by
   // w . (X - o) for a point eye o; triangles not wholly in front of the eye
   // (a point eye) are tested against every segment.
   long double u_[3] = {}, v_[3] = {}, w_[3] = {};
+  double frame_[3][3] = {};  // u, v and w rounded to doubles
   std::vector<int> everywhere_;
   std::vector<int> gridded_;     // the occluder of each box of the grid
   std::vector<double> nearest_;  // and its depth nearest to the eye, with a margin

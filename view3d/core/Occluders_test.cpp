@@ -12,8 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 #include <vector>
+
+#include "tests/support/RandomHeap.h"
 
 namespace view3d {
 namespace {
@@ -110,26 +111,15 @@ TEST(Occluders, JoinedMergesTouchingPartsAndDropsSlivers) {
 // for a heap of random triangles seen from a direction, from a point outside
 // and from a point among them (where many triangles are not in front of it).
 TEST(Occluders, TheGridFindsWhatEveryTriangleFinds) {
-  std::mt19937 random(26);
-  std::uniform_real_distribution<double> coordinate(-5, 5), offset(-0.8, 0.8);
-  auto point = [&] {
-    return TPoint3D{coordinate(random), coordinate(random), coordinate(random), 1};
-  };
-  auto near = [&](const TPoint3D& p) {
-    return TPoint3D{p.x + offset(random), p.y + offset(random), p.z + offset(random), 1};
-  };
-  std::vector<Triangle> triangles;
-  for (int k = 0; k < 600; ++k) {
-    const TPoint3D a = point();
-    triangles.push_back({a, near(a), near(a)});
-  }
+  test_support::RandomHeap heap(26);
+  const std::vector<Triangle> triangles = heap.Triangles(600);
   int hidden = 0, segments = 0;
   for (const Eye& eye :
        {Eye::Towards({0.3, -0.5, 0.8, 0}), Eye::At({14, 9, 11, 1}), Eye::At({0.5, 0.2, -0.1, 1})}) {
     const Occluders occluders(triangles, eye, 1e-6);
     for (int k = 0; k < 300; ++k) {
-      const TPoint3D p0 = point();
-      const TPoint3D p1 = k % 2 == 0 ? near(p0) : point();
+      const TPoint3D p0 = heap.Point();
+      const TPoint3D p1 = k % 2 == 0 ? heap.Near(p0) : heap.Point();
       const Intervals grid = occluders.Hidden(p0, p1);
       EXPECT_EQ(grid, occluders.HiddenByEvery(p0, p1)) << k;
       hidden += grid.empty() ? 0 : 1;

@@ -262,11 +262,16 @@ async function viewMenu({ browser, site, snapshot }) {
 
 // Surfaces with hidden lines dashed or removed, chosen in the View menu,
 // drawn and turned as on the desktop: the browser's projections run in
-// pairs of doubles, its hidden-line tests in binary128.
+// pairs of doubles, and so do its hidden-line tests, with binary128 where
+// the pairs cannot tell.
 const kHiddenPictures = [
   { program: 'PerspectiveSheet', item: 'Hidden lines dashed', mode: 'dashed', then: ['drag:30,10'] },
+  { program: 'NormalSheet', item: 'Hidden lines removed', mode: 'hidden', then: ['drag:-40,-25'] },
+  { program: 'PerspectiveRelief', item: 'Hidden lines dashed', mode: 'dashed', then: ['drag:25,-30'] },
   { program: 'NormalRelief', item: 'Hidden lines removed', mode: 'hidden', then: ['drag:-20,15'] },
   { program: 'NormalSphere', item: 'Hidden lines dashed', mode: 'dashed', then: [] },
+  { program: 'PerspectiveCuboid', item: 'Hidden lines dashed', mode: 'dashed', then: ['drag:35,20'] },
+  { program: 'GlobeCuboid', item: 'Hidden lines removed', mode: 'hidden', then: ['drag:-30,10'] },
 ];
 
 function hiddenPictureCase({ program, item, mode, then }) {
