@@ -15,6 +15,7 @@
 #include "platform/core/NumberText.h"
 #include "programs/frames/PanelLayout.h"
 #include "programs/frames/surface/SixByteReal.h"
+#include "programs/frames/surface/SurfaceContour.h"
 #include "programs/frames/surface/SurfaceSampling.h"
 
 namespace frames {
@@ -68,7 +69,7 @@ SurfacePanel::SurfacePanel(platform::Application& app, const SurfaceTable& table
   Exit_Button->SetOnClick([this] { Exit(); });
   OfferVisibility([this] {
     if (drawn_) Plocha();
-  });
+  }).OfferContour();
   if (table.derivedTop)
     for (auto* field : {EditX1, EditX2, EditY1}) field->SetOnExit([this] { SetY2(); });
   if (table.boundX1DerivesTop) EditLimits[0]->SetOnExit([this] { SetY2(); });
@@ -321,6 +322,15 @@ bool SurfacePanel::Draw(Pacing pacing) {
   // frame of turning draws from those of the last drawing when they match.
   const NetKey key{first, second, FormulaSource(table_.kind, CalculForm, drawing.formulas)};
   const platform::VisibilityMode mode = Visibility()->Mode();
+  // The contour over the net, when it was drawn to its end.
+  const bool contour = Visibility()->Contour();
+  const auto drawContour = [&](const view3d::SurfaceGrid& grid, const view3d::Occluders* surface) {
+    DrawSurfaceContour(
+        view,
+        FormulaPoints(table_.kind, CalculForm, drawing.formulas, help::FormulaErrorWording()),
+        first, second, &grid, surface, mode);
+    run.Pause();
+  };
   if (mode == platform::VisibilityMode::AllLines) {
     kept_.Draw(
         key, net, run, view.PointBuffer,
@@ -330,13 +340,19 @@ bool SurfacePanel::Draw(Pacing pacing) {
                               pen.g, pen.b);
         },
         curveObserver_);
+    if (contour && run.Current()) {
+      // The net's points as the drawing kept them.
+      const std::shared_ptr<const SampledNet> sampled = kept_.Sampled(key, net, Pacing::Whole);
+      drawContour(sampled->grid, nullptr);
+    }
     return true;
   }
   // The surface hides parts of its own net: every point first, then the
   // hidden parts of every segment, then the curves as above.
   const std::shared_ptr<const SampledNet> sampled = kept_.Sampled(key, net, pacing);
-  const view3d::NetVisibility hidden =
-      view3d::HiddenNetParts(sampled->grid, view3d::EyeOf(view), view3d::PixelDepth(view));
+  const std::vector<view3d::Triangle> triangles = view3d::SurfaceTriangles(sampled->grid);
+  const view3d::Occluders surface(triangles, view3d::EyeOf(view), view3d::PixelDepth(view));
+  const view3d::NetVisibility hidden = view3d::HiddenNetParts(sampled->grid, surface);
   CurveNet::Draw(
       *sampled, run, view.PointBuffer,
       [&view, &hidden, mode](const SurfaceCurve& curve) {
@@ -346,6 +362,7 @@ bool SurfacePanel::Draw(Pacing pacing) {
                             view.PenColor, parts, mode);
       },
       curveObserver_);
+  if (contour && run.Current()) drawContour(sampled->grid, &surface);
   return true;
 }
 

@@ -1,0 +1,679 @@
+// SPDX-FileCopyrightText: The Descriptive Geometry authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Contour.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <optional>
+#include <utility>
+
+#include "Graph3d.h"
+#include "platform/core/Fault.h"
+#include "platform/core/ExtendedMath.h"
+
+namespace view3d {
+
+namespace {
+
+using L = long double;
+
+constexpr double kSubCellPixels = 8;   // the longest side of a sub-cell's picture
+constexpr int kMaxSplit = 64;          // of a net cell's side
+constexpr double kPointPixels = 1;     // a crossing's bracket after its halvings
+constexpr double kChordPixels = 0.5;   // how far a chord may lie from the curve
+constexpr double kChordGuess = 0.25;   // the estimated distance that asks for a check
+constexpr int kChordDepth = 4;         // halvings of a chord at most
+constexpr L kFlat = 1e-9L;             // |g| / (|P_u| |P_w| |v|) of a surface seen edge-on
+constexpr L kDegenerate = 1e-9L;       // |P_u x P_w| / (|P_u| |P_w|) where the normal fails
+constexpr double kInside = 0.125;      // how far into a cell a failing normal is taken
+
+L Dot(const L a[3], const L b[3]) {
+  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+L Norm(const L a[3]) {
+  return std::sqrt(Dot(a, a));
+}
+
+L Det(const L a[3], const L b[3], const L c[3]) {
+  return a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) +
+         a[2] * (b[0] * c[1] - b[1] * c[0]);
+}
+
+// The number of halvings that bring a length of pixels within the bracket.
+int Halvings(double pixels, double bracket) {
+  int n = 0;
+  while (pixels > bracket && n < 40) {
+    pixels /= 2;
+    ++n;
+  }
+  return n;
+}
+
+double Distance(const PlanePoint& a, const PlanePoint& b) {
+  return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+// How far p lies from the chord from a to b (from a when they coincide).
+double FromChord(const PlanePoint& p, const PlanePoint& a, const PlanePoint& b) {
+  const double length = Distance(a, b);
+  if (length == 0) return Distance(p, a);
+  return std::abs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / length;
+}
+
+}  // namespace
+
+ContourView ContourView::Parallel(const ImageAxes& axes, double scaleX, double scaleY) {
+  ContourView view;
+  view.eye_ = ParallelEye(axes.i, axes.j, axes.k);
+  view.axes_ = axes;
+  view.scaleX_ = scaleX;
+  view.scaleY_ = scaleY;
+  return view;
+}
+
+ContourView ContourView::Central(const TPoint3D& centre, const TPoint3D& normal,
+                                 const ImageAxes& axes, double scaleX, double scaleY) {
+  ContourView view;
+  view.eye_ = Eye::At(centre);
+  view.axes_ = axes;
+  view.centre_ = centre;
+  view.normal_ = normal;
+  view.scaleX_ = scaleX;
+  view.scaleY_ = scaleY;
+  return view;
+}
+
+bool ContourView::InFront(const TPoint3D& p) const {
+  if (eye_.Type() != Eye::Kind::Point) return true;
+  const TPoint3D& c = centre_;
+  const TPoint3D& n = normal_;
+  const L ahead = (L{p.x} - c.x) * n.x + (L{p.y} - c.y) * n.y + (L{p.z} - c.z) * n.z;
+  const L origin = -(L{c.x} * n.x + L{c.y} * n.y + L{c.z} * n.z);
+  return (ahead > 0 && origin > 0) || (ahead < 0 && origin < 0);
+}
+
+PlanePoint ContourView::Pixels(const TPoint3D& p) const {
+  L q[3] = {p.x, p.y, p.z};
+  if (eye_.Type() == Eye::Kind::Point) {
+    const TPoint3D& c = centre_;
+    const TPoint3D& n = normal_;
+    const L ahead = (q[0] - c.x) * n.x + (q[1] - c.y) * n.y + (q[2] - c.z) * n.z;
+    const L t = -(L{c.x} * n.x + L{c.y} * n.y + L{c.z} * n.z) / ahead;
+    for (int k = 0; k < 3; ++k) q[k] = c[k] + (q[k] - c[k]) * t;
+  }
+  const ImageAxes& e = axes_;
+  return {static_cast<double>(scaleX_ * (e.i.x * q[0] + e.j.x * q[1] + e.k.x * q[2])),
+          static_cast<double>(scaleY_ * (e.i.y * q[0] + e.j.y * q[1] + e.k.y * q[2]))};
+}
+
+long double ContourView::Value(const TPoint3D& p, const long double pu[3],
+                               const long double pw[3]) const {
+  const TPoint3D& s = eye_.Where();
+  L v[3] = {s.x, s.y, s.z};
+  if (eye_.Type() == Eye::Kind::Point)
+    for (int k = 0; k < 3; ++k) v[k] = L{p[k]} - s[k];
+  return Det(pu, pw, v);
+}
+
+long double ContourView::Measure(const TPoint3D& p, const long double pu[3],
+                                 const long double pw[3]) const {
+  const TPoint3D& s = eye_.Where();
+  L v[3] = {s.x, s.y, s.z};
+  if (eye_.Type() == Eye::Kind::Point)
+    for (int k = 0; k < 3; ++k) v[k] = L{p[k]} - s[k];
+  const L scale = Norm(pu) * Norm(pw) * Norm(v);
+  return scale > 0 ? Det(pu, pw, v) / scale : 0;
+}
+
+ContourView ContourViewOf(const Graph3d& view) {
+  const ImageAxes axes{view.ImageI(), view.ImageJ(), view.ImageK()};
+  switch (view.Kind()) {
+    case ProjectionKind::Central:
+      return ContourView::Central(view.Center(), view.PlaneNormal(), axes, view.ScaleX(),
+                                  view.ScaleY());
+    case ProjectionKind::Sphere:
+      return {};
+    case ProjectionKind::Parallel:
+    case ProjectionKind::Orthographic:
+      break;
+  }
+  return ContourView::Parallel(axes, view.ScaleX(), view.ScaleY());
+}
+
+namespace {
+
+// The contour function at a point of the parameters and what it says.
+struct Sample {
+  L g = 0;
+  bool flat = false;        // seen edge-on there
+  bool degenerate = false;  // P_u x P_w vanishes
+};
+
+class Tracer {
+ public:
+  Tracer(const SurfacePoint& surface, const ContourNet& net, const ContourView& view)
+      : surface_(surface), net_(net), view_(view) {}
+
+  Contour Run();
+
+ private:
+  struct Crossing {
+    bool valid = false;
+    ContourPoint at;
+  };
+  struct Piece {
+    long key[2];
+    SubCell cell;
+  };
+
+  bool Evaluate(double u, double w, TPoint3D& p) const;
+  void BuildGrid();
+  int Index(int a, int b) const { return a * nw_ + b; }
+  // The contour function at the grid's vertex, from its neighbours.
+  std::optional<Sample> AtVertex(int a, int b) const;
+  // The contour function at (u, w) from differences over hu and hw, one-sided
+  // at the ends of the grid.
+  std::optional<Sample> At(double u, double w, double hu, double hw) const;
+  // The parameters and the stencil of a point of sub-cell (a, b) at the
+  // fractions (su, sw) of its sides.
+  std::optional<Sample> InCell(int a, int b, double su, double sw, ContourPoint* point) const;
+  void Cell(int a, int b);
+  const Crossing& CrossingOf(int a, int b, bool alongU, bool startSign);
+  std::vector<ContourLine> Link() const;
+  void Refine(ContourLine& line) const;
+  void RefineChord(const ContourPoint& x, const ContourPoint& y, SubCell cell, int depth,
+                   ContourLine& out) const;
+
+  const SurfacePoint& surface_;
+  const ContourNet& net_;
+  const ContourView& view_;
+  Contour contour_;
+  std::vector<double> u_, w_;
+  int nu_ = 0, nw_ = 0;
+  std::vector<TPoint3D> points_;
+  std::vector<char> valid_;
+  std::vector<std::optional<Sample>> samples_;
+  std::map<long, Crossing> crossings_;
+  std::vector<Piece> pieces_;
+};
+
+bool Tracer::Evaluate(double u, double w, TPoint3D& p) const {
+  try {
+    p.w = 1;
+    return surface_(u, w, p) && std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) &&
+           view_.InFront(p);
+  } catch (const platform::Fault&) {
+    return false;
+  }
+}
+
+void Tracer::BuildGrid() {
+  const int m = static_cast<int>(net_.u.size()), n = static_cast<int>(net_.w.size());
+  // The net's own points first, for the sizes of its cells' pictures.
+  std::vector<TPoint3D> net(static_cast<std::size_t>(m) * n);
+  std::vector<char> netValid(net.size(), 0);
+  const SurfaceGrid* known = net_.known;
+  for (int i = 0; i < m; ++i)
+    for (int j = 0; j < n; ++j) {
+      const std::size_t k = static_cast<std::size_t>(i) * n + j;
+      if (known != nullptr && i < known->Rows() && known->Columns() == n) {
+        net[k] = known->At(i, j);
+        netValid[k] = view_.InFront(net[k]);
+      } else {
+        netValid[k] = Evaluate(net_.u[i], net_.w[j], net[k]);
+      }
+    }
+  std::vector<PlanePoint> pictures(net.size());
+  for (std::size_t k = 0; k < net.size(); ++k)
+    if (netValid[k]) pictures[k] = view_.Pixels(net[k]);
+  auto split = [](double pixels) {
+    if (!(pixels > kSubCellPixels)) return 1;
+    return static_cast<int>(std::min<double>(kMaxSplit, std::ceil(pixels / kSubCellPixels)));
+  };
+  std::vector<int> splitU(std::max(m - 1, 0), 1), splitW(std::max(n - 1, 0), 1);
+  for (int i = 0; i < m; ++i)
+    for (int j = 0; j < n; ++j) {
+      const std::size_t k = static_cast<std::size_t>(i) * n + j;
+      if (!netValid[k]) continue;
+      if (i + 1 < m && netValid[k + n])
+        splitU[i] = std::max(splitU[i], split(Distance(pictures[k], pictures[k + n])));
+      if (j + 1 < n && netValid[k + 1])
+        splitW[j] = std::max(splitW[j], split(Distance(pictures[k], pictures[k + 1])));
+    }
+  // The sub-grid's values: each net interval in equal parts, its ends exact.
+  std::vector<int> netAtU, netAtW;  // the net row of each sub-grid row, or -1
+  auto subdivide = [](std::span<const double> values, const std::vector<int>& splits,
+                      std::vector<double>& sub, std::vector<int>& cellOf, std::vector<int>& netAt) {
+    for (std::size_t i = 0; i + 1 < values.size(); ++i)
+      for (int a = 0; a < splits[i]; ++a) {
+        sub.push_back(a == 0 ? values[i]
+                             : static_cast<double>(values[i] + (L{values[i + 1]} - values[i]) *
+                                                                   a / splits[i]));
+        cellOf.push_back(static_cast<int>(i));
+        netAt.push_back(a == 0 ? static_cast<int>(i) : -1);
+      }
+    if (!values.empty()) {
+      sub.push_back(values.back());
+      netAt.push_back(static_cast<int>(values.size()) - 1);
+    }
+  };
+  subdivide(net_.u, splitU, u_, contour_.netRow, netAtU);
+  subdivide(net_.w, splitW, w_, contour_.netColumn, netAtW);
+  nu_ = static_cast<int>(u_.size());
+  nw_ = static_cast<int>(w_.size());
+  points_.resize(static_cast<std::size_t>(nu_) * nw_);
+  valid_.assign(points_.size(), 0);
+  for (int a = 0; a < nu_; ++a)
+    for (int b = 0; b < nw_; ++b) {
+      const std::size_t k = Index(a, b);
+      if (netAtU[a] >= 0 && netAtW[b] >= 0) {
+        const std::size_t at = static_cast<std::size_t>(netAtU[a]) * n + netAtW[b];
+        points_[k] = net[at];
+        valid_[k] = netValid[at];
+      } else {
+        valid_[k] = Evaluate(u_[a], w_[b], points_[k]);
+      }
+    }
+  samples_.resize(points_.size());
+  for (int a = 0; a < nu_; ++a)
+    for (int b = 0; b < nw_; ++b) samples_[Index(a, b)] = AtVertex(a, b);
+}
+
+// The difference quotient along one parameter from the points before and
+// after (either may be the point itself, at an end).
+namespace {
+bool Quotient(const TPoint3D& before, const TPoint3D& after, double from, double to, L out[3]) {
+  const L span = L{to} - from;
+  if (!(span != 0)) return false;
+  for (int k = 0; k < 3; ++k) out[k] = (L{after[k]} - before[k]) / span;
+  return true;
+}
+
+Sample SampleOf(const ContourView& view, const TPoint3D& p, const L pu[3], const L pw[3]) {
+  Sample s;
+  s.g = view.Value(p, pu, pw);
+  const L cross[3] = {pu[1] * pw[2] - pu[2] * pw[1], pu[2] * pw[0] - pu[0] * pw[2],
+                      pu[0] * pw[1] - pu[1] * pw[0]};
+  const L scale = Norm(pu) * Norm(pw);
+  s.degenerate = !(Norm(cross) > kDegenerate * scale) || !std::isfinite(static_cast<double>(s.g));
+  s.flat = !(std::abs(view.Measure(p, pu, pw)) >= kFlat);
+  return s;
+}
+}  // namespace
+
+std::optional<Sample> Tracer::AtVertex(int a, int b) const {
+  if (!valid_[Index(a, b)]) return std::nullopt;
+  auto around = [&](int a0, int b0, int a1, int b1, double from, double to, L out[3]) {
+    return valid_[Index(a0, b0)] && valid_[Index(a1, b1)] &&
+           Quotient(points_[Index(a0, b0)], points_[Index(a1, b1)], from, to, out);
+  };
+  L pu[3], pw[3];
+  const int a0 = std::max(a - 1, 0), a1 = std::min(a + 1, nu_ - 1);
+  const int b0 = std::max(b - 1, 0), b1 = std::min(b + 1, nw_ - 1);
+  // Central where both neighbours have points, else one-sided.
+  const bool uOk = around(a0, b, a1, b, u_[a0], u_[a1], pu) ||
+                   around(a, b, a1, b, u_[a], u_[a1], pu) || around(a0, b, a, b, u_[a0], u_[a], pu);
+  const bool wOk = around(a, b0, a, b1, w_[b0], w_[b1], pw) ||
+                   around(a, b, a, b1, w_[b], w_[b1], pw) || around(a, b0, a, b, w_[b0], w_[b], pw);
+  if (!uOk || !wOk) return std::nullopt;
+  return SampleOf(view_, points_[Index(a, b)], pu, pw);
+}
+
+std::optional<Sample> Tracer::At(double u, double w, double hu, double hw) const {
+  const double uLow = u_.front(), uHigh = u_.back(), wLow = w_.front(), wHigh = w_.back();
+  TPoint3D p, u0, u1, w0, w1;
+  if (!Evaluate(u, w, p)) return std::nullopt;
+  const double ub = static_cast<double>(L{u} - hu), ua = static_cast<double>(L{u} + hu);
+  const double wb = static_cast<double>(L{w} - hw), wa = static_cast<double>(L{w} + hw);
+  const double uFrom = ub >= uLow ? ub : u, uTo = ua <= uHigh ? ua : u;
+  const double wFrom = wb >= wLow ? wb : w, wTo = wa <= wHigh ? wa : w;
+  if (uFrom == u) u0 = p; else if (!Evaluate(uFrom, w, u0)) return std::nullopt;
+  if (uTo == u) u1 = p; else if (!Evaluate(uTo, w, u1)) return std::nullopt;
+  if (wFrom == w) w0 = p; else if (!Evaluate(u, wFrom, w0)) return std::nullopt;
+  if (wTo == w) w1 = p; else if (!Evaluate(u, wTo, w1)) return std::nullopt;
+  L pu[3], pw[3];
+  if (!Quotient(u0, u1, uFrom, uTo, pu) || !Quotient(w0, w1, wFrom, wTo, pw)) return std::nullopt;
+  return SampleOf(view_, p, pu, pw);
+}
+
+std::optional<Sample> Tracer::InCell(int a, int b, double su, double sw,
+                                     ContourPoint* point) const {
+  const double hu = u_[a + 1] - u_[a], hw = w_[b + 1] - w_[b];
+  const double u = su == 0 ? u_[a] : su == 1 ? u_[a + 1]
+                                             : static_cast<double>(u_[a] + L{hu} * su);
+  const double w = sw == 0 ? w_[b] : sw == 1 ? w_[b + 1]
+                                             : static_cast<double>(w_[b] + L{hw} * sw);
+  if (point != nullptr) {
+    point->u = u;
+    point->w = w;
+  }
+  return At(u, w, hu, hw);
+}
+
+const Tracer::Crossing& Tracer::CrossingOf(int a, int b, bool alongU, bool startSign) {
+  const long key = 4L * Index(a, b) + (alongU ? 2 : 0) + (startSign ? 1 : 0);
+  const auto found = crossings_.find(key);
+  if (found != crossings_.end()) return found->second;
+  Crossing& crossing = crossings_[key];
+  // The side from (a, b) to (a + 1, b) or to (a, b + 1), as fractions of the
+  // sub-cell (a, b), or of (a, b - 1) / (a - 1, b) on the grid's last line.
+  const int ca = alongU ? a : std::min(a, nu_ - 2), cb = alongU ? std::min(b, nw_ - 2) : b;
+  const double fixed = alongU ? (b == cb ? 0 : 1) : (a == ca ? 0 : 1);
+  const std::size_t end = alongU ? Index(a + 1, b) : Index(a, b + 1);
+  const double pixels =
+      Distance(view_.Pixels(points_[Index(a, b)]), view_.Pixels(points_[end]));
+  double low = 0, high = 1;
+  for (int k = Halvings(pixels, kPointPixels); k > 0; --k) {
+    const double middle = (low + high) / 2;
+    const std::optional<Sample> s =
+        alongU ? InCell(ca, cb, middle, fixed, nullptr) : InCell(ca, cb, fixed, middle, nullptr);
+    if (!s) return crossing;
+    ((s->g >= 0) == startSign ? low : high) = middle;
+  }
+  const double t = (low + high) / 2;
+  ContourPoint at;
+  if (alongU)
+    InCell(ca, cb, t, fixed, &at);
+  else
+    InCell(ca, cb, fixed, t, &at);
+  // InCell gave the parameters; the point itself is evaluated once more.
+  if (!Evaluate(at.u, at.w, at.point)) return crossing;
+  crossing.at = at;
+  crossing.valid = true;
+  return crossing;
+}
+
+void Tracer::Cell(int a, int b) {
+  const int corner[4][2] = {{a, b}, {a + 1, b}, {a + 1, b + 1}, {a, b + 1}};
+  bool sign[4];
+  bool allFlat = true;
+  for (int k = 0; k < 4; ++k) {
+    const std::optional<Sample>& s = samples_[Index(corner[k][0], corner[k][1])];
+    if (!s) return;
+    allFlat = allFlat && s->flat;
+    sign[k] = s->g >= 0;
+  }
+  for (int k = 0; k < 4; ++k) {
+    const std::optional<Sample>& s = samples_[Index(corner[k][0], corner[k][1])];
+    if (!s->degenerate) continue;
+    // The normal fails at the corner: taken a little inside the cell.
+    const double su = corner[k][0] == a ? kInside : 1 - kInside;
+    const double sw = corner[k][1] == b ? kInside : 1 - kInside;
+    const std::optional<Sample> inside = InCell(a, b, su, sw, nullptr);
+    if (!inside) return;
+    sign[k] = inside->g >= 0;
+  }
+  if (allFlat) {
+    const std::optional<Sample> centre = InCell(a, b, 0.5, 0.5, nullptr);
+    if (!centre || centre->flat) return;
+  }
+  // The sides in turn: 0 from corner 0 to 1, 1 from 1 to 2, 2 from 3 to 2,
+  // 3 from 0 to 3; each as a side of the grid with its start's sign.
+  struct Side {
+    int a, b;
+    bool alongU;
+    int from, to;
+  };
+  const Side sides[4] = {{a, b, true, 0, 1},
+                         {a + 1, b, false, 1, 2},
+                         {a, b + 1, true, 3, 2},
+                         {a, b, false, 0, 3}};
+  int crossed[4], count = 0;
+  for (int k = 0; k < 4; ++k)
+    if (sign[sides[k].from] != sign[sides[k].to]) crossed[count++] = k;
+  if (count == 0) return;
+  std::vector<std::pair<int, int>> pairs;
+  if (count == 2) {
+    pairs.push_back({crossed[0], crossed[1]});
+  } else {
+    // A saddle of signs: the centre tells which corners' regions join.
+    const std::optional<Sample> centre = InCell(a, b, 0.5, 0.5, nullptr);
+    if (!centre) return;
+    if ((centre->g >= 0) == sign[0])
+      pairs = {{0, 1}, {2, 3}};  // corners 1 and 3 cut off
+    else
+      pairs = {{3, 0}, {1, 2}};  // corners 0 and 2 cut off
+  }
+  for (const auto& [first, second] : pairs) {
+    Piece piece{{0, 0}, {a, b}};
+    bool ok = true;
+    int slot = 0;
+    for (const int k : {first, second}) {
+      const Side& s = sides[k];
+      const Crossing& c = CrossingOf(s.a, s.b, s.alongU, sign[s.from]);
+      ok = ok && c.valid;
+      piece.key[slot++] = 4L * Index(s.a, s.b) + (s.alongU ? 2 : 0) + (sign[s.from] ? 1 : 0);
+    }
+    if (ok) pieces_.push_back(piece);
+  }
+}
+
+std::vector<ContourLine> Tracer::Link() const {
+  std::map<long, std::vector<int>> at;  // the pieces that end at a crossing
+  for (std::size_t k = 0; k < pieces_.size(); ++k)
+    for (const long key : pieces_[k].key) at[key].push_back(static_cast<int>(k));
+  std::vector<char> used(pieces_.size(), 0);
+  std::vector<ContourLine> lines;
+  auto walk = [&](int start, long from) {
+    ContourLine line;
+    line.points.push_back(crossings_.at(from).at);
+    int piece = start;
+    long key = from;
+    while (piece >= 0 && !used[piece]) {
+      used[piece] = 1;
+      const Piece& p = pieces_[piece];
+      const long next = p.key[0] == key ? p.key[1] : p.key[0];
+      line.points.push_back(crossings_.at(next).at);
+      line.cells.push_back(p.cell);
+      key = next;
+      piece = -1;
+      for (const int other : at.at(key))
+        if (!used[other]) piece = other;
+    }
+    lines.push_back(std::move(line));
+  };
+  // Open lines from their ends first, then the closed ones.
+  for (const auto& [key, ends] : at)
+    if (ends.size() == 1 && !used[ends[0]]) walk(ends[0], key);
+  for (std::size_t k = 0; k < pieces_.size(); ++k)
+    if (!used[k]) walk(static_cast<int>(k), pieces_[k].key[0]);
+  return lines;
+}
+
+void Tracer::RefineChord(const ContourPoint& x, const ContourPoint& y, SubCell cell, int depth,
+                         ContourLine& out) const {
+  auto emit = [&] {
+    out.points.push_back(y);
+    out.cells.push_back(cell);
+  };
+  if (depth >= kChordDepth) return emit();
+  const int a = cell.a, b = cell.b;
+  const double hu = u_[a + 1] - u_[a], hw = w_[b + 1] - w_[b];
+  // In the sub-cell's own fractions: the chord's middle and the way across it.
+  const double xu = (x.u - u_[a]) / hu, xw = (x.w - w_[b]) / hw;
+  const double yu = (y.u - u_[a]) / hu, yw = (y.w - w_[b]) / hw;
+  const double mu = (xu + yu) / 2, mw = (xw + yw) / 2;
+  double du = -(yw - xw) / 2, dw = (yu - xu) / 2;
+  // As far across as the cell lets both ends go.
+  double reach = 1;
+  for (const auto& [m, d] : {std::pair{mu, du}, std::pair{mw, dw}}) {
+    if (d > 0) reach = std::min({reach, (1 - m) / d, m / d});
+    if (d < 0) reach = std::min({reach, m / -d, (1 - m) / -d});
+  }
+  du *= reach;
+  dw *= reach;
+  const PlanePoint px = view_.Pixels(x.point), py = view_.Pixels(y.point);
+  const std::optional<Sample> low = InCell(a, b, mu - du, mw - dw, nullptr);
+  const std::optional<Sample> high = InCell(a, b, mu + du, mw + dw, nullptr);
+  if (!low || !high || (low->g >= 0) == (high->g >= 0)) return emit();
+  const bool lowSign = low->g >= 0;
+  double from = -1, to = 1;
+  for (int k = Halvings(Distance(px, py), kPointPixels); k > 0; --k) {
+    const double middle = (from + to) / 2;
+    const std::optional<Sample> s = InCell(a, b, mu + du * middle, mw + dw * middle, nullptr);
+    if (!s) return emit();
+    ((s->g >= 0) == lowSign ? from : to) = middle;
+  }
+  const double t = (from + to) / 2;
+  ContourPoint z;
+  InCell(a, b, mu + du * t, mw + dw * t, &z);
+  if (!Evaluate(z.u, z.w, z.point)) return emit();
+  if (!(FromChord(view_.Pixels(z.point), px, py) > kChordPixels)) return emit();
+  RefineChord(x, z, cell, depth + 1, out);
+  RefineChord(z, y, cell, depth + 1, out);
+}
+
+// Checks the chords that the turning of the polyline says may lie farther
+// than half a pixel from the curve, and adds points between them.
+void Tracer::Refine(ContourLine& line) const {
+  const std::size_t n = line.points.size();
+  if (n < 2) return;
+  std::vector<PlanePoint> pictures(n);
+  for (std::size_t k = 0; k < n; ++k) pictures[k] = view_.Pixels(line.points[k].point);
+  auto turn = [&](std::size_t k) {  // the turning angle at point k
+    if (k == 0 || k + 1 >= n) return 0.0;
+    const double ax = pictures[k].x - pictures[k - 1].x, ay = pictures[k].y - pictures[k - 1].y;
+    const double bx = pictures[k + 1].x - pictures[k].x, by = pictures[k + 1].y - pictures[k].y;
+    return std::abs(std::atan2(ax * by - ay * bx, ax * bx + ay * by));
+  };
+  ContourLine refined;
+  refined.points.push_back(line.points[0]);
+  for (std::size_t k = 0; k + 1 < n; ++k) {
+    // A circle's chords of length s turn by s / radius, and lie s^2 / 8
+    // radius from it: s times the turn over 8.
+    const double guess = Distance(pictures[k], pictures[k + 1]) *
+                         std::max(turn(k), turn(k + 1)) / 8;
+    if (guess > kChordGuess)
+      RefineChord(line.points[k], line.points[k + 1], line.cells[k], 0, refined);
+    else {
+      refined.points.push_back(line.points[k + 1]);
+      refined.cells.push_back(line.cells[k]);
+    }
+  }
+  line = std::move(refined);
+}
+
+Contour Tracer::Run() {
+  if (!view_.Defined() || net_.u.size() < 2 || net_.w.size() < 2) return {};
+  BuildGrid();
+  for (int a = 0; a + 1 < nu_; ++a)
+    for (int b = 0; b + 1 < nw_; ++b) Cell(a, b);
+  contour_.lines = Link();
+  for (ContourLine& line : contour_.lines) Refine(line);
+  return std::move(contour_);
+}
+
+}  // namespace
+
+Contour TraceContour(const SurfacePoint& surface, const ContourNet& net, const ContourView& view) {
+  return Tracer(surface, net, view).Run();
+}
+
+std::vector<std::vector<Intervals>> HiddenContourParts(const Contour& contour,
+                                                       const Occluders& surface, int columns) {
+  const int subRows = static_cast<int>(contour.netRow.size());
+  const int subColumns = static_cast<int>(contour.netColumn.size());
+  std::vector<std::vector<Intervals>> hidden;
+  std::vector<int> except;
+  for (const ContourLine& line : contour.lines) {
+    std::vector<Intervals>& parts = hidden.emplace_back();
+    for (std::size_t k = 0; k + 1 < line.points.size(); ++k) {
+      // The net cells of the sub-cell and its eight neighbours.
+      except.clear();
+      const SubCell cell = line.cells[k];
+      for (int a = std::max(cell.a - 1, 0); a <= std::min(cell.a + 1, subRows - 1); ++a)
+        for (int b = std::max(cell.b - 1, 0); b <= std::min(cell.b + 1, subColumns - 1); ++b) {
+          const int triangle = 2 * (contour.netRow[a] * (columns - 1) + contour.netColumn[b]);
+          if (std::find(except.begin(), except.end(), triangle) == except.end()) {
+            except.push_back(triangle);
+            except.push_back(triangle + 1);
+          }
+        }
+      parts.push_back(surface.Hidden(line.points[k].point, line.points[k + 1].point, except));
+    }
+  }
+  return hidden;
+}
+
+std::vector<TPoint3D> SphereContour(const TPoint3D& centre, double radius, const Eye& eye,
+                                    double pixelsPerUnit) {
+  L m[3] = {eye.Where().x, eye.Where().y, eye.Where().z};
+  L middle[3] = {centre.x, centre.y, centre.z};
+  L r = radius;
+  if (eye.Type() == Eye::Kind::None || !(radius > 0)) return {};
+  if (eye.Type() == Eye::Kind::Point) {
+    for (int k = 0; k < 3; ++k) m[k] -= centre[k];
+    const L d2 = Dot(m, m);
+    const L q = L{radius} * radius / d2;
+    if (!(q < 1)) return {};
+    for (int k = 0; k < 3; ++k) middle[k] += q * m[k];
+    r = radius * std::sqrt(1 - q);
+  }
+  const L length = Norm(m);
+  for (L& c : m) c /= length;
+  // Two unit vectors across m: the first across m and the axis m leans on least.
+  int least = 0;
+  for (int k = 1; k < 3; ++k)
+    if (std::abs(m[k]) < std::abs(m[least])) least = k;
+  L axis[3] = {0, 0, 0};
+  axis[least] = 1;
+  L p[3] = {m[1] * axis[2] - m[2] * axis[1], m[2] * axis[0] - m[0] * axis[2],
+            m[0] * axis[1] - m[1] * axis[0]};
+  const L pLength = Norm(p);
+  for (L& c : p) c /= pLength;
+  const L q[3] = {m[1] * p[2] - m[2] * p[1], m[2] * p[0] - m[0] * p[2], m[0] * p[1] - m[1] * p[0]};
+  // Chords of angle 2 pi / n lie r (1 - cos(pi / n)) from the circle.
+  const double pixels = static_cast<double>(r) * std::abs(pixelsPerUnit);
+  int n = 16;
+  while (n < 4096 && pixels * (1 - std::cos(std::numbers::pi / n)) > kChordPixels) n *= 2;
+  std::vector<TPoint3D> points;
+  points.reserve(n + 1);
+  for (int k = 0; k <= n; ++k) {
+    const double angle = static_cast<double>(2 * std::numbers::pi_v<L> * (k % n) / n);
+    const L c = platform::CosL(angle), s = platform::SinL(angle);
+    points.push_back({static_cast<double>(middle[0] + r * (c * p[0] + s * q[0])),
+                      static_cast<double>(middle[1] + r * (c * p[1] + s * q[1])),
+                      static_cast<double>(middle[2] + r * (c * p[2] + s * q[2])), 1});
+  }
+  return points;
+}
+
+std::vector<std::vector<TPoint3D>> LinePoints(const Contour& contour) {
+  std::vector<std::vector<TPoint3D>> lines;
+  for (const ContourLine& line : contour.lines) {
+    std::vector<TPoint3D>& points = lines.emplace_back();
+    for (const ContourPoint& p : line.points) points.push_back(p.point);
+  }
+  return lines;
+}
+
+void DrawContourLines(Graph3d& view, std::span<const std::vector<TPoint3D>> lines,
+                      std::span<const std::vector<Intervals>> hidden,
+                      platform::VisibilityMode mode) {
+  PointArray points;
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    const std::vector<TPoint3D>& line = lines[l];
+    // Pieces of kBufferSize points, each beginning where the one before ended.
+    for (std::size_t start = 0; start + 1 < line.size(); start += kBufferSize - 1) {
+      const std::size_t count = std::min<std::size_t>(kBufferSize, line.size() - start);
+      std::copy_n(line.begin() + static_cast<std::ptrdiff_t>(start), count, points.begin());
+      const auto n = static_cast<std::uint16_t>(count);
+      if (mode == platform::VisibilityMode::AllLines || l >= hidden.size()) {
+        view.DrawPolyline3D(points, n, kContourColour.r, kContourColour.g, kContourColour.b);
+        continue;
+      }
+      const std::vector<Intervals>& parts = hidden[l];
+      const std::size_t from = std::min(start, parts.size());
+      const std::size_t to = std::min(start + count - 1, parts.size());
+      view.DrawPolyline3D(points, n, kContourColour,
+                          std::span<const Intervals>(parts.data() + from, to - from), mode);
+    }
+  }
+}
+
+}  // namespace view3d
