@@ -16,7 +16,10 @@
 // repaint), with all lines, hidden lines dashed and hidden lines removed.
 // Counter vs_all: the drawing's processor time over that of all lines (goal
 // at most 3). StartDrawing: the same for the whole of "Start" as a student
-// presses it, with the view's repaints after each curve.
+// presses it, with the view's repaints after each curve. ContourStart: "Start"
+// with the contour in the mode range(0) against "Start" without it in that
+// mode (counter vs_without, goal at most 2); ContourFrame: a frame of turning
+// with the contour and hidden lines removed (counter fps, goal at least 30).
 
 #include <benchmark/benchmark.h>
 
@@ -336,6 +339,43 @@ void StartDrawing(benchmark::State& state, platform::CreateProgramFunction creat
                                        : "hidden removed");
 }
 
+// "Start" with the contour in the mode range(0) against "Start" without it.
+void ContourStart(benchmark::State& state, platform::CreateProgramFunction create) {
+  platform::Form& panel = Panel(create);
+  platform::Button& start = *panel.EnterButton();
+  const std::function<void()> press = [&start] { start.Click(); };
+  platform::VisibilityChoice& choice = *panel.Visibility();
+  choice.Set(static_cast<platform::VisibilityMode>(state.range(0)));
+  choice.SetContour(false);
+  press();
+  const double withoutMs = MillisecondsPer(press, 5);
+  choice.SetContour(true);
+  press();
+  const std::clock_t begin = std::clock();
+  for (auto _ : state) press();
+  const double ms = ProcessorMs(begin, std::clock()) / static_cast<double>(state.iterations());
+  choice.SetContour(false);
+  state.counters["vs_without"] = ms / withoutMs;
+  state.SetLabel(state.range(0) == 0   ? "all lines"
+                 : state.range(0) == 1 ? "hidden dashed"
+                                       : "hidden removed");
+}
+
+// A frame of turning with the contour and hidden lines removed.
+void ContourFrame(benchmark::State& state, platform::CreateProgramFunction create) {
+  platform::Form& panel = Panel(create);
+  const std::function<void()> draw = DrawingOf(panel);
+  platform::VisibilityChoice& choice = *panel.Visibility();
+  choice.Set(platform::VisibilityMode::HiddenRemoved);
+  choice.SetContour(true);
+  draw();
+  const std::clock_t begin = std::clock();
+  for (auto _ : state) draw();
+  const double ms = ProcessorMs(begin, std::clock()) / static_cast<double>(state.iterations());
+  choice.SetContour(false);
+  state.counters["fps"] = 1000 / ms;
+}
+
 }  // namespace
 
 #define DRAWING(program)                                              \
@@ -361,3 +401,17 @@ START(PerspectiveRelief);
 START(NormalRelief);
 START(ObliqueRelief);
 START(NormalSphere);
+
+#define CONTOUR(program)                                                      \
+  BENCHMARK_CAPTURE(ContourStart, program, &program::CreateProgram)           \
+      ->DenseRange(0, 2)                                                      \
+      ->Unit(benchmark::kMillisecond);                                        \
+  BENCHMARK_CAPTURE(ContourFrame, program, &program::CreateProgram)           \
+      ->Unit(benchmark::kMillisecond)
+CONTOUR(PerspectiveSheet);
+CONTOUR(NormalSheet);
+CONTOUR(ObliqueSheet);
+CONTOUR(PerspectiveRelief);
+CONTOUR(NormalRelief);
+CONTOUR(ObliqueRelief);
+CONTOUR(NormalSphere);

@@ -9,6 +9,7 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "Graph3d.h"
@@ -174,8 +175,21 @@ class Tracer {
   bool Evaluate(double u, double w, TPoint3D& p) const;
   void BuildGrid();
   int Index(int a, int b) const { return a * nw_ + b; }
+  // The grid's point at vertex (a, b), evaluated when first asked for; null
+  // where there is none.
+  const TPoint3D* Point(int a, int b);
+  // The contour function at the vertex, computed when first asked for.
+  const std::optional<Sample>& VertexSample(int a, int b);
+  // The contour function at the fraction t of the side from vertex (a, b)
+  // along u or w, p its point, the derivative along the side from the points
+  // at the fractions before and after.
+  std::optional<Sample> OnSide(int a, int b, bool alongU, double t, const TPoint3D& p,
+                               const TPoint3D& before, double tBefore, const TPoint3D& after,
+                               double tAfter);
+  // The parameters of the fraction t of that side.
+  std::pair<double, double> SidePoint(int a, int b, bool alongU, double t) const;
   // The contour function at the grid's vertex, from its neighbours.
-  std::optional<Sample> AtVertex(int a, int b) const;
+  std::optional<Sample> AtVertex(int a, int b);
   // The contour function at (u, w) from differences over hu and hw, one-sided
   // at the ends of the grid.
   std::optional<Sample> At(double u, double w, double hu, double hw) const;
@@ -196,8 +210,11 @@ class Tracer {
   std::vector<double> u_, w_;
   int nu_ = 0, nw_ = 0;
   std::vector<TPoint3D> points_;
-  std::vector<char> valid_;
+  std::vector<char> state_;  // of each vertex: 0 not yet evaluated, 1 a point, 2 none
+  std::vector<char> sampled_;
   std::vector<std::optional<Sample>> samples_;
+  std::vector<int> firstU_, firstW_;  // the first sub-grid line of each net line
+  std::vector<char> traced_;          // of each net cell: the contour may pass it
   std::map<long, Crossing> crossings_;
   std::vector<Piece> pieces_;
 };
@@ -210,6 +227,26 @@ bool Tracer::Evaluate(double u, double w, TPoint3D& p) const {
   } catch (const platform::Fault&) {
     return false;
   }
+}
+
+// The difference quotient along one parameter from the points before and
+// after (either may be the point itself, at an end).
+bool Quotient(const TPoint3D& before, const TPoint3D& after, double from, double to, L out[3]) {
+  const L span = L{to} - from;
+  if (!(span != 0)) return false;
+  for (int k = 0; k < 3; ++k) out[k] = (L{after[k]} - before[k]) / span;
+  return true;
+}
+
+Sample SampleOf(const ContourView& view, const TPoint3D& p, const L pu[3], const L pw[3]) {
+  Sample s;
+  s.g = view.Value(p, pu, pw);
+  const L cross[3] = {pu[1] * pw[2] - pu[2] * pw[1], pu[2] * pw[0] - pu[0] * pw[2],
+                      pu[0] * pw[1] - pu[1] * pw[0]};
+  const L scale = Norm(pu) * Norm(pw);
+  s.degenerate = !(Norm(cross) > kDegenerate * scale) || !std::isfinite(static_cast<double>(s.g));
+  s.flat = !(std::abs(view.Measure(p, pu, pw)) >= kFlat);
+  return s;
 }
 
 void Tracer::BuildGrid() {
@@ -267,50 +304,87 @@ void Tracer::BuildGrid() {
   nu_ = static_cast<int>(u_.size());
   nw_ = static_cast<int>(w_.size());
   points_.resize(static_cast<std::size_t>(nu_) * nw_);
-  valid_.assign(points_.size(), 0);
+  state_.assign(points_.size(), 0);
   for (int a = 0; a < nu_; ++a)
-    for (int b = 0; b < nw_; ++b) {
-      const std::size_t k = Index(a, b);
+    for (int b = 0; b < nw_; ++b)
       if (netAtU[a] >= 0 && netAtW[b] >= 0) {
         const std::size_t at = static_cast<std::size_t>(netAtU[a]) * n + netAtW[b];
-        points_[k] = net[at];
-        valid_[k] = netValid[at];
-      } else {
-        valid_[k] = Evaluate(u_[a], w_[b], points_[k]);
+        points_[Index(a, b)] = net[at];
+        state_[Index(a, b)] = netValid[at] ? 1 : 2;
       }
-    }
-  samples_.resize(points_.size());
   for (int a = 0; a < nu_; ++a)
-    for (int b = 0; b < nw_; ++b) samples_[Index(a, b)] = AtVertex(a, b);
+    if (netAtU[a] >= 0) firstU_.push_back(a);
+  for (int b = 0; b < nw_; ++b)
+    if (netAtW[b] >= 0) firstW_.push_back(b);
+  sampled_.assign(points_.size(), 0);
+  samples_.resize(points_.size());
+  // Which net cells the contour may pass: those with a change of sign at
+  // their corners, and those where g at every corner is nearer to zero than
+  // it changes from a corner to its neighbours on the net. The others are
+  // not split.
+  std::vector<std::optional<Sample>> coarse(net.size());
+  auto netQuotient = [&](int i0, int j0, int i1, int j1, double from, double to, L out[3]) {
+    const std::size_t k0 = static_cast<std::size_t>(i0) * n + j0;
+    const std::size_t k1 = static_cast<std::size_t>(i1) * n + j1;
+    return netValid[k0] && netValid[k1] && Quotient(net[k0], net[k1], from, to, out);
+  };
+  for (int i = 0; i < m; ++i)
+    for (int j = 0; j < n; ++j) {
+      const std::size_t k = static_cast<std::size_t>(i) * n + j;
+      if (!netValid[k]) continue;
+      const int i0 = std::max(i - 1, 0), i1 = std::min(i + 1, m - 1);
+      const int j0 = std::max(j - 1, 0), j1 = std::min(j + 1, n - 1);
+      L pu[3], pw[3];
+      if (netQuotient(i0, j, i1, j, net_.u[i0], net_.u[i1], pu) &&
+          netQuotient(i, j0, i, j1, net_.w[j0], net_.w[j1], pw))
+        coarse[k] = SampleOf(view_, net[k], pu, pw);
+    }
+  traced_.assign(static_cast<std::size_t>(m - 1) * (n - 1), 0);
+  for (int i = 0; i + 1 < m; ++i)
+    for (int j = 0; j + 1 < n; ++j) {
+      bool positive = false, negative = false, unknown = false;
+      L nearest = INFINITY, change = 0;
+      for (int ci = i; ci <= i + 1; ++ci)
+        for (int cj = j; cj <= j + 1; ++cj) {
+          const std::optional<Sample>& c = coarse[static_cast<std::size_t>(ci) * n + cj];
+          if (!c || c->degenerate || c->flat) {
+            unknown = true;
+            continue;
+          }
+          (c->g >= 0 ? positive : negative) = true;
+          nearest = std::min(nearest, std::abs(c->g));
+          for (int di = std::max(ci - 1, 0); di <= std::min(ci + 1, m - 1); ++di)
+            for (int dj = std::max(cj - 1, 0); dj <= std::min(cj + 1, n - 1); ++dj)
+              if (const auto& d = coarse[static_cast<std::size_t>(di) * n + dj])
+                change = std::max(change, std::abs(d->g - c->g));
+        }
+      traced_[static_cast<std::size_t>(i) * (n - 1) + j] =
+          unknown || (positive && negative) || !(nearest > change);
+    }
 }
 
-// The difference quotient along one parameter from the points before and
-// after (either may be the point itself, at an end).
-namespace {
-bool Quotient(const TPoint3D& before, const TPoint3D& after, double from, double to, L out[3]) {
-  const L span = L{to} - from;
-  if (!(span != 0)) return false;
-  for (int k = 0; k < 3; ++k) out[k] = (L{after[k]} - before[k]) / span;
-  return true;
+
+const TPoint3D* Tracer::Point(int a, int b) {
+  char& state = state_[Index(a, b)];
+  if (state == 0) state = Evaluate(u_[a], w_[b], points_[Index(a, b)]) ? 1 : 2;
+  return state == 1 ? &points_[Index(a, b)] : nullptr;
 }
 
-Sample SampleOf(const ContourView& view, const TPoint3D& p, const L pu[3], const L pw[3]) {
-  Sample s;
-  s.g = view.Value(p, pu, pw);
-  const L cross[3] = {pu[1] * pw[2] - pu[2] * pw[1], pu[2] * pw[0] - pu[0] * pw[2],
-                      pu[0] * pw[1] - pu[1] * pw[0]};
-  const L scale = Norm(pu) * Norm(pw);
-  s.degenerate = !(Norm(cross) > kDegenerate * scale) || !std::isfinite(static_cast<double>(s.g));
-  s.flat = !(std::abs(view.Measure(p, pu, pw)) >= kFlat);
-  return s;
+const std::optional<Sample>& Tracer::VertexSample(int a, int b) {
+  if (!sampled_[Index(a, b)]) {
+    samples_[Index(a, b)] = AtVertex(a, b);
+    sampled_[Index(a, b)] = 1;
+  }
+  return samples_[Index(a, b)];
 }
-}  // namespace
 
-std::optional<Sample> Tracer::AtVertex(int a, int b) const {
-  if (!valid_[Index(a, b)]) return std::nullopt;
+std::optional<Sample> Tracer::AtVertex(int a, int b) {
+  const TPoint3D* p = Point(a, b);
+  if (p == nullptr) return std::nullopt;
   auto around = [&](int a0, int b0, int a1, int b1, double from, double to, L out[3]) {
-    return valid_[Index(a0, b0)] && valid_[Index(a1, b1)] &&
-           Quotient(points_[Index(a0, b0)], points_[Index(a1, b1)], from, to, out);
+    const TPoint3D* p0 = Point(a0, b0);
+    const TPoint3D* p1 = p0 == nullptr ? nullptr : Point(a1, b1);
+    return p1 != nullptr && Quotient(*p0, *p1, from, to, out);
   };
   L pu[3], pw[3];
   const int a0 = std::max(a - 1, 0), a1 = std::min(a + 1, nu_ - 1);
@@ -321,7 +395,7 @@ std::optional<Sample> Tracer::AtVertex(int a, int b) const {
   const bool wOk = around(a, b0, a, b1, w_[b0], w_[b1], pw) ||
                    around(a, b, a, b1, w_[b], w_[b1], pw) || around(a, b0, a, b, w_[b0], w_[b], pw);
   if (!uOk || !wOk) return std::nullopt;
-  return SampleOf(view_, points_[Index(a, b)], pu, pw);
+  return SampleOf(view_, *p, pu, pw);
 }
 
 std::optional<Sample> Tracer::At(double u, double w, double hu, double hw) const {
@@ -355,33 +429,66 @@ std::optional<Sample> Tracer::InCell(int a, int b, double su, double sw,
   return At(u, w, hu, hw);
 }
 
+std::pair<double, double> Tracer::SidePoint(int a, int b, bool alongU, double t) const {
+  auto along = [t](double from, double to) {
+    return t == 0 ? from : t == 1 ? to : static_cast<double>(from + (L{to} - from) * t);
+  };
+  return alongU ? std::pair{along(u_[a], u_[a + 1]), w_[b]}
+                : std::pair{u_[a], along(w_[b], w_[b + 1])};
+}
+
+std::optional<Sample> Tracer::OnSide(int a, int b, bool alongU, double t, const TPoint3D& p,
+                                     const TPoint3D& before, double tBefore,
+                                     const TPoint3D& after, double tAfter) {
+  const auto [u, w] = SidePoint(a, b, alongU, t);
+  L along[3], across[3];
+  const double from = alongU ? SidePoint(a, b, true, tBefore).first
+                             : SidePoint(a, b, false, tBefore).second;
+  const double to = alongU ? SidePoint(a, b, true, tAfter).first
+                           : SidePoint(a, b, false, tAfter).second;
+  if (!Quotient(before, after, from, to, along)) return std::nullopt;
+  // Across the side: to the grid's neighbouring lines, one-sided at its ends.
+  const std::vector<double>& lines = alongU ? w_ : u_;
+  const int line = alongU ? b : a;
+  const int low = std::max(line - 1, 0), high = std::min(line + 1, static_cast<int>(lines.size()) - 1);
+  TPoint3D p0 = p, p1 = p;
+  if (low != line && !(alongU ? Evaluate(u, lines[low], p0) : Evaluate(lines[low], w, p0)))
+    return std::nullopt;
+  if (high != line && !(alongU ? Evaluate(u, lines[high], p1) : Evaluate(lines[high], w, p1)))
+    return std::nullopt;
+  if (!Quotient(p0, p1, lines[low], lines[high], across)) return std::nullopt;
+  return alongU ? SampleOf(view_, p, along, across) : SampleOf(view_, p, across, along);
+}
+
 const Tracer::Crossing& Tracer::CrossingOf(int a, int b, bool alongU, bool startSign) {
   const long key = 4L * Index(a, b) + (alongU ? 2 : 0) + (startSign ? 1 : 0);
   const auto found = crossings_.find(key);
   if (found != crossings_.end()) return found->second;
   Crossing& crossing = crossings_[key];
-  // The side from (a, b) to (a + 1, b) or to (a, b + 1), as fractions of the
-  // sub-cell (a, b), or of (a, b - 1) / (a - 1, b) on the grid's last line.
-  const int ca = alongU ? a : std::min(a, nu_ - 2), cb = alongU ? std::min(b, nw_ - 2) : b;
-  const double fixed = alongU ? (b == cb ? 0 : 1) : (a == ca ? 0 : 1);
-  const std::size_t end = alongU ? Index(a + 1, b) : Index(a, b + 1);
-  const double pixels =
-      Distance(view_.Pixels(points_[Index(a, b)]), view_.Pixels(points_[end]));
-  double low = 0, high = 1;
-  for (int k = Halvings(pixels, kPointPixels); k > 0; --k) {
-    const double middle = (low + high) / 2;
-    const std::optional<Sample> s =
-        alongU ? InCell(ca, cb, middle, fixed, nullptr) : InCell(ca, cb, fixed, middle, nullptr);
+  // The side from vertex (a, b) to (a + 1, b) or to (a, b + 1). Each halving
+  // evaluates the middle of the bracket, whose ends give the derivative
+  // along the side there.
+  TPoint3D low = points_[Index(a, b)];
+  TPoint3D high = alongU ? points_[Index(a + 1, b)] : points_[Index(a, b + 1)];
+  double tLow = 0, tHigh = 1;
+  for (int k = Halvings(Distance(view_.Pixels(low), view_.Pixels(high)), kPointPixels); k > 0;
+       --k) {
+    const double middle = (tLow + tHigh) / 2;
+    TPoint3D p;
+    const auto [u, w] = SidePoint(a, b, alongU, middle);
+    if (!Evaluate(u, w, p)) return crossing;
+    const std::optional<Sample> s = OnSide(a, b, alongU, middle, p, low, tLow, high, tHigh);
     if (!s) return crossing;
-    ((s->g >= 0) == startSign ? low : high) = middle;
+    if ((s->g >= 0) == startSign) {
+      tLow = middle;
+      low = p;
+    } else {
+      tHigh = middle;
+      high = p;
+    }
   }
-  const double t = (low + high) / 2;
   ContourPoint at;
-  if (alongU)
-    InCell(ca, cb, t, fixed, &at);
-  else
-    InCell(ca, cb, fixed, t, &at);
-  // InCell gave the parameters; the point itself is evaluated once more.
+  std::tie(at.u, at.w) = SidePoint(a, b, alongU, (tLow + tHigh) / 2);
   if (!Evaluate(at.u, at.w, at.point)) return crossing;
   crossing.at = at;
   crossing.valid = true;
@@ -393,13 +500,13 @@ void Tracer::Cell(int a, int b) {
   bool sign[4];
   bool allFlat = true;
   for (int k = 0; k < 4; ++k) {
-    const std::optional<Sample>& s = samples_[Index(corner[k][0], corner[k][1])];
+    const std::optional<Sample>& s = VertexSample(corner[k][0], corner[k][1]);
     if (!s) return;
     allFlat = allFlat && s->flat;
     sign[k] = s->g >= 0;
   }
   for (int k = 0; k < 4; ++k) {
-    const std::optional<Sample>& s = samples_[Index(corner[k][0], corner[k][1])];
+    const std::optional<Sample>& s = VertexSample(corner[k][0], corner[k][1]);
     if (!s->degenerate) continue;
     // The normal fails at the corner: taken a little inside the cell.
     const double su = corner[k][0] == a ? kInside : 1 - kInside;
@@ -561,8 +668,12 @@ void Tracer::Refine(ContourLine& line) const {
 Contour Tracer::Run() {
   if (!view_.Defined() || net_.u.size() < 2 || net_.w.size() < 2) return {};
   BuildGrid();
-  for (int a = 0; a + 1 < nu_; ++a)
-    for (int b = 0; b + 1 < nw_; ++b) Cell(a, b);
+  const int m = static_cast<int>(firstU_.size()), n = static_cast<int>(firstW_.size());
+  for (int i = 0; i + 1 < m; ++i)
+    for (int j = 0; j + 1 < n; ++j)
+      if (traced_[static_cast<std::size_t>(i) * (n - 1) + j])
+        for (int a = firstU_[i]; a < firstU_[i + 1]; ++a)
+          for (int b = firstW_[j]; b < firstW_[j + 1]; ++b) Cell(a, b);
   contour_.lines = Link();
   for (ContourLine& line : contour_.lines) Refine(line);
   return std::move(contour_);
