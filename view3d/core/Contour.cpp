@@ -193,6 +193,8 @@ class Tracer {
   // The contour function at (u, w) from differences over hu and hw, one-sided
   // at the ends of the grid.
   std::optional<Sample> At(double u, double w, double hu, double hw) const;
+  // The derivative along u or w at (u, w), p its point, from points h away.
+  bool Along(bool alongU, double u, double w, const TPoint3D& p, double h, L out[3]) const;
   // The parameters and the stencil of a point of sub-cell (a, b) at the
   // fractions (su, sw) of its sides.
   std::optional<Sample> InCell(int a, int b, double su, double sw, ContourPoint* point) const;
@@ -235,6 +237,17 @@ bool Quotient(const TPoint3D& before, const TPoint3D& after, double from, double
   const L span = L{to} - from;
   if (!(span != 0)) return false;
   for (int k = 0; k < 3; ++k) out[k] = (L{after[k]} - before[k]) / span;
+  return true;
+}
+
+// The derivative at x0 from the points at x0, x1 and x2 on one side of it:
+// the parabola's through them, as exact to second order as a central one.
+bool Quotient3(const TPoint3D& p0, const TPoint3D& p1, const TPoint3D& p2, double x0, double x1,
+               double x2, L out[3]) {
+  const L h1 = L{x1} - x0, h2 = L{x2} - x0;
+  if (!(h1 != 0 && h2 != 0 && h1 != h2)) return false;
+  const L c0 = -(h1 + h2) / (h1 * h2), c1 = h2 / (h1 * (h2 - h1)), c2 = -h1 / (h2 * (h2 - h1));
+  for (int k = 0; k < 3; ++k) out[k] = c0 * p0[k] + c1 * p1[k] + c2 * p2[k];
   return true;
 }
 
@@ -389,29 +402,57 @@ std::optional<Sample> Tracer::AtVertex(int a, int b) {
   L pu[3], pw[3];
   const int a0 = std::max(a - 1, 0), a1 = std::min(a + 1, nu_ - 1);
   const int b0 = std::max(b - 1, 0), b1 = std::min(b + 1, nw_ - 1);
+  // One-sided from two points on one side, where they have points.
+  auto side = [&](int a1, int b1, int a2, int b2, double x0, double x1, double x2, L out[3]) {
+    if (a2 < 0 || b2 < 0 || a2 >= nu_ || b2 >= nw_) return false;
+    const TPoint3D* p1 = Point(a1, b1);
+    const TPoint3D* p2 = p1 == nullptr ? nullptr : Point(a2, b2);
+    return p2 != nullptr && Quotient3(*p, *p1, *p2, x0, x1, x2, out);
+  };
+  auto u = [&](int k) { return u_[std::clamp(k, 0, nu_ - 1)]; };
+  auto w = [&](int k) { return w_[std::clamp(k, 0, nw_ - 1)]; };
   // Central where both neighbours have points, else one-sided.
-  const bool uOk = around(a0, b, a1, b, u_[a0], u_[a1], pu) ||
+  const bool uOk = (a0 < a && a < a1 && around(a0, b, a1, b, u_[a0], u_[a1], pu)) ||
+                   side(a + 1, b, a + 2, b, u_[a], u(a + 1), u(a + 2), pu) ||
+                   side(a - 1, b, a - 2, b, u_[a], u(a - 1), u(a - 2), pu) ||
                    around(a, b, a1, b, u_[a], u_[a1], pu) || around(a0, b, a, b, u_[a0], u_[a], pu);
-  const bool wOk = around(a, b0, a, b1, w_[b0], w_[b1], pw) ||
+  const bool wOk = (b0 < b && b < b1 && around(a, b0, a, b1, w_[b0], w_[b1], pw)) ||
+                   side(a, b + 1, a, b + 2, w_[b], w(b + 1), w(b + 2), pw) ||
+                   side(a, b - 1, a, b - 2, w_[b], w(b - 1), w(b - 2), pw) ||
                    around(a, b, a, b1, w_[b], w_[b1], pw) || around(a, b0, a, b, w_[b0], w_[b], pw);
   if (!uOk || !wOk) return std::nullopt;
   return SampleOf(view_, *p, pu, pw);
 }
 
+bool Tracer::Along(bool alongU, double u, double w, const TPoint3D& p, double h,
+                   L out[3]) const {
+  const double x = alongU ? u : w;
+  const double low = alongU ? u_.front() : w_.front(), high = alongU ? u_.back() : w_.back();
+  auto at = [&](long double offset, double& where, TPoint3D& q) {
+    where = static_cast<double>(x + offset);
+    return alongU ? Evaluate(where, w, q) : Evaluate(u, where, q);
+  };
+  TPoint3D q0, q1;
+  double x0, x1;
+  // Central, else one-sided from two points, else from one.
+  if (x - L{h} >= low && x + L{h} <= high)
+    return at(-L{h}, x0, q0) && at(h, x1, q1) && Quotient(q0, q1, x0, x1, out);
+  for (const int sign : {1, -1})
+    if (x + 2 * sign * L{h} >= low && x + 2 * sign * L{h} <= high)
+      return at(sign * L{h}, x0, q0) && at(2 * sign * L{h}, x1, q1) &&
+             Quotient3(p, q0, q1, x, x0, x1, out);
+  for (const int sign : {1, -1})
+    if (x + sign * L{h} >= low && x + sign * L{h} <= high)
+      return at(sign * L{h}, x0, q0) && (sign > 0 ? Quotient(p, q0, x, x0, out)
+                                                  : Quotient(q0, p, x0, x, out));
+  return false;
+}
+
 std::optional<Sample> Tracer::At(double u, double w, double hu, double hw) const {
-  const double uLow = u_.front(), uHigh = u_.back(), wLow = w_.front(), wHigh = w_.back();
-  TPoint3D p, u0, u1, w0, w1;
-  if (!Evaluate(u, w, p)) return std::nullopt;
-  const double ub = static_cast<double>(L{u} - hu), ua = static_cast<double>(L{u} + hu);
-  const double wb = static_cast<double>(L{w} - hw), wa = static_cast<double>(L{w} + hw);
-  const double uFrom = ub >= uLow ? ub : u, uTo = ua <= uHigh ? ua : u;
-  const double wFrom = wb >= wLow ? wb : w, wTo = wa <= wHigh ? wa : w;
-  if (uFrom == u) u0 = p; else if (!Evaluate(uFrom, w, u0)) return std::nullopt;
-  if (uTo == u) u1 = p; else if (!Evaluate(uTo, w, u1)) return std::nullopt;
-  if (wFrom == w) w0 = p; else if (!Evaluate(u, wFrom, w0)) return std::nullopt;
-  if (wTo == w) w1 = p; else if (!Evaluate(u, wTo, w1)) return std::nullopt;
+  TPoint3D p;
   L pu[3], pw[3];
-  if (!Quotient(u0, u1, uFrom, uTo, pu) || !Quotient(w0, w1, wFrom, wTo, pw)) return std::nullopt;
+  if (!Evaluate(u, w, p) || !Along(true, u, w, p, hu, pu) || !Along(false, u, w, p, hw, pw))
+    return std::nullopt;
   return SampleOf(view_, p, pu, pw);
 }
 
@@ -450,13 +491,9 @@ std::optional<Sample> Tracer::OnSide(int a, int b, bool alongU, double t, const 
   // Across the side: to the grid's neighbouring lines, one-sided at its ends.
   const std::vector<double>& lines = alongU ? w_ : u_;
   const int line = alongU ? b : a;
-  const int low = std::max(line - 1, 0), high = std::min(line + 1, static_cast<int>(lines.size()) - 1);
-  TPoint3D p0 = p, p1 = p;
-  if (low != line && !(alongU ? Evaluate(u, lines[low], p0) : Evaluate(lines[low], w, p0)))
-    return std::nullopt;
-  if (high != line && !(alongU ? Evaluate(u, lines[high], p1) : Evaluate(lines[high], w, p1)))
-    return std::nullopt;
-  if (!Quotient(p0, p1, lines[low], lines[high], across)) return std::nullopt;
+  const int next = std::min(line + 1, static_cast<int>(lines.size()) - 1);
+  const double h = next != line ? lines[next] - lines[line] : lines[line] - lines[line - 1];
+  if (!Along(!alongU, u, w, p, h, across)) return std::nullopt;
   return alongU ? SampleOf(view_, p, along, across) : SampleOf(view_, p, across, along);
 }
 

@@ -96,12 +96,11 @@ struct Contour {
 };
 
 // The net whose contour is traced: its samples of u and w (the rows and
-// columns of the net), the typed ranges (nothing is evaluated outside them),
-// and the net's points where they are known (rows of the grid; may be fewer
-// or none).
+// columns of the net; nothing is evaluated beyond its first and last), and
+// the net's points where they are known (rows of the grid; may be fewer or
+// none).
 struct ContourNet {
   std::span<const double> u, w;
-  double uFrom = 0, uTo = 0, wFrom = 0, wTo = 0;
   const SurfaceGrid* known = nullptr;
 };
 
