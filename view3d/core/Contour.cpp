@@ -202,6 +202,9 @@ class Tracer {
   const Crossing& CrossingOf(int a, int b, bool alongU, bool startSign);
   std::vector<ContourLine> Link() const;
   void Refine(ContourLine& line) const;
+  // The contour's surface: the traced net cells of the m x n net by their
+  // sub-cells, the others whole.
+  void Triangulate(int m, int n);
   void RefineChord(const ContourPoint& x, const ContourPoint& y, SubCell cell, int depth,
                    ContourLine& out) const;
 
@@ -312,8 +315,9 @@ void Tracer::BuildGrid() {
       netAt.push_back(static_cast<int>(values.size()) - 1);
     }
   };
-  subdivide(net_.u, splitU, u_, contour_.netRow, netAtU);
-  subdivide(net_.w, splitW, w_, contour_.netColumn, netAtW);
+  std::vector<int> netRow, netColumn;
+  subdivide(net_.u, splitU, u_, netRow, netAtU);
+  subdivide(net_.w, splitW, w_, netColumn, netAtW);
   nu_ = static_cast<int>(u_.size());
   nw_ = static_cast<int>(w_.size());
   points_.resize(static_cast<std::size_t>(nu_) * nw_);
@@ -702,6 +706,32 @@ void Tracer::Refine(ContourLine& line) const {
   line = std::move(refined);
 }
 
+void Tracer::Triangulate(int m, int n) {
+  contour_.subColumns = nw_ - 1;
+  contour_.cellTriangles.assign(static_cast<std::size_t>(nu_ - 1) * (nw_ - 1), -1);
+  auto add = [&](int a0, int b0, int a1, int b1) {
+    const int corners[4] = {Index(a0, b0), Index(a1, b0), Index(a1, b1), Index(a0, b1)};
+    for (const int k : corners)
+      if (state_[k] != 1) return -1;
+    const TPoint3D &p = points_[corners[0]], &q = points_[corners[1]];
+    const TPoint3D &r = points_[corners[2]], &t = points_[corners[3]];
+    contour_.surface.push_back({p, q, r});
+    contour_.surface.push_back({p, r, t});
+    return static_cast<int>(contour_.surface.size()) - 2;
+  };
+  for (int i = 0; i + 1 < m; ++i)
+    for (int j = 0; j + 1 < n; ++j) {
+      const int a0 = firstU_[i], a1 = firstU_[i + 1], b0 = firstW_[j], b1 = firstW_[j + 1];
+      const bool split = traced_[static_cast<std::size_t>(i) * (n - 1) + j];
+      if (!split) add(a0, b0, a1, b1);
+      if (!split) continue;
+      for (int a = a0; a < a1; ++a)
+        for (int b = b0; b < b1; ++b)
+          contour_.cellTriangles[static_cast<std::size_t>(a) * (nw_ - 1) + b] =
+              add(a, b, a + 1, b + 1);
+    }
+}
+
 Contour Tracer::Run() {
   if (!view_.Defined() || net_.u.size() < 2 || net_.w.size() < 2) return {};
   BuildGrid();
@@ -713,6 +743,7 @@ Contour Tracer::Run() {
           for (int b = firstW_[j]; b < firstW_[j + 1]; ++b) Cell(a, b);
   contour_.lines = Link();
   for (ContourLine& line : contour_.lines) Refine(line);
+  Triangulate(m, n);
   return std::move(contour_);
 }
 
@@ -722,22 +753,22 @@ Contour TraceContour(const SurfacePoint& surface, const ContourNet& net, const C
   return Tracer(surface, net, view).Run();
 }
 
-std::vector<std::vector<Intervals>> HiddenContourParts(const Contour& contour,
-                                                       const Occluders& surface, int columns) {
-  const int subRows = static_cast<int>(contour.netRow.size());
-  const int subColumns = static_cast<int>(contour.netColumn.size());
+std::vector<std::vector<Intervals>> HiddenContourParts(const Contour& contour, const Eye& eye,
+                                                       double depthTolerance) {
+  const Occluders surface(contour.surface, eye, depthTolerance);
+  const int columns = contour.subColumns;
+  const int rows = columns > 0 ? static_cast<int>(contour.cellTriangles.size()) / columns : 0;
   std::vector<std::vector<Intervals>> hidden;
   std::vector<int> except;
   for (const ContourLine& line : contour.lines) {
     std::vector<Intervals>& parts = hidden.emplace_back();
     for (std::size_t k = 0; k + 1 < line.points.size(); ++k) {
-      // The net cells of the sub-cell and its eight neighbours.
       except.clear();
       const SubCell cell = line.cells[k];
-      for (int a = std::max(cell.a - 1, 0); a <= std::min(cell.a + 1, subRows - 1); ++a)
-        for (int b = std::max(cell.b - 1, 0); b <= std::min(cell.b + 1, subColumns - 1); ++b) {
-          const int triangle = 2 * (contour.netRow[a] * (columns - 1) + contour.netColumn[b]);
-          if (std::find(except.begin(), except.end(), triangle) == except.end()) {
+      for (int a = std::max(cell.a - 1, 0); a <= std::min(cell.a + 1, rows - 1); ++a)
+        for (int b = std::max(cell.b - 1, 0); b <= std::min(cell.b + 1, columns - 1); ++b) {
+          const int triangle = contour.cellTriangles[static_cast<std::size_t>(a) * columns + b];
+          if (triangle >= 0 && std::find(except.begin(), except.end(), triangle) == except.end()) {
             except.push_back(triangle);
             except.push_back(triangle + 1);
           }

@@ -91,8 +91,15 @@ struct ContourLine {
 
 struct Contour {
   std::vector<ContourLine> lines;
-  // The net cell of each sub-cell row and column (a, b).
-  std::vector<int> netRow, netColumn;
+  // The surface triangulated for telling the contour's hidden parts: the
+  // net cells the contour may pass split into their sub-cells, the others
+  // whole, each cell along its diagonal from its corner of lower u and w.
+  std::vector<Triangle> surface;
+  // The first of the two triangles of each sub-cell (a, b) of a split net
+  // cell, at a * subColumns + b; -1 where the surface has none there or the
+  // net cell is whole.
+  std::vector<int> cellTriangles;
+  int subColumns = 0;
 };
 
 // The net whose contour is traced: its samples of u and w (the rows and
@@ -107,12 +114,12 @@ struct ContourNet {
 Contour TraceContour(const SurfacePoint& surface, const ContourNet& net, const ContourView& view);
 
 // The hidden parts of each contour segment, lines[i].points[k] to [k + 1]:
-// what the surface (the triangles of the net's grid, SurfaceTriangles) hides
-// from the eye, leaving out the net cells of the segment's sub-cell and its
-// eight neighbours. columns: the columns of the grid the triangles were made
-// of.
-std::vector<std::vector<Intervals>> HiddenContourParts(const Contour& contour,
-                                                       const Occluders& surface, int columns);
+// what the contour's surface hides from the eye by more than
+// depthTolerance, leaving out the segment's sub-cell and its eight
+// neighbours, but for whole net cells, which hold no fold (beyond a cusp of the outline the contour is hidden by its own
+// neighbouring sheet, so the cells farther away must count).
+std::vector<std::vector<Intervals>> HiddenContourParts(const Contour& contour, const Eye& eye,
+                                                       double depthTolerance);
 
 // The sphere's contour: the circle where the sight lines from the eye touch
 // the sphere (the great circle across the direction of a parallel eye), as

@@ -398,6 +398,136 @@ TEST_F(ContourCases, LeavesOutTheCellsWithoutPoints) {
   }
 }
 
+// The torus hides the parts of its contour behind it: at each point traced,
+// against the sight line sampled densely (hidden where it enters or leaves
+// the solid torus beyond a pixel, at parameters the net covers: the count
+// of the surface's crossings before the point changes), free within 2 px of
+// where that answer changes along the contour, of a cusp, of a T-junction
+// (another stretch of the contour's picture) and of the images of the
+// net's edges.
+TEST_F(ContourCases, HiddenPartsAreThoseBehindTheSurface) {
+  struct View {
+    std::string name;
+    std::function<void(Graph3d&)> setUp;
+    bool hides;  // whether any of the contour is hidden
+  };
+  const std::vector<View> views = {
+      {"parallel", [](Graph3d& g) { Orthographic(g, 30, 20); }, true},
+      {"steep", [](Graph3d& g) { Orthographic(g, 30, 60); }, false},
+  };
+  for (const auto& [name, setUp, hides] : views) {
+    SCOPED_TRACE(name);
+    SetUpView(setUp);
+    const Contour contour = Trace(Torus());
+    const Eye eye = EyeOf(g_);
+    const double pixel = PixelDepth(g_);
+    const auto hidden = HiddenContourParts(contour, eye, pixel);
+
+    // Whether the point lies inside the solid torus, and whether its
+    // parameters (the nearest point of the surface) are among the net's.
+    auto solid = [](double x, double y, double z) {
+      const double rho = std::hypot(x, y) - 2;
+      return rho * rho + z * z < 1;
+    };
+    auto netCovers = [&](double x, double y, double z) {
+      double u = std::atan2(y, x), v = std::atan2(z, std::hypot(x, y) - 2);
+      if (u < 0) u += 2 * kPi;
+      if (v < 0) v += 2 * kPi;
+      return u >= us_.front() && u <= us_.back() && v >= ws_.front() && v <= ws_.back();
+    };
+    // Hidden: the sight line crosses the net's surface beyond a pixel.
+    auto behind = [&](const TPoint3D& p) {
+      const TPoint3D& e = eye.Where();
+      const double d[3] = {e.x, e.y, e.z};
+      auto at = [&](double t, int k) { return p[k] + t * d[k]; };
+      bool was = solid(at(pixel, 0), at(pixel, 1), at(pixel, 2));
+      for (double t = 1.1 * pixel; t < 20; t += 0.1 * pixel) {
+        const double x = at(t, 0), y = at(t, 1), z = at(t, 2);
+        const bool is = solid(x, y, z);
+        if (is != was && netCovers(x, y, z)) return true;
+        was = is;
+      }
+      return false;
+    };
+    Polylines edges(4);
+    for (int k = 0; k <= 2000; ++k) {
+      const double fu = us_.front() + (us_.back() - us_.front()) * k / 2000;
+      const double fw = ws_.front() + (ws_.back() - ws_.front()) * k / 2000;
+      TPoint3D p;
+      for (int e = 0; e < 4; ++e) {
+        Torus().point(e == 0 ? us_.front() : e == 1 ? us_.back() : fu,
+                      e == 2 ? ws_.front() : e == 3 ? ws_.back() : fw, p);
+        edges[e].push_back(PictureOf(g_, p));
+      }
+    }
+    int wrong = 0, seen = 0, covered = 0;
+    for (std::size_t l = 0; l < contour.lines.size(); ++l) {
+      const ContourLine& line = contour.lines[l];
+      struct Probe {
+        PlanePoint at;
+        bool traced, cast;
+      };
+      std::vector<Probe> probes;
+      // At the points traced, the sight line cast from the exact contour's
+      // point of the same u and the nearer branch: near the contour a point
+      // moves along the sight line more than across it, so a point within
+      // half a pixel in the picture need not be where the line touches.
+      const TPoint3D sight = Sight(g_);
+      const double a = std::atan2(sight.y, sight.x), b = std::asin(sight.z);
+      for (std::size_t k = 0; k + 1 < line.points.size(); ++k) {
+        const ContourPoint& c = line.points[k];
+        double v = std::atan2(-std::cos(b) * std::cos(c.u - a), std::sin(b));
+        auto gap = [&](double x) { return std::abs(std::remainder(x - c.w, 2 * kPi)); };
+        if (gap(v + kPi) < gap(v)) v += kPi;
+        const TPoint3D exact{(2 + std::cos(v)) * std::cos(c.u), (2 + std::cos(v)) * std::sin(c.u),
+                             std::sin(v), 1};
+        probes.push_back({PictureOf(g_, c.point), Contains(hidden[l][k], 1e-6), behind(exact)});
+      }
+      // Where the cast answer changes, and the cusps (where the picture
+      // turns back), near which the sheet beyond the cusp lies within a
+      // pixel's depth of the contour for some pixels.
+      Polylines changes(1);
+      std::vector<PlanePoint> cusps;
+      for (std::size_t k = 0; k + 1 < probes.size(); ++k)
+        if (probes[k].cast != probes[k + 1].cast) changes[0].push_back(probes[k].at);
+      for (std::size_t k = 1; k + 1 < probes.size(); ++k) {
+        const PlanePoint &p = probes[k - 1].at, &q = probes[k].at, &r = probes[k + 1].at;
+        if ((q.x - p.x) * (r.x - q.x) + (q.y - p.y) * (r.y - q.y) < 0) cusps.push_back(q);
+      }
+      // Where the picture runs across another stretch of the contour's
+      // picture: the T-junctions and the cusps' tips.
+      auto junction = [&](std::size_t k) {
+        for (std::size_t m = 0; m < contour.lines.size(); ++m) {
+          const auto& other = contour.lines[m].points;
+          for (std::size_t j = 0; j + 1 < other.size(); ++j) {
+            if (m == l && j + 8 > k && j < k + 8) continue;
+            if (ToSegment(probes[k].at, PictureOf(g_, other[j].point),
+                          PictureOf(g_, other[j + 1].point)) <= 2)
+              return true;
+          }
+        }
+        return false;
+      };
+      for (std::size_t k = 0; k < probes.size(); ++k) {
+        const Probe& probe = probes[k];
+        (probe.cast ? covered : seen) += 1;
+        if (probe.traced == probe.cast) continue;
+        auto within = [&](const std::vector<PlanePoint>& points, double pixels) {
+          return std::any_of(points.begin(), points.end(), [&](const PlanePoint& c) {
+            return std::hypot(c.x - probe.at.x, c.y - probe.at.y) <= pixels;
+          });
+        };
+        const bool free = ToPolylines(probe.at, edges) <= 2 || within(changes[0], 2) ||
+                          within(cusps, 2) || junction(k);
+        if (!free) ++wrong;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(seen, 0);
+    EXPECT_EQ(covered > 0, hides);
+  }
+}
+
 TEST(SphereContour, IsTheCircleOfTangentSightLinesWithinHalfAPixel) {
   const TPoint3D s{1, -2, 0.5, 1};
   const double rho = 3, pixels = 60;

@@ -86,10 +86,7 @@ std::vector<Triangle> SurfaceTriangles(const SurfaceGrid& grid) {
 
 NetVisibility HiddenNetParts(const SurfaceGrid& grid, const Eye& eye, double depthTolerance) {
   const std::vector<Triangle> triangles = SurfaceTriangles(grid);
-  return HiddenNetParts(grid, Occluders(triangles, eye, depthTolerance));
-}
-
-NetVisibility HiddenNetParts(const SurfaceGrid& grid, const Occluders& surface) {
+  const Occluders surface(triangles, eye, depthTolerance);
   // The two triangles of cell (i, j) in SurfaceTriangles' order into own[at],
   // own[at + 1]; none for a cell beyond the net.
   const int cells = grid.Columns() - 1;

@@ -84,8 +84,6 @@ struct NetVisibility {
 // dashes. Other cells lie in front of a curve only by the rounding or by
 // less than a pixel where they do not truly hide it.
 NetVisibility HiddenNetParts(const SurfaceGrid& grid, const Eye& eye, double depthTolerance);
-// The same with the surface given: the triangles of SurfaceTriangles(grid).
-NetVisibility HiddenNetParts(const SurfaceGrid& grid, const Occluders& surface);
 
 // The world length of one pixel of the view's picture.
 double PixelDepth(const Graph3d& view);

@@ -19,7 +19,7 @@ std::vector<double> Samples(const SampleRange& range) {
 
 void DrawSurfaceContour(view3d::Graph3d& view, const PointFunction& point, const SampleRange& u,
                         const SampleRange& w, const view3d::SurfaceGrid* known,
-                        const view3d::Occluders* surface, platform::VisibilityMode mode) {
+                        platform::VisibilityMode mode) {
   const std::vector<double> us = Samples(u), ws = Samples(w);
   const view3d::SurfacePoint at = [&point](double pu, double pw, view3d::TPoint3D& p) {
     return !point(pu, pw, p).has_value();
@@ -28,8 +28,8 @@ void DrawSurfaceContour(view3d::Graph3d& view, const PointFunction& point, const
       at, {us, ws, known}, view3d::ContourViewOf(view));
   const std::vector<std::vector<view3d::TPoint3D>> lines = view3d::LinePoints(contour);
   std::vector<std::vector<view3d::Intervals>> hidden;
-  if (mode != platform::VisibilityMode::AllLines && surface != nullptr && known != nullptr)
-    hidden = view3d::HiddenContourParts(contour, *surface, known->Columns());
+  if (mode != platform::VisibilityMode::AllLines)
+    hidden = view3d::HiddenContourParts(contour, view3d::EyeOf(view), view3d::PixelDepth(view));
   view3d::DrawContourLines(view, lines, hidden, mode);
 }
 

@@ -4,8 +4,7 @@
 
 #pragma once
 // The contour of a surface net's point function drawn over the net: traced
-// for the view's projection on the net's own samples, its hidden parts told
-// by the surface's triangles.
+// for the view's projection on the net's own samples.
 
 #include "platform/core/VisibilityMode.h"
 #include "programs/frames/surface/CurveNet.h"
@@ -18,10 +17,10 @@ namespace frames {
 std::vector<double> Samples(const SampleRange& range);
 
 // Traces the contour of point over the ranges u and w (known: the net's
-// points sampled, if any) for view's projection and draws it in mode;
-// surface, needed for any mode but all lines, hides its parts.
+// points sampled, if any) for view's projection and draws it in mode, its
+// hidden parts those the surface hides from the view's eye.
 void DrawSurfaceContour(view3d::Graph3d& view, const PointFunction& point, const SampleRange& u,
                         const SampleRange& w, const view3d::SurfaceGrid* known,
-                        const view3d::Occluders* surface, platform::VisibilityMode mode);
+                        platform::VisibilityMode mode);
 
 }  // namespace frames

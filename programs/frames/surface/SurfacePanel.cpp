@@ -324,11 +324,11 @@ bool SurfacePanel::Draw(Pacing pacing) {
   const platform::VisibilityMode mode = Visibility()->Mode();
   // The contour over the net, when it was drawn to its end.
   const bool contour = Visibility()->Contour();
-  const auto drawContour = [&](const view3d::SurfaceGrid& grid, const view3d::Occluders* surface) {
+  const auto drawContour = [&](const view3d::SurfaceGrid& grid) {
     DrawSurfaceContour(
         view,
         FormulaPoints(table_.kind, CalculForm, drawing.formulas, help::FormulaErrorWording()),
-        first, second, &grid, surface, mode);
+        first, second, &grid, mode);
     run.Pause();
   };
   if (mode == platform::VisibilityMode::AllLines) {
@@ -343,16 +343,15 @@ bool SurfacePanel::Draw(Pacing pacing) {
     if (contour && run.Current()) {
       // The net's points as the drawing kept them.
       const std::shared_ptr<const SampledNet> sampled = kept_.Sampled(key, net, Pacing::Whole);
-      drawContour(sampled->grid, nullptr);
+      drawContour(sampled->grid);
     }
     return true;
   }
   // The surface hides parts of its own net: every point first, then the
   // hidden parts of every segment, then the curves as above.
   const std::shared_ptr<const SampledNet> sampled = kept_.Sampled(key, net, pacing);
-  const std::vector<view3d::Triangle> triangles = view3d::SurfaceTriangles(sampled->grid);
-  const view3d::Occluders surface(triangles, view3d::EyeOf(view), view3d::PixelDepth(view));
-  const view3d::NetVisibility hidden = view3d::HiddenNetParts(sampled->grid, surface);
+  const view3d::NetVisibility hidden =
+      view3d::HiddenNetParts(sampled->grid, view3d::EyeOf(view), view3d::PixelDepth(view));
   CurveNet::Draw(
       *sampled, run, view.PointBuffer,
       [&view, &hidden, mode](const SurfaceCurve& curve) {
@@ -362,7 +361,7 @@ bool SurfacePanel::Draw(Pacing pacing) {
                             view.PenColor, parts, mode);
       },
       curveObserver_);
-  if (contour && run.Current()) drawContour(sampled->grid, &surface);
+  if (contour && run.Current()) drawContour(sampled->grid);
   return true;
 }
 
