@@ -198,7 +198,6 @@ bool TControl_Panel::Draw(frames::Pacing pacing) {
     const std::vector<view3d::TPoint3D> rim = view3d::SphereContour(
         {0, 0, 0, 1}, kRadius, eye, std::max(std::abs(view.ScaleX()), std::abs(view.ScaleY())));
     view3d::DrawContourLines(view, {&rim, 1}, {}, mode);
-    run.Pause();
   }
   return true;
 }

@@ -31,6 +31,7 @@ constexpr int kChordDepth = 4;         // halvings of a chord at most
 constexpr L kFlat = 1e-9L;             // |g| / (|P_u| |P_w| |v|) of a surface seen edge-on
 constexpr L kDegenerate = 1e-9L;       // |P_u x P_w| / (|P_u| |P_w|) where the normal fails
 constexpr double kInside = 0.125;      // how far into a cell a failing normal is taken
+constexpr L kMargin = 0.5L;            // of the change of g to the next net point, near zero
 
 L Dot(const L a[3], const L b[3]) {
   return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
@@ -153,6 +154,7 @@ struct Sample {
   L g = 0;
   bool flat = false;        // seen edge-on there
   bool degenerate = false;  // P_u x P_w vanishes
+  L pu[3] = {0, 0, 0}, pw[3] = {0, 0, 0};  // the derivatives it was computed from
 };
 
 class Tracer {
@@ -256,6 +258,8 @@ bool Quotient3(const TPoint3D& p0, const TPoint3D& p1, const TPoint3D& p2, doubl
 
 Sample SampleOf(const ContourView& view, const TPoint3D& p, const L pu[3], const L pw[3]) {
   Sample s;
+  std::copy_n(pu, 3, s.pu);
+  std::copy_n(pw, 3, s.pw);
   s.g = view.Value(p, pu, pw);
   const L cross[3] = {pu[1] * pw[2] - pu[2] * pw[1], pu[2] * pw[0] - pu[0] * pw[2],
                       pu[0] * pw[1] - pu[1] * pw[0]};
@@ -376,7 +380,7 @@ void Tracer::BuildGrid() {
                 change = std::max(change, std::abs(d->g - c->g));
         }
       traced_[static_cast<std::size_t>(i) * (n - 1) + j] =
-          unknown || (positive && negative) || !(nearest > change);
+          unknown || (positive && negative) || !(nearest > kMargin * change);
     }
 }
 
@@ -485,19 +489,20 @@ std::pair<double, double> Tracer::SidePoint(int a, int b, bool alongU, double t)
 std::optional<Sample> Tracer::OnSide(int a, int b, bool alongU, double t, const TPoint3D& p,
                                      const TPoint3D& before, double tBefore,
                                      const TPoint3D& after, double tAfter) {
-  const auto [u, w] = SidePoint(a, b, alongU, t);
   L along[3], across[3];
   const double from = alongU ? SidePoint(a, b, true, tBefore).first
                              : SidePoint(a, b, false, tBefore).second;
   const double to = alongU ? SidePoint(a, b, true, tAfter).first
                            : SidePoint(a, b, false, tAfter).second;
   if (!Quotient(before, after, from, to, along)) return std::nullopt;
-  // Across the side: to the grid's neighbouring lines, one-sided at its ends.
-  const std::vector<double>& lines = alongU ? w_ : u_;
-  const int line = alongU ? b : a;
-  const int next = std::min(line + 1, static_cast<int>(lines.size()) - 1);
-  const double h = next != line ? lines[next] - lines[line] : lines[line] - lines[line - 1];
-  if (!Along(!alongU, u, w, p, h, across)) return std::nullopt;
+  // Across the side: between the derivatives across it at its two ends,
+  // which the grid's neighbouring lines gave.
+  const std::optional<Sample>& start = samples_[Index(a, b)];
+  const std::optional<Sample>& end = samples_[alongU ? Index(a + 1, b) : Index(a, b + 1)];
+  if (!start || !end) return std::nullopt;
+  for (int k = 0; k < 3; ++k)
+    across[k] = alongU ? (1 - L{t}) * start->pw[k] + L{t} * end->pw[k]
+                       : (1 - L{t}) * start->pu[k] + L{t} * end->pu[k];
   return alongU ? SampleOf(view_, p, along, across) : SampleOf(view_, p, across, along);
 }
 
@@ -743,7 +748,7 @@ Contour Tracer::Run() {
           for (int b = firstW_[j]; b < firstW_[j + 1]; ++b) Cell(a, b);
   contour_.lines = Link();
   for (ContourLine& line : contour_.lines) Refine(line);
-  Triangulate(m, n);
+  if (net_.hiding) Triangulate(m, n);
   return std::move(contour_);
 }
 

@@ -109,6 +109,7 @@ struct Contour {
 struct ContourNet {
   std::span<const double> u, w;
   const SurfaceGrid* known = nullptr;
+  bool hiding = true;  // triangulate the surface too, for HiddenContourParts
 };
 
 Contour TraceContour(const SurfacePoint& surface, const ContourNet& net, const ContourView& view);

@@ -25,7 +25,7 @@ void DrawSurfaceContour(view3d::Graph3d& view, const PointFunction& point, const
     return !point(pu, pw, p).has_value();
   };
   const view3d::Contour contour = view3d::TraceContour(
-      at, {us, ws, known}, view3d::ContourViewOf(view));
+      at, {us, ws, known, mode != platform::VisibilityMode::AllLines}, view3d::ContourViewOf(view));
   const std::vector<std::vector<view3d::TPoint3D>> lines = view3d::LinePoints(contour);
   std::vector<std::vector<view3d::Intervals>> hidden;
   if (mode != platform::VisibilityMode::AllLines)

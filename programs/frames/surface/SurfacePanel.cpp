@@ -329,7 +329,6 @@ bool SurfacePanel::Draw(Pacing pacing) {
         view,
         FormulaPoints(table_.kind, CalculForm, drawing.formulas, help::FormulaErrorWording()),
         first, second, &grid, mode);
-    run.Pause();
   };
   if (mode == platform::VisibilityMode::AllLines) {
     kept_.Draw(
