@@ -86,6 +86,12 @@ Surface Sphere(TPoint3D s, double rho) {
           0, 6.28, -1.57, 1.57, 0.02L};
 }
 
+Surface Poles(Surface s) {
+  s.wFrom = -kPi / 2;
+  s.wTo = kPi / 2 + 1e-12;
+  return s;
+}
+
 Surface Torus() {
   return {[](double u, double w, TPoint3D& p) {
             p = {(2 + std::cos(w)) * std::cos(u), (2 + std::cos(w)) * std::sin(u), std::sin(w), 1};
@@ -296,6 +302,9 @@ TEST_F(ContourCases, LieWithinAPixelOfTheExactCurveAndCoverIt) {
        SphereExact},
       {"sphere, close centre", Sphere(kCentre, kRho), [](Graph3d& g) { Central(g, 200, -35, 5); },
        SphereExact},
+      // Rows of the grid on the poles, where P_u vanishes.
+      {"sphere through its poles", Poles(Sphere(kCentre, kRho)),
+       [](Graph3d& g) { AlongXZ(g, 0); }, SphereExact},
       {"torus, four cusps", Torus(), [](Graph3d& g) { Orthographic(g, 30, 20); }, TorusExact},
       {"torus, steep", Torus(), [](Graph3d& g) { Orthographic(g, 30, 60); }, TorusExact},
       {"paraboloid, parallel", Graph(Paraboloid, -2, 2),
