@@ -302,7 +302,20 @@ double MillisecondsPer(const std::function<void()>& work, int times) {
   return ProcessorMs(start, std::clock()) / times;
 }
 
+// The benchmark's loop of work: processor milliseconds an iteration.
+double TimedMs(benchmark::State& state, const std::function<void()>& work) {
+  const std::clock_t start = std::clock();
+  for (auto _ : state) work();
+  return ProcessorMs(start, std::clock()) / static_cast<double>(state.iterations());
+}
+
 // range(0): 0 all lines, 1 hidden lines dashed, 2 hidden lines removed.
+void SetModeLabel(benchmark::State& state) {
+  state.SetLabel(state.range(0) == 0   ? "all lines"
+                 : state.range(0) == 1 ? "hidden dashed"
+                                       : "hidden removed");
+}
+
 void DefaultDrawing(benchmark::State& state, platform::CreateProgramFunction create) {
   platform::Form& panel = Panel(create);
   const std::function<void()> draw = DrawingOf(panel);
@@ -311,13 +324,9 @@ void DefaultDrawing(benchmark::State& state, platform::CreateProgramFunction cre
   const double allLinesMs = MillisecondsPer(draw, 5);
   panel.Visibility()->Set(static_cast<platform::VisibilityMode>(state.range(0)));
   draw();
-  const std::clock_t start = std::clock();
-  for (auto _ : state) draw();
-  const double ms = ProcessorMs(start, std::clock()) / static_cast<double>(state.iterations());
+  const double ms = TimedMs(state, draw);
   state.counters["vs_all"] = ms / allLinesMs;
-  state.SetLabel(state.range(0) == 0   ? "all lines"
-                 : state.range(0) == 1 ? "hidden dashed"
-                                       : "hidden removed");
+  SetModeLabel(state);
 }
 
 // The whole of "Start" in the mode range(0), against "Start" with all lines.
@@ -330,13 +339,9 @@ void StartDrawing(benchmark::State& state, platform::CreateProgramFunction creat
   const double allLinesMs = MillisecondsPer(press, 5);
   panel.Visibility()->Set(static_cast<platform::VisibilityMode>(state.range(0)));
   press();
-  const std::clock_t begin = std::clock();
-  for (auto _ : state) press();
-  const double ms = ProcessorMs(begin, std::clock()) / static_cast<double>(state.iterations());
+  const double ms = TimedMs(state, press);
   state.counters["vs_all"] = ms / allLinesMs;
-  state.SetLabel(state.range(0) == 0   ? "all lines"
-                 : state.range(0) == 1 ? "hidden dashed"
-                                       : "hidden removed");
+  SetModeLabel(state);
 }
 
 // "Start" with the contour in the mode range(0) against "Start" without it.
@@ -351,14 +356,10 @@ void ContourStart(benchmark::State& state, platform::CreateProgramFunction creat
   const double withoutMs = MillisecondsPer(press, 5);
   choice.SetContour(true);
   press();
-  const std::clock_t begin = std::clock();
-  for (auto _ : state) press();
-  const double ms = ProcessorMs(begin, std::clock()) / static_cast<double>(state.iterations());
+  const double ms = TimedMs(state, press);
   choice.SetContour(false);
   state.counters["vs_without"] = ms / withoutMs;
-  state.SetLabel(state.range(0) == 0   ? "all lines"
-                 : state.range(0) == 1 ? "hidden dashed"
-                                       : "hidden removed");
+  SetModeLabel(state);
 }
 
 // A frame of turning with the contour and hidden lines removed.
@@ -369,9 +370,7 @@ void ContourFrame(benchmark::State& state, platform::CreateProgramFunction creat
   choice.Set(platform::VisibilityMode::HiddenRemoved);
   choice.SetContour(true);
   draw();
-  const std::clock_t begin = std::clock();
-  for (auto _ : state) draw();
-  const double ms = ProcessorMs(begin, std::clock()) / static_cast<double>(state.iterations());
+  const double ms = TimedMs(state, draw);
   choice.SetContour(false);
   state.counters["fps"] = 1000 / ms;
 }

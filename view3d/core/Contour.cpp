@@ -113,21 +113,22 @@ PlanePoint ContourView::Pixels(const TPoint3D& p) const {
           static_cast<double>(scaleY_ * (e.i.y * q[0] + e.j.y * q[1] + e.k.y * q[2]))};
 }
 
+void ContourView::Sight(const TPoint3D& p, long double v[3]) const {
+  const TPoint3D& s = eye_.Where();
+  for (int k = 0; k < 3; ++k) v[k] = eye_.Type() == Eye::Kind::Point ? L{p[k]} - s[k] : L{s[k]};
+}
+
 long double ContourView::Value(const TPoint3D& p, const long double pu[3],
                                const long double pw[3]) const {
-  const TPoint3D& s = eye_.Where();
-  L v[3] = {s.x, s.y, s.z};
-  if (eye_.Type() == Eye::Kind::Point)
-    for (int k = 0; k < 3; ++k) v[k] = L{p[k]} - s[k];
+  L v[3];
+  Sight(p, v);
   return Det(pu, pw, v);
 }
 
 long double ContourView::Measure(const TPoint3D& p, const long double pu[3],
                                  const long double pw[3]) const {
-  const TPoint3D& s = eye_.Where();
-  L v[3] = {s.x, s.y, s.z};
-  if (eye_.Type() == Eye::Kind::Point)
-    for (int k = 0; k < 3; ++k) v[k] = L{p[k]} - s[k];
+  L v[3];
+  Sight(p, v);
   const L scale = Norm(pu) * Norm(pw) * Norm(v);
   return scale > 0 ? Det(pu, pw, v) / scale : 0;
 }

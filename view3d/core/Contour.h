@@ -59,6 +59,9 @@ class ContourView {
   long double Measure(const TPoint3D& p, const long double pu[3], const long double pw[3]) const;
 
  private:
+  // v of the contour function at p: the direction of projection, or p - C.
+  void Sight(const TPoint3D& p, long double v[3]) const;
+
   Eye eye_;
   ImageAxes axes_;
   TPoint3D centre_, normal_;
