@@ -302,6 +302,10 @@ function hiddenPictureCase({ program, item, mode, contour, then }) {
         const contourActions = contour ? ['contour:on'] : [];
         await samePicture(page, snapshot, program,
                           [`visibility:${mode}`, ...contourActions, 'press:Start_Button', ...then]);
+        const checked = await page.page.locator('.dg-menu-item[aria-checked="true"]').allTextContents();
+        const expected = [item, ...(contour ? ['Contour'] : [])];
+        if (JSON.stringify(checked) !== JSON.stringify(expected))
+          throw new Error(`checked: ${JSON.stringify(checked)}, not ${JSON.stringify(expected)}`);
       } finally {
         await page.close();
       }
