@@ -57,7 +57,8 @@ int Halvings(double pixels, double bracket) {
 }
 
 double Distance(const PlanePoint& a, const PlanePoint& b) {
-  return std::hypot(b.x - a.x, b.y - a.y);
+  // The square root, not hypot: it rounds alike on every platform.
+  return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
 }
 
 // How far p lies from the chord from a to b (from a when they coincide).
@@ -693,7 +694,11 @@ void Tracer::Refine(ContourLine& line) const {
     if (k == 0 || k + 1 >= n) return 0.0;
     const double ax = pictures[k].x - pictures[k - 1].x, ay = pictures[k].y - pictures[k - 1].y;
     const double bx = pictures[k + 1].x - pictures[k].x, by = pictures[k + 1].y - pictures[k].y;
-    return std::abs(std::atan2(ax * by - ay * bx, ax * bx + ay * by));
+    // Its sine for a turn below a quarter, 1 beyond (the same decisions on
+    // every platform: no arc tangent).
+    const double length = std::sqrt((ax * ax + ay * ay) * (bx * bx + by * by));
+    if (!(length > 0) || ax * bx + ay * by <= 0) return 1.0;
+    return std::abs(ax * by - ay * bx) / length;
   };
   ContourLine refined;
   refined.points.push_back(line.points[0]);
@@ -815,7 +820,9 @@ std::vector<TPoint3D> SphereContour(const TPoint3D& centre, double radius, const
   // Chords of angle 2 pi / n lie r (1 - cos(pi / n)) from the circle.
   const double pixels = static_cast<double>(r) * std::abs(pixelsPerUnit);
   int n = 16;
-  while (n < 4096 && pixels * (1 - std::cos(std::numbers::pi / n)) > kChordPixels) n *= 2;
+  while (n < 4096 &&
+         pixels * (1 - platform::CosL(std::numbers::pi_v<L> / n)) > kChordPixels)
+    n *= 2;
   std::vector<TPoint3D> points;
   points.reserve(n + 1);
   for (int k = 0; k <= n; ++k) {
