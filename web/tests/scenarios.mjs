@@ -283,6 +283,8 @@ const kHiddenPictures = [
   { program: 'NormalSheet', item: 'Hidden lines removed', mode: 'hidden', contour: true, then: ['drag:30,10'] },
   { program: 'PerspectiveSheet', item: 'Hidden lines dashed', mode: 'dashed', contour: true, then: [] },
   { program: 'ObliqueRelief', item: 'All lines', mode: 'all', contour: true, then: [] },
+  { program: 'ObliqueSheet', item: 'Hidden lines removed', mode: 'hidden', contour: true, then: [] },
+  { program: 'PerspectiveRelief', item: 'Hidden lines dashed', mode: 'dashed', contour: true, then: ['drag:25,-10'] },
   { program: 'NormalSphere', item: 'Hidden lines removed', mode: 'hidden', contour: true, then: ['drag:-20,15'] },
 ];
 
