@@ -302,6 +302,10 @@ TEST_F(ContourCases, LieWithinAPixelOfTheExactCurveAndCoverIt) {
        SphereExact},
       {"sphere, close centre", Sphere(kCentre, kRho), [](Graph3d& g) { Central(g, 200, -35, 5); },
        SphereExact},
+      // The equator, a row of the grid, seen from the axis.
+      {"sphere's equator from its axis", Sphere(kCentre, kRho),
+       [](Graph3d& g) { g.SetProjection(Projection::Axonometric({{1, 0}, {0, 1}, {0, 0}})); },
+       SphereExact},
       // Rows of the grid on the poles, where P_u vanishes.
       {"sphere through its poles", Poles(Sphere(kCentre, kRho)),
        [](Graph3d& g) { AlongXZ(g, 0); }, SphereExact},
@@ -349,6 +353,12 @@ TEST_F(ContourCases, LieWithinAPixelOfTheExactCurveAndCoverIt) {
           uncovered = std::max(uncovered, d);
         }
     EXPECT_LE(uncovered, 1.0);
+    // One piece where the exact curve is one open arc across the domain
+    // (also when it runs along a grid line, where g is zero at its points).
+    if (c.name.starts_with("paraboloid") || c.name.starts_with("ripple") ||
+        c.name.starts_with("sphere's equator")) {
+      EXPECT_EQ(contour.lines.size(), exact.size());
+    }
   }
 }
 
