@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "Graph3d.h"
@@ -22,6 +24,7 @@ using L = long double;
 
 constexpr double kSubCellPixels = 8;   // the longest side of a sub-cell's picture
 constexpr int kMaxSplit = 64;          // of a net cell's side
+constexpr double kMaxVertices = 1 << 21;  // of the sub-grid: coarser beyond (a zoomed net)
 constexpr double kPointPixels = 1;     // a crossing's bracket after its halvings
 constexpr double kChordPixels = 0.5;   // how far a chord may lie from the curve
 constexpr double kChordGuess = 0.25;   // the estimated distance that asks for a check
@@ -165,12 +168,15 @@ class Tracer {
   Contour Run();
 
  private:
+  // A crossing: its side (4 per vertex: along u or w, and the sign at the
+  // side's start).
+  using Key = std::int64_t;
   struct Crossing {
     bool valid = false;
     ContourPoint at;
   };
   struct Piece {
-    long key[2];
+    Key key[2];
     SubCell cell;
   };
 
@@ -218,11 +224,11 @@ class Tracer {
   int nu_ = 0, nw_ = 0;
   std::vector<TPoint3D> points_;
   std::vector<char> state_;  // of each vertex: 0 not yet evaluated, 1 a point, 2 none
-  std::vector<char> sampled_;
-  std::vector<std::optional<Sample>> samples_;
+  // Only the vertices of the split cells and their neighbours have samples.
+  std::unordered_map<int, std::optional<Sample>> samples_;
   std::vector<int> firstU_, firstW_;  // the first sub-grid line of each net line
   std::vector<char> traced_;          // of each net cell: the contour may pass it
-  std::map<long, Crossing> crossings_;
+  std::map<Key, Crossing> crossings_;
   std::vector<Piece> pieces_;
 };
 
@@ -302,6 +308,18 @@ void Tracer::BuildGrid() {
       if (j + 1 < n && netValid[k + 1])
         splitW[j] = std::max(splitW[j], split(Distance(pictures[k], pictures[k + 1])));
     }
+  // A net of many cells with large pictures would make a sub-grid too large
+  // to hold: its splits are halved until it fits.
+  auto lines = [](const std::vector<int>& splits) {
+    double sum = 1;
+    for (const int k : splits) sum += k;
+    return sum;
+  };
+  while (lines(splitU) * lines(splitW) > kMaxVertices &&
+         (lines(splitU) > m || lines(splitW) > n)) {
+    std::vector<int>& larger = lines(splitU) - m >= lines(splitW) - n ? splitU : splitW;
+    for (int& k : larger) k = (k + 1) / 2;
+  }
   // The sub-grid's values: each net interval in equal parts, its ends exact.
   std::vector<int> netAtU, netAtW;  // the net row of each sub-grid row, or -1
   auto subdivide = [](std::span<const double> values, const std::vector<int>& splits,
@@ -337,8 +355,6 @@ void Tracer::BuildGrid() {
     if (netAtU[a] >= 0) firstU_.push_back(a);
   for (int b = 0; b < nw_; ++b)
     if (netAtW[b] >= 0) firstW_.push_back(b);
-  sampled_.assign(points_.size(), 0);
-  samples_.resize(points_.size());
   // Which net cells the contour may pass: those with a change of sign at
   // their corners, and those where g at every corner is nearer to zero than
   // it changes from a corner to its neighbours on the net. The others are
@@ -392,11 +408,9 @@ const TPoint3D* Tracer::Point(int a, int b) {
 }
 
 const std::optional<Sample>& Tracer::VertexSample(int a, int b) {
-  if (!sampled_[Index(a, b)]) {
-    samples_[Index(a, b)] = AtVertex(a, b);
-    sampled_[Index(a, b)] = 1;
-  }
-  return samples_[Index(a, b)];
+  const auto found = samples_.find(Index(a, b));
+  if (found != samples_.end()) return found->second;
+  return samples_[Index(a, b)] = AtVertex(a, b);
 }
 
 std::optional<Sample> Tracer::AtVertex(int a, int b) {
@@ -497,8 +511,8 @@ std::optional<Sample> Tracer::OnSide(int a, int b, bool alongU, double t, const 
   if (!Quotient(before, after, from, to, along)) return std::nullopt;
   // Across the side: between the derivatives across it at its two ends,
   // which the grid's neighbouring lines gave.
-  const std::optional<Sample>& start = samples_[Index(a, b)];
-  const std::optional<Sample>& end = samples_[alongU ? Index(a + 1, b) : Index(a, b + 1)];
+  const std::optional<Sample>& start = VertexSample(a, b);
+  const std::optional<Sample>& end = alongU ? VertexSample(a + 1, b) : VertexSample(a, b + 1);
   if (!start || !end) return std::nullopt;
   for (int k = 0; k < 3; ++k)
     across[k] = alongU ? (1 - L{t}) * start->pw[k] + L{t} * end->pw[k]
@@ -507,7 +521,7 @@ std::optional<Sample> Tracer::OnSide(int a, int b, bool alongU, double t, const 
 }
 
 const Tracer::Crossing& Tracer::CrossingOf(int a, int b, bool alongU, bool startSign) {
-  const long key = 4L * Index(a, b) + (alongU ? 2 : 0) + (startSign ? 1 : 0);
+  const Key key = 4 * Key{Index(a, b)} + (alongU ? 2 : 0) + (startSign ? 1 : 0);
   const auto found = crossings_.find(key);
   if (found != crossings_.end()) return found->second;
   Crossing& crossing = crossings_[key];
@@ -600,27 +614,27 @@ void Tracer::Cell(int a, int b) {
       const Side& s = sides[k];
       const Crossing& c = CrossingOf(s.a, s.b, s.alongU, sign[s.from]);
       ok = ok && c.valid;
-      piece.key[slot++] = 4L * Index(s.a, s.b) + (s.alongU ? 2 : 0) + (sign[s.from] ? 1 : 0);
+      piece.key[slot++] = 4 * Key{Index(s.a, s.b)} + (s.alongU ? 2 : 0) + (sign[s.from] ? 1 : 0);
     }
     if (ok) pieces_.push_back(piece);
   }
 }
 
 std::vector<ContourLine> Tracer::Link() const {
-  std::map<long, std::vector<int>> at;  // the pieces that end at a crossing
+  std::map<Key, std::vector<int>> at;  // the pieces that end at a crossing
   for (std::size_t k = 0; k < pieces_.size(); ++k)
-    for (const long key : pieces_[k].key) at[key].push_back(static_cast<int>(k));
+    for (const Key key : pieces_[k].key) at[key].push_back(static_cast<int>(k));
   std::vector<char> used(pieces_.size(), 0);
   std::vector<ContourLine> lines;
-  auto walk = [&](int start, long from) {
+  auto walk = [&](int start, Key from) {
     ContourLine line;
     line.points.push_back(crossings_.at(from).at);
     int piece = start;
-    long key = from;
+    Key key = from;
     while (piece >= 0 && !used[piece]) {
       used[piece] = 1;
       const Piece& p = pieces_[piece];
-      const long next = p.key[0] == key ? p.key[1] : p.key[0];
+      const Key next = p.key[0] == key ? p.key[1] : p.key[0];
       line.points.push_back(crossings_.at(next).at);
       line.cells.push_back(p.cell);
       key = next;

@@ -547,6 +547,36 @@ TEST_F(ContourCases, HiddenPartsAreThoseBehindTheSurface) {
   }
 }
 
+// A net of 801 x 801 points seen closely (each cell tens of pixels wide)
+// would ask for a sub-grid of billions of points: it is made coarser, and
+// the contour through the window still lies on the exact curve.
+TEST_F(ContourCases, AFineNetSeenCloselyIsTracedOnABoundedGrid) {
+  Surface fine = Sphere(kCentre, kRho);
+  fine.factor = 1.0L / 800;
+  // The window around a point of the rim.
+  SetUpView([](Graph3d& g) { Orthographic(g, 30, 20); });
+  const std::vector<std::vector<Exact>> circle = SphereExact(g_);
+  const PlanePoint rim = g_.ParallelProject(circle[0][1000].point);
+  g_.SetWorldWindow(
+      WorldRect::FromEdges(rim.x - 0.05, rim.x + 0.05, rim.y - 0.034, rim.y + 0.034));
+  const Contour contour = Trace(fine);
+  EXPECT_GE(us_.size(), 800u);
+  Polylines exact(1);
+  for (const Exact& e : circle[0]) exact[0].push_back(PictureOf(g_, e.point));
+  double worst = 0;
+  int inside = 0;
+  for (const ContourLine& line : contour.lines)
+    for (const ContourPoint& p : line.points) {
+      const PlanePoint q = PictureOf(g_, p.point);
+      if (q.x > 0 && q.y > 0 && q.x < 750 && q.y < 500) {
+        worst = std::max(worst, ToPolylines(q, exact));
+        ++inside;
+      }
+    }
+  EXPECT_GT(inside, 10);
+  EXPECT_LE(worst, 1.0);
+}
+
 TEST(SphereContour, IsTheCircleOfTangentSightLinesWithinHalfAPixel) {
   const TPoint3D s{1, -2, 0.5, 1};
   const double rho = 3, pixels = 60;
