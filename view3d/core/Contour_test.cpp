@@ -547,6 +547,51 @@ TEST_F(ContourCases, HiddenPartsAreThoseBehindTheSurface) {
   }
 }
 
+// The torus's inner branch seen from 20 degrees up has four cusps, where
+// the picture of the contour turns back; from 60 degrees none.
+TEST_F(ContourCases, TheTorusOutlineHasItsCusps) {
+  struct View {
+    double beta;
+    std::vector<double> cusps;  // u in degrees
+  };
+  const View views[] = {{20, {92, 148, 272, 328}}, {60, {}}};
+  for (const View& v : views) {
+    SCOPED_TRACE(v.beta);
+    SetUpView([&v](Graph3d& g) { Orthographic(g, 30, v.beta); });
+    const Contour contour = Trace(Torus());
+    std::vector<double> found;
+    for (const ContourLine& line : contour.lines) {
+      std::vector<PlanePoint> picture;
+      for (const ContourPoint& p : line.points) picture.push_back(PictureOf(g_, p.point));
+      // Turning back over 3 px on either side (points within half a pixel
+      // of the curve may step back by less).
+      auto away = [&](std::size_t k, int step) {
+        std::size_t j = k;
+        while (j + step < picture.size() &&
+               std::hypot(picture[j].x - picture[k].x, picture[j].y - picture[k].y) < 3)
+          j += step;
+        return j;
+      };
+      for (std::size_t k = 1; k + 1 < picture.size(); ++k) {
+        const PlanePoint &p = picture[away(k, -1)], &q = picture[k], &r = picture[away(k, 1)];
+        if ((q.x - p.x) * (r.x - q.x) + (q.y - p.y) * (r.y - q.y) >= 0) continue;
+        found.push_back(line.points[k].u / kDegree);
+      }
+    }
+    // One cusp for the points that turn back near it (both its branches):
+    // the middle of each run of them.
+    std::sort(found.begin(), found.end());
+    std::vector<double> cusps;
+    for (std::size_t k = 0, first = 0; k < found.size(); ++k)
+      if (k + 1 == found.size() || found[k + 1] - found[k] > 15) {
+        cusps.push_back((found[first] + found[k]) / 2);
+        first = k + 1;
+      }
+    ASSERT_EQ(cusps.size(), v.cusps.size());
+    for (std::size_t k = 0; k < cusps.size(); ++k) EXPECT_NEAR(cusps[k], v.cusps[k], 4);
+  }
+}
+
 // A net of 801 x 801 points seen closely (each cell tens of pixels wide)
 // would ask for a sub-grid of billions of points: it is made coarser, and
 // the contour through the window still lies on the exact curve.
