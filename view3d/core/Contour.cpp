@@ -210,6 +210,7 @@ class Tracer {
   const Crossing& CrossingOf(int a, int b, bool alongU, bool startSign);
   std::vector<ContourLine> Link() const;
   void Refine(ContourLine& line) const;
+  void Thin(ContourLine& line) const;
   // The contour's surface: the traced net cells of the m x n net by their
   // sub-cells, the others whole.
   void Triangulate(int m, int n);
@@ -695,9 +696,29 @@ void Tracer::RefineChord(const ContourPoint& x, const ContourPoint& y, SubCell c
   RefineChord(z, y, cell, depth + 1, out);
 }
 
+// Crossings on the sides next to a vertex the contour passes close by lie
+// within half a pixel of each other, in either order: the inner points
+// closer than half a pixel to the point kept before them are left out, so
+// that the picture does not step back.
+void Tracer::Thin(ContourLine& line) const {
+  if (line.points.size() < 3) return;
+  ContourLine thin;
+  thin.points.push_back(line.points.front());
+  PlanePoint last = view_.Pixels(line.points.front().point);
+  for (std::size_t k = 1; k < line.points.size(); ++k) {
+    const PlanePoint at = view_.Pixels(line.points[k].point);
+    if (k + 1 < line.points.size() && Distance(last, at) < kChordPixels) continue;
+    thin.points.push_back(line.points[k]);
+    thin.cells.push_back(line.cells[k - 1]);
+    last = at;
+  }
+  line = std::move(thin);
+}
+
 // Checks the chords that the turning of the polyline says may lie farther
 // than half a pixel from the curve, and adds points between them.
 void Tracer::Refine(ContourLine& line) const {
+  Thin(line);
   const std::size_t n = line.points.size();
   if (n < 2) return;
   std::vector<PlanePoint> pictures(n);
