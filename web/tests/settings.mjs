@@ -60,6 +60,14 @@ async function menu(page, ...path) {
     await page.page.locator(`.dg-menu:visible > .dg-menu-item:text-is("${caption}")`).click();
 }
 
+// The View menu's items clicked in turn.
+async function viewMenu(page, ...items) {
+  for (const item of items) {
+    await page.page.locator('.dg-menubar .dg-menu-title', { hasText: 'View' }).click();
+    await page.page.locator(`.dg-menu:visible > .dg-menu-item:text-is("${item}")`).click();
+  }
+}
+
 // "Open settings..." with a file: {name, buffer}.
 async function openFile(page, file) {
   const [chooser] = await Promise.all([page.page.waitForEvent('filechooser'),
@@ -100,16 +108,17 @@ async function errorBox(page) {
 }
 
 // Programs of each family, each brought to a state of its own before the
-// round trips: an example opened or a field typed, then drawn.
+// round trips: an example opened or a field typed, View menu items chosen
+// (the link and the file keep them too), then drawn.
 const roundTrips = [
   { program: 'NormalCuboid', example: '02-turned-slab.json' },
-  { program: 'NormalRelief', example: '04-ripple.json' },
+  { program: 'NormalRelief', example: '04-ripple.json', view: ['Hidden lines dashed', 'Contour'] },
   { program: 'ObliqueCuboid', example: '01-cavalier.json' },
   { program: 'TriangleTurn', typed: ['EditAlfa=35', 'leave:EditAlfa'] },
 ];
 
 function roundTripCases() {
-  return roundTrips.map(({ program, example: file, typed = [] }) => ({
+  return roundTrips.map(({ program, example: file, typed = [], view = [] }) => ({
     name: `${program}: a link and a file keep the fields and the picture`,
     run: async ({ browser, site, source }) => {
       const first = await openPage(browser, site, `${program}.html`, clipboard);
@@ -120,6 +129,7 @@ function roundTripCases() {
           await menu(first, 'Examples', example.title);
           await awaitPanel(first, example.fields, 'the example');
         }
+        await viewMenu(first, ...view);
         await first.run([...typed, 'press:Start_Button']);
         state = await panelState(first);
         picture = await first.bitmap();
@@ -144,6 +154,8 @@ function roundTripCases() {
         throw new Error(`saved ${saved.name} for ${document.program}`);
       if (example && (document.title !== example.title || document.description !== example.description))
         throw new Error(`the saved title is "${document.title}"`);
+      if (view.includes('Contour') && document.choices?.Contour !== 1)
+        throw new Error(`the saved choices are ${JSON.stringify(document.choices)}`);
       const opened = await openPage(browser, site, `${program}.html`, { reuse: true });
       try {
         await openFile(opened, saved);
@@ -398,7 +410,7 @@ function otherCases() {
             items: [czech.get('&Open settings...'), czech.get('&Save settings as...'), czech.get('&Examples'),
                     czech.get('Copy link'), czech.get('Reset to &defaults'), czech.get('&Quit'),
                     view.get('All lines'), view.get('Hidden lines dashed'), view.get('Hidden lines removed'),
-                    help.get('&About')],
+                    view.get('Contour'), help.get('&About')],
           };
           if (JSON.stringify(shown) !== JSON.stringify(expected))
             throw new Error(`the menu says ${JSON.stringify(shown)}, the desktop ${JSON.stringify(expected)}`);
