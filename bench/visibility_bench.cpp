@@ -16,7 +16,10 @@
 // repaint), with all lines, hidden lines dashed and hidden lines removed.
 // Counter vs_all: the drawing's processor time over that of all lines (goal
 // at most 3). StartDrawing: the same for the whole of "Start" as a student
-// presses it, with the view's repaints after each curve.
+// presses it, with the view's repaints after each curve. ContourStart: "Start"
+// with the contour in the mode range(0) against "Start" without it in that
+// mode (counter vs_without, goal at most 2); ContourFrame: a frame of turning
+// with the contour and hidden lines removed (counter fps, goal at least 30).
 
 #include <benchmark/benchmark.h>
 
@@ -299,7 +302,20 @@ double MillisecondsPer(const std::function<void()>& work, int times) {
   return ProcessorMs(start, std::clock()) / times;
 }
 
+// The benchmark's loop of work: processor milliseconds an iteration.
+double TimedMs(benchmark::State& state, const std::function<void()>& work) {
+  const std::clock_t start = std::clock();
+  for (auto _ : state) work();
+  return ProcessorMs(start, std::clock()) / static_cast<double>(state.iterations());
+}
+
 // range(0): 0 all lines, 1 hidden lines dashed, 2 hidden lines removed.
+void SetModeLabel(benchmark::State& state) {
+  state.SetLabel(state.range(0) == 0   ? "all lines"
+                 : state.range(0) == 1 ? "hidden dashed"
+                                       : "hidden removed");
+}
+
 void DefaultDrawing(benchmark::State& state, platform::CreateProgramFunction create) {
   platform::Form& panel = Panel(create);
   const std::function<void()> draw = DrawingOf(panel);
@@ -308,13 +324,9 @@ void DefaultDrawing(benchmark::State& state, platform::CreateProgramFunction cre
   const double allLinesMs = MillisecondsPer(draw, 5);
   panel.Visibility()->Set(static_cast<platform::VisibilityMode>(state.range(0)));
   draw();
-  const std::clock_t start = std::clock();
-  for (auto _ : state) draw();
-  const double ms = ProcessorMs(start, std::clock()) / static_cast<double>(state.iterations());
+  const double ms = TimedMs(state, draw);
   state.counters["vs_all"] = ms / allLinesMs;
-  state.SetLabel(state.range(0) == 0   ? "all lines"
-                 : state.range(0) == 1 ? "hidden dashed"
-                                       : "hidden removed");
+  SetModeLabel(state);
 }
 
 // The whole of "Start" in the mode range(0), against "Start" with all lines.
@@ -327,13 +339,40 @@ void StartDrawing(benchmark::State& state, platform::CreateProgramFunction creat
   const double allLinesMs = MillisecondsPer(press, 5);
   panel.Visibility()->Set(static_cast<platform::VisibilityMode>(state.range(0)));
   press();
-  const std::clock_t begin = std::clock();
-  for (auto _ : state) press();
-  const double ms = ProcessorMs(begin, std::clock()) / static_cast<double>(state.iterations());
+  const double ms = TimedMs(state, press);
   state.counters["vs_all"] = ms / allLinesMs;
-  state.SetLabel(state.range(0) == 0   ? "all lines"
-                 : state.range(0) == 1 ? "hidden dashed"
-                                       : "hidden removed");
+  SetModeLabel(state);
+}
+
+// "Start" with the contour in the mode range(0) against "Start" without it.
+void ContourStart(benchmark::State& state, platform::CreateProgramFunction create) {
+  platform::Form& panel = Panel(create);
+  platform::Button& start = *panel.EnterButton();
+  const std::function<void()> press = [&start] { start.Click(); };
+  platform::VisibilityChoice& choice = *panel.Visibility();
+  choice.Set(static_cast<platform::VisibilityMode>(state.range(0)));
+  choice.SetContour(false);
+  press();
+  const double withoutMs = MillisecondsPer(press, 5);
+  choice.SetContour(true);
+  press();
+  const double ms = TimedMs(state, press);
+  choice.SetContour(false);
+  state.counters["vs_without"] = ms / withoutMs;
+  SetModeLabel(state);
+}
+
+// A frame of turning with the contour and hidden lines removed.
+void ContourFrame(benchmark::State& state, platform::CreateProgramFunction create) {
+  platform::Form& panel = Panel(create);
+  const std::function<void()> draw = DrawingOf(panel);
+  platform::VisibilityChoice& choice = *panel.Visibility();
+  choice.Set(platform::VisibilityMode::HiddenRemoved);
+  choice.SetContour(true);
+  draw();
+  const double ms = TimedMs(state, draw);
+  choice.SetContour(false);
+  state.counters["fps"] = 1000 / ms;
 }
 
 }  // namespace
@@ -361,3 +400,17 @@ START(PerspectiveRelief);
 START(NormalRelief);
 START(ObliqueRelief);
 START(NormalSphere);
+
+#define CONTOUR(program)                                                      \
+  BENCHMARK_CAPTURE(ContourStart, program, &program::CreateProgram)           \
+      ->DenseRange(0, 2)                                                      \
+      ->Unit(benchmark::kMillisecond);                                        \
+  BENCHMARK_CAPTURE(ContourFrame, program, &program::CreateProgram)           \
+      ->Unit(benchmark::kMillisecond)
+CONTOUR(PerspectiveSheet);
+CONTOUR(NormalSheet);
+CONTOUR(ObliqueSheet);
+CONTOUR(PerspectiveRelief);
+CONTOUR(NormalRelief);
+CONTOUR(ObliqueRelief);
+CONTOUR(NormalSphere);

@@ -31,6 +31,9 @@ void ApplyVisibility(Form& form, const settings::Settings& settings) {
   visibility->Set(choice == settings.choices.end()
                       ? VisibilityMode::AllLines
                       : static_cast<VisibilityMode>(std::get<int>(choice->second)));
+  // A file without the contour's choice draws none.
+  const auto contour = settings.choices.find(kContourChoiceName);
+  visibility->SetContour(contour != settings.choices.end() && std::get<int>(contour->second) != 0);
 }
 
 void ApplyChoices(Form& form, const settings::Settings& settings) {
@@ -62,6 +65,8 @@ settings::PanelControls ControlsOf(const Form& form) {
     controls.tracks[form.NameOf(*bar)] = {bar->Minimum(), bar->Maximum()};
   if (form.Visibility() != nullptr)
     controls.tracks[kVisibilityChoiceName] = {0, kVisibilityModes - 1};
+  if (form.Visibility() != nullptr && form.Visibility()->OffersContour())
+    controls.tracks[kContourChoiceName] = {0, 1};
   return controls;
 }
 
@@ -75,8 +80,10 @@ settings::Settings CaptureSettings(const Form& form, std::string_view program) {
   for (const CheckBox* box : Controls<CheckBox>(form))
     state.choices[form.NameOf(*box)] = box->Checked();
   for (const TrackBar* bar : Controls<TrackBar>(form)) state.choices[form.NameOf(*bar)] = bar->Position();
-  if (const VisibilityChoice* visibility = form.Visibility())
+  if (const VisibilityChoice* visibility = form.Visibility()) {
     state.choices[kVisibilityChoiceName] = static_cast<int>(visibility->Mode());
+    if (visibility->OffersContour()) state.choices[kContourChoiceName] = visibility->Contour() ? 1 : 0;
+  }
   return state;
 }
 

@@ -41,6 +41,16 @@ ViewMenu::ViewMenu(Form& panel) : QObject(&panel.Widget()), panel_(&panel) {
     });
     entries_[k] = entry;
   }
+  if (panel.Visibility()->OffersContour()) {
+    menu->addSeparator();
+    //: The curve along which the lines of sight touch the surface, and its picture (the outline).
+    contour_ = menu->addAction(ViewMenuText::tr("Contour"));
+    contour_->setCheckable(true);
+    connect(contour_, &QAction::triggered, this, [this](bool on) {
+      panel_->App().RunHandler([this, on] { panel_->Visibility()->ChooseContour(on); });
+      ShowMode();
+    });
+  }
   connect(menu, &QMenu::aboutToShow, this, [this] { ShowMode(); });
   ShowMode();
 }
@@ -49,8 +59,13 @@ void ViewMenu::Choose(VisibilityMode mode) {
   entries_[static_cast<int>(mode)]->trigger();
 }
 
+void ViewMenu::ChooseContour(bool on) {
+  if (contour_ != nullptr && contour_->isChecked() != on) contour_->trigger();
+}
+
 void ViewMenu::ShowMode() {
   entries_[static_cast<int>(panel_->Visibility()->Mode())]->setChecked(true);
+  if (contour_ != nullptr) contour_->setChecked(panel_->Visibility()->Contour());
 }
 
 }  // namespace platform

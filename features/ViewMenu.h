@@ -6,6 +6,7 @@
 // The View menu of a panel that offers the choice of visibility
 // (Form::OfferVisibility): "All lines", "Hidden lines dashed", "Hidden lines
 // removed", one of them checked. Choosing one draws the picture again in it.
+// Under them, where the panel offers it, the check item "Contour".
 
 #include <QObject>
 #include <array>
@@ -25,6 +26,9 @@ class ViewMenu : public QObject {
 
   // What a click on the mode's entry does.
   void Choose(VisibilityMode mode);
+  // What a click on "Contour" does when it would show the contour as given
+  // (nothing where the panel does not offer it).
+  void ChooseContour(bool on);
 
  private:
   // Checks the entry of the mode in force (a settings file may have set it).
@@ -32,6 +36,7 @@ class ViewMenu : public QObject {
 
   Form* panel_;
   std::array<QAction*, kVisibilityModes> entries_{};
+  QAction* contour_ = nullptr;
 };
 
 }  // namespace platform

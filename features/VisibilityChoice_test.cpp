@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <optional>
 #include <string>
@@ -36,10 +37,11 @@ char* argv[] = {name, nullptr};
 // A panel (it has an Enter button) that offers the choice or not.
 class Panel : public Form {
  public:
-  Panel(Application& app, bool offers)
+  Panel(Application& app, bool offers, bool contour = false)
       : Form(app), start(Button::Create(*this, "Start_Button", "Start")) {
     SetEnterButton(&start);
     if (offers) OfferVisibility([this] { ++redraws; });
+    if (contour) Visibility()->OfferContour();
   }
   Button& start;
   int redraws = 0;
@@ -147,6 +149,70 @@ TEST_F(VisibilityChoiceTest, APanelWithoutTheChoiceRefusesAFileThatHoldsIt) {
   file.choices["Visibility"] = 1;
   EXPECT_NE(Translate(ApplySettings(plain, file)).toStdString().find("Visibility"),
             std::string::npos);
+}
+
+// "Contour", a check item under the modes where the panel offers it: off at
+// first, a click draws again, a file keeps it as 0 or 1 (a file without it
+// has none), a panel without it refuses it, "Reset to defaults" clears it.
+TEST_F(VisibilityChoiceTest, TheContourIsACheckItemKeptInFilesWhereOffered) {
+  Panel& plain = app.CreateForm<Panel>(true);
+  Panel& panel = app.CreateForm<Panel>(true, true);
+  auto contourItem = [this](Form& form) -> QAction* {
+    for (QAction* menu : MenuBar(form)->actions())
+      if (menu->menu() != nullptr)
+        for (QAction* item : menu->menu()->actions())
+          if (item->text() == "Contour") return item;
+    return nullptr;
+  };
+  EXPECT_EQ(contourItem(plain), nullptr);
+  QAction* item = contourItem(panel);
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->isCheckable());
+  EXPECT_FALSE(item->isChecked());
+  EXPECT_FALSE(panel.Visibility()->Contour());
+  const PanelDefaults defaults(panel);
+
+  MenuOf(panel)->ChooseContour(true);
+  EXPECT_TRUE(panel.Visibility()->Contour());
+  EXPECT_TRUE(item->isChecked());
+  EXPECT_EQ(panel.redraws, 1);
+  MenuOf(panel)->ChooseContour(true);
+  EXPECT_EQ(panel.redraws, 1);
+  MenuOf(plain)->ChooseContour(true);
+  EXPECT_FALSE(plain.Visibility()->Contour());
+
+  const settings::Settings saved = CaptureSettings(panel, "VisibilityTest");
+  EXPECT_EQ(std::get<int>(saved.choices.at("Contour")), 1);
+  EXPECT_FALSE(CaptureSettings(plain, "VisibilityTest").choices.contains("Contour"));
+  struct Case {
+    const char* name;
+    std::optional<settings::Choice> choice;
+    bool before, after, refused;
+  };
+  const Case cases[] = {
+      {"without", std::nullopt, true, false, false},
+      {"on", settings::Choice{1}, false, true, false},
+      {"off", settings::Choice{0}, true, false, false},
+      {"beyond", settings::Choice{2}, true, true, true},
+      {"flag", settings::Choice{true}, false, false, true},
+  };
+  for (const Case& c : cases) {
+    settings::Settings file = saved;
+    file.choices.erase("Contour");
+    if (c.choice) file.choices["Contour"] = *c.choice;
+    panel.Visibility()->SetContour(c.before);
+    const settings::Message error = ApplySettings(panel, file);
+    EXPECT_EQ(error.Empty(), !c.refused) << c.name << ": " << error.text;
+    EXPECT_EQ(panel.Visibility()->Contour(), c.after) << c.name;
+  }
+  settings::Settings file = CaptureSettings(plain, "VisibilityTest");
+  file.choices["Contour"] = 1;
+  EXPECT_NE(Translate(ApplySettings(plain, file)).toStdString().find("Contour"), std::string::npos);
+
+  panel.Visibility()->SetContour(true);
+  defaults.Restore(panel);
+  EXPECT_FALSE(panel.Visibility()->Contour());
+  EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ namespace platform {
 // The choice's name under "choices" in settings files; its value is the
 // mode's number. A file without it means all lines.
 inline constexpr const char* kVisibilityChoiceName = "Visibility";
+// The contour's, 0 or 1, where the panel offers it; a file without it has none.
+inline constexpr const char* kContourChoiceName = "Contour";
 
 class VisibilityChoice {
  public:
@@ -35,8 +37,22 @@ class VisibilityChoice {
     if (redraw_) redraw_();
   }
 
+  // The contour of the surface or sphere, drawn over the net where the panel
+  // offers it (off by default).
+  void OfferContour() { offersContour_ = true; }
+  bool OffersContour() const { return offersContour_; }
+  bool Contour() const { return offersContour_ && contour_; }
+  void SetContour(bool on) { contour_ = on; }
+  void ChooseContour(bool on) {
+    if (on == contour_) return;
+    contour_ = on;
+    if (redraw_) redraw_();
+  }
+
  private:
   VisibilityMode mode_ = VisibilityMode::AllLines;
+  bool offersContour_ = false;
+  bool contour_ = false;
   std::function<void()> redraw_;
 };
 

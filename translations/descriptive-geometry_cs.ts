@@ -769,6 +769,11 @@
         <source>Hidden lines removed</source>
         <translation>Neviditelné vynechat</translation>
     </message>
+    <message>
+        <source>Contour</source>
+        <extracomment>The curve along which the lines of sight touch the surface, and its picture (the outline).</extracomment>
+        <translation>Obrys</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>

@@ -78,6 +78,9 @@ constexpr const char* kModes[kVisibilityModes] = {QT_TRANSLATE_NOOP("ViewMenu", 
                                                   QT_TRANSLATE_NOOP("ViewMenu", "Hidden lines dashed"),
                                                   QT_TRANSLATE_NOOP("ViewMenu", "Hidden lines removed")};
 constexpr char kViewGroup[] = "view";
+constexpr const char* kContour = QT_TRANSLATE_NOOP("ViewMenu", "Contour");
+// The contour's item is checked as a group of one: its command, or none.
+constexpr char kContourGroup[] = "contour";
 // The Help menu's, in the desktop's context of help.
 constexpr char kHelpContext[] = "Help";
 constexpr const char* kHelp = QT_TRANSLATE_NOOP("Help", "&Help");
@@ -170,6 +173,12 @@ FileMenu::FileMenu(Form& panel, std::string program)
       modes.push_back({{"title", Caption(kModes[k], kViewContext)},
                        {"command", std::string(kViewGroup) + ':' + std::to_string(k)},
                        {"group", kViewGroup}});
+    if (panel.Visibility()->OffersContour()) {
+      modes.push_back({{"separator", true}});
+      modes.push_back({{"title", Caption(kContour, kViewContext)},
+                       {"command", std::string(kContourGroup)},
+                       {"group", kContourGroup}});
+    }
     menus.push_back({{"title", Caption(kView, kViewContext)}, {"items", modes}});
   }
   menus.push_back(help);
@@ -185,6 +194,8 @@ void FileMenu::ShowMode() const {
     const std::string command =
         std::string(kViewGroup) + ':' + std::to_string(static_cast<int>(visibility->Mode()));
     dg_menu_check(bar_->Id(), kViewGroup, command.c_str());
+    if (visibility->OffersContour())
+      dg_menu_check(bar_->Id(), kContourGroup, visibility->Contour() ? kContourGroup : "");
   }
 }
 
@@ -209,6 +220,8 @@ void FileMenu::Run(std::string_view command) {
   } else if (command.substr(0, kMode.size()) == kMode && panel_->Visibility() != nullptr) {
     const int k = std::atoi(std::string(command.substr(kMode.size())).c_str());
     if (k >= 0 && k < kVisibilityModes) panel_->Visibility()->Choose(static_cast<VisibilityMode>(k));
+  } else if (command == kContourGroup && panel_->Visibility() != nullptr) {
+    panel_->Visibility()->ChooseContour(!panel_->Visibility()->Contour());
   } else if (command == "about") {
     ShowAbout(program_);
   } else if (command == kFormulasCommand && formulas_) {

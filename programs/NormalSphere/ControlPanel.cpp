@@ -4,6 +4,7 @@
 
 #include "programs/NormalSphere/ControlPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/core/NumberText.h"
 #include "programs/frames/PanelLayout.h"
 #include "programs/frames/surface/SurfaceSampling.h"
+#include "view3d/core/Contour.h"
 #include "view3d/core/Eye.h"
 #include "view3d/core/Visibility.h"
 
@@ -51,7 +53,7 @@ TControl_Panel::TControl_Panel(platform::Application& app) : platform::Form(app)
   Exit_Button->SetOnClick([this] { Exit(); });
   OfferVisibility([this] {
     if (drawn_) Plocha();
-  });
+  }).OfferContour();
   for (auto* field : {EditX1, EditX2, EditY1}) field->SetOnExit([this] { SetY2(); });
   SetEnterButton(Start_Button);
   help::AttachHelp(*this, help::PanelFamily::Sphere);
@@ -191,6 +193,12 @@ bool TControl_Panel::Draw(frames::Pacing pacing) {
         view.DrawPolyline3D(view.PointBuffer, curve.points, pen, hidden, mode);
       },
       curveObserver_);
+  // The contour, the great circle across the line of sight, always seen.
+  if (Visibility()->Contour() && run.Current()) {
+    const std::vector<view3d::TPoint3D> rim = view3d::SphereContour(
+        {0, 0, 0, 1}, kRadius, eye, std::max(std::abs(view.ScaleX()), std::abs(view.ScaleY())));
+    view3d::DrawContourLines(view, {&rim, 1}, {}, mode);
+  }
   return true;
 }
 

@@ -68,6 +68,8 @@ class DrawingRun {
   // messages. False when a newer drawing started meanwhile: this one ends.
   // A whole drawing goes on at once.
   bool Pause(const std::function<void()>& shown = {});
+  // False once a newer drawing has started in the host.
+  bool Current() const { return host_.started_ == number_; }
   // A message that ends the drawing: the error box, or in a whole drawing a
   // std::runtime_error.
   void Report(const std::string& text) const;

@@ -30,13 +30,14 @@ printf '{%s, "fields": {"EditX1": "-1", "EditNoSuch": "1"}}' "$head" >"$tmp/unkn
 printf '{%s, "fields": {"EditX1": "%s"}}' "$head" "$(head -c 10001 /dev/zero | tr '\0' 1)" >"$tmp/long.json"
 printf '{%s, "title": "\307\377"}' "$head" >"$tmp/utf8.json"
 printf '{%s, "choices": {"Visibility": 3}}' "$head" >"$tmp/visibility.json"
+printf '{%s, "choices": {"Contour": 2}}' "$head" >"$tmp/contour.json"
 { printf '{%s, "title": "' "$head"; head -c 1100000 /dev/zero | tr '\0' a; printf '"}'; } >"$tmp/big.json"
 mkdir "$tmp/folder.json"
 mkfifo "$tmp/fifo.json"
 printf '{%s}' "$head" >"$tmp/secret.json" && chmod 000 "$tmp/secret.json"
 cases="empty:empty text:JSON array:object number:EditX1 nested:EditX1 noprogram:which
 other:TriangleTurn newer:newer unknown:EditNoSuch long:10,000 utf8:UTF-8 big:large
-visibility:Visibility
+visibility:Visibility contour:Contour
 folder:folder fifo:ordinary missing:exist"
 [ "$(id -u)" -ne 0 ] && cases="$cases secret:permission"
 

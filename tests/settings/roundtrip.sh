@@ -34,6 +34,7 @@ done
 [ -n "$radio" ] && set -- "$@" "check:$radio"
 grep -q '^track TrackBar1$' "$tmp/list" && set -- "$@" track:3
 "$snapshot" "$program" visibility:all 2>/dev/null && set -- "$@" visibility:hidden
+"$snapshot" "$program" contour:off 2>/dev/null && contour=1 && set -- "$@" contour:on
 # shellcheck disable=SC2086
 "$snapshot" "$program" "$@" $draw "save:$tmp/a.ppm" "saveset:$tmp/a.json" reset: $prints \
   "open:$tmp/a.json" $draw "save:$tmp/b.ppm" "saveset:$tmp/b.json" >"$tmp/out" 2>"$tmp/err" ||
@@ -43,4 +44,5 @@ grep -v '^error:' "$tmp/out" | diff "$tmp/defaults" - >/dev/null || fail "reset 
 cmp -s "$tmp/a.json" "$tmp/b.json" || fail "settings differ: $(diff "$tmp/a.json" "$tmp/b.json")"
 cmp -s "$tmp/a.ppm" "$tmp/b.ppm" || fail "pictures differ"
 grep -q '"program": "'"$program"'"' "$tmp/a.json" || fail "no program in the file"
+[ -z "${contour:-}" ] || grep -q '"Contour": 1' "$tmp/a.json" || fail "no contour in the file"
 echo "ok $program"

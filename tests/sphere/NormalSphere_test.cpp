@@ -15,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "tests/support/CurveLines.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/Programs.h"
+#include "view3d/core/Contour.h"
 
 namespace NormalSphere {
 namespace {
@@ -493,6 +495,47 @@ TEST_F(NormalSphereProgram, TheFarHalfIsDashedOrLeftOut) {
     }
     EXPECT_TRUE(failures.empty()) << failures.size() << " failures, the first: " << failures[0];
   }
+}
+
+// "Contour" draws the rim, the circle of the sphere's picture, after the net
+// in its own colour, solid in every mode: all around, on the circle.
+TEST_F(NormalSphereProgram, TheContourIsTheRimOfThePicture) {
+  view3d::TDraw3D& view = *panel->Draw3D;
+  EXPECT_FALSE(panel->Visibility()->Contour());
+  for (const platform::VisibilityMode mode :
+       {platform::VisibilityMode::AllLines, platform::VisibilityMode::HiddenDashed,
+        platform::VisibilityMode::HiddenRemoved})
+    for (const char* beta : {"20", "-65"}) {
+      SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(mode) << " at " << beta);
+      panel->Visibility()->Set(mode);
+      panel->Visibility()->SetContour(false);
+      Type("EditBeta", beta);
+      Start();
+      const std::size_t net = view.Record().Items().size();
+      panel->Visibility()->SetContour(true);
+      Start();
+      const auto& items = view.Record().Items();
+      ASSERT_GT(items.size(), net);
+      const view3d::PlanePoint o = view.ParallelProject({0, 0, 0, 1});
+      const double cx = view.World().ExactX(o.x), cy = view.World().ExactY(o.y);
+      const double radius = kRadius * std::abs(view.ScaleX());
+      double turned = 0;  // the angle the chords span together
+      for (std::size_t k = net; k < items.size(); ++k) {
+        const platform::DrawingItem& item = items[k];
+        EXPECT_EQ(item.colour, view3d::kContourColour);
+        EXPECT_TRUE(item.dash.Solid());
+        for (const platform::PointF& p : {item.from, item.to}) {
+          EXPECT_NEAR(std::hypot(p.x - cx, p.y - cy), radius, 0.5);
+        }
+        turned += std::abs(std::remainder(std::atan2(item.to.y - cy, item.to.x - cx) -
+                                              std::atan2(item.from.y - cy, item.from.x - cx),
+                                          2 * std::numbers::pi));
+        // The chord's middle within half a pixel of the circle too.
+        EXPECT_NEAR(std::hypot((item.from.x + item.to.x) / 2 - cx, (item.from.y + item.to.y) / 2 - cy),
+                    radius, 0.5);
+      }
+      EXPECT_NEAR(turned, 2 * std::numbers::pi, 1e-9);  // once around, nothing left out
+    }
 }
 
 }  // namespace

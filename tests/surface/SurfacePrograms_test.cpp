@@ -39,6 +39,7 @@
 #include "tests/support/CurveLines.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/Programs.h"
+#include "view3d/core/Contour.h"
 #include "view3d/core/Visibility.h"
 
 namespace frames {
@@ -691,6 +692,71 @@ TEST_F(SurfaceProgram, TheNetsHiddenPartsAreDashedOrLeftOut) {
       EXPECT_TRUE(failures.empty())
           << failures.size()
           << " failures, the first: " << (failures.empty() ? "" : failures.front());
+    }
+}
+
+// "Contour" off by default; on, the net's drawing stays item for item and
+// the contour follows it in its own colour, dashed only where hidden lines
+// are dashed, with the net's pen; a formula failing in part of the domain
+// shows the same error box, and the contour of the part drawn follows.
+TEST_F(SurfaceProgram, TheContourFollowsTheNetInItsOwnColour) {
+  struct Case {
+    const char* name;
+    platform::CreateProgramFunction program;
+    std::vector<std::pair<std::string_view, std::string_view>> typed;
+    std::vector<std::string> errors;
+  };
+  const Case cases[] = {
+      {"PerspectiveSheet", PerspectiveSheet::CreateProgram, {{"EditS1", "0"}}, {}},
+      {"NormalSheet", NormalSheet::CreateProgram, {{"EditS1", "0"}}, {}},
+      {"ObliqueSheet", ObliqueSheet::CreateProgram, {{"EditS1", "0"}}, {}},
+      {"PerspectiveRelief", PerspectiveRelief::CreateProgram, {}, {}},
+      {"NormalRelief", NormalRelief::CreateProgram, {}, {}},
+      {"ObliqueRelief", ObliqueRelief::CreateProgram, {}, {}},
+      {"failing in part",
+       PerspectiveSheet::CreateProgram,
+       {{"EditRovX", "sqrt(3-r)*(4+2*cos(s))"}, {"EditS1", "0"}},
+       {"Záporný argument odmocniny"}},
+  };
+  for (const Case& c : cases)
+    for (const platform::VisibilityMode mode :
+         {platform::VisibilityMode::AllLines, platform::VisibilityMode::HiddenDashed,
+          platform::VisibilityMode::HiddenRemoved}) {
+      SCOPED_TRACE(testing::Message() << c.name << ", mode " << static_cast<int>(mode));
+      Create(c.program);
+      EXPECT_FALSE(panel->Visibility()->Contour());
+      panel->Visibility()->Set(mode);
+      for (const auto& [field, text] : c.typed) Type(field, text);
+      Start();
+      const std::vector<platform::DrawingItem> net = panel->Draw3D->Record().Items();
+      const std::vector<std::string> netErrors = errors;
+      errors.clear();
+      panel->Visibility()->SetContour(true);
+      Start();
+      EXPECT_EQ(errors, netErrors);
+      EXPECT_EQ(errors, c.errors);
+      errors.clear();
+      const std::vector<platform::DrawingItem>& items = panel->Draw3D->Record().Items();
+      ASSERT_GT(items.size(), net.size());
+      int dashed = 0;
+      for (std::size_t k = 0; k < items.size(); ++k) {
+        const platform::DrawingItem& item = items[k];
+        if (k < net.size()) {
+          EXPECT_EQ(item.from, net[k].from) << k;
+          EXPECT_EQ(item.to, net[k].to) << k;
+          EXPECT_EQ(item.colour, net[k].colour) << k;
+          continue;
+        }
+        EXPECT_EQ(item.colour, view3d::kContourColour) << k;
+        EXPECT_EQ(item.width, net.back().width) << k;
+        dashed += !item.dash.Solid();
+      }
+      // The whole torus hides part of its inner contour.
+      if (mode != platform::VisibilityMode::HiddenDashed) {
+        EXPECT_EQ(dashed, 0);
+      } else if (std::string_view(c.name).ends_with("Sheet")) {
+        EXPECT_GT(dashed, 0);
+      }
     }
 }
 

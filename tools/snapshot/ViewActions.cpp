@@ -10,6 +10,7 @@
 
 #include "features/ViewMenu.h"
 #include "platform/Form.h"
+#include "platform/VisibilityChoice.h"
 
 namespace snapshot {
 namespace {
@@ -40,6 +41,18 @@ bool ChooseVisibility(platform::Application& app, const Action& action, std::str
       return true;
     }
   return Unknown(action, "visibility", error);
+}
+
+bool ChooseContour(platform::Application& app, const Action& action, std::string& error) {
+  platform::ViewMenu* menu = MenuOf(app, action);
+  const platform::Form* panel = app.Panel();
+  if (menu == nullptr || !panel->Visibility()->OffersContour()) {
+    error = "no contour in a View menu: " + std::string(action.text);
+    return false;
+  }
+  if (action.arg != "on" && action.arg != "off") return Unknown(action, "contour", error);
+  menu->ChooseContour(action.arg == "on");
+  return true;
 }
 
 }  // namespace snapshot

@@ -5,7 +5,8 @@
 #pragma once
 // The snapshot action on the View menu: visibility:all|dashed|hidden chooses
 // "All lines", "Hidden lines dashed" or "Hidden lines removed" as a click on
-// the menu does. A program without the menu cannot apply it.
+// the menu does, contour:on|off checks or unchecks "Contour". A program
+// without the menu (or without the contour in it) cannot apply them.
 
 #include <string>
 
@@ -15,5 +16,6 @@
 namespace snapshot {
 
 bool ChooseVisibility(platform::Application& app, const Action& action, std::string& error);
+bool ChooseContour(platform::Application& app, const Action& action, std::string& error);
 
 }  // namespace snapshot

@@ -274,22 +274,40 @@ async function viewMenu({ browser, site, snapshot }) {
 // Surfaces with hidden lines dashed or removed, chosen in the View menu,
 // drawn and turned as on the desktop: the browser's projections run in
 // pairs of doubles, its hidden-line tests in binary128.
+// With contour, "Contour" is checked too: its tracing runs in binary128 and
+// pairs there, and must find the desktop's points.
 const kHiddenPictures = [
   { program: 'PerspectiveSheet', item: 'Hidden lines dashed', mode: 'dashed', then: ['drag:30,10'] },
   { program: 'NormalRelief', item: 'Hidden lines removed', mode: 'hidden', then: ['drag:-20,15'] },
   { program: 'NormalSphere', item: 'Hidden lines dashed', mode: 'dashed', then: [] },
+  { program: 'NormalSheet', item: 'Hidden lines removed', mode: 'hidden', contour: true, then: ['drag:30,10'] },
+  { program: 'PerspectiveSheet', item: 'Hidden lines dashed', mode: 'dashed', contour: true, then: [] },
+  { program: 'ObliqueRelief', item: 'All lines', mode: 'all', contour: true, then: [] },
+  { program: 'ObliqueSheet', item: 'Hidden lines removed', mode: 'hidden', contour: true, then: [] },
+  { program: 'PerspectiveRelief', item: 'Hidden lines dashed', mode: 'dashed', contour: true, then: ['drag:25,-10'] },
+  { program: 'NormalSphere', item: 'Hidden lines removed', mode: 'hidden', contour: true, then: ['drag:-20,15'] },
 ];
 
-function hiddenPictureCase({ program, item, mode, then }) {
+function hiddenPictureCase({ program, item, mode, contour, then }) {
   return {
-    name: `${program}: ${item.toLowerCase()}, drawn${then.length ? ' and turned' : ''}`,
+    name: `${program}: ${item.toLowerCase()}${contour ? ' with the contour' : ''}, drawn${then.length ? ' and turned' : ''}`,
     run: async ({ browser, site, snapshot }) => {
       const page = await openPage(browser, site, `${program}.html`);
       try {
-        await page.page.locator('.dg-menubar .dg-menu-title', { hasText: 'View' }).click();
-        await page.page.locator('.dg-menu:visible > .dg-menu-item', { hasText: item }).click();
+        const choose = async (entry) => {
+          await page.page.locator('.dg-menubar .dg-menu-title', { hasText: 'View' }).click();
+          await page.page.locator('.dg-menu:visible > .dg-menu-item', { hasText: entry }).click();
+        };
+        await choose(item);
+        if (contour) await choose('Contour');
         await page.run(['press:Start_Button', ...then]);
-        await samePicture(page, snapshot, program, [`visibility:${mode}`, 'press:Start_Button', ...then]);
+        const contourActions = contour ? ['contour:on'] : [];
+        await samePicture(page, snapshot, program,
+                          [`visibility:${mode}`, ...contourActions, 'press:Start_Button', ...then]);
+        const checked = await page.page.locator('.dg-menu-item[aria-checked="true"]').allTextContents();
+        const expected = [item, ...(contour ? ['Contour'] : [])];
+        if (JSON.stringify(checked) !== JSON.stringify(expected))
+          throw new Error(`checked: ${JSON.stringify(checked)}, not ${JSON.stringify(expected)}`);
       } finally {
         await page.close();
       }

@@ -15,6 +15,7 @@
 #include "platform/core/NumberText.h"
 #include "programs/frames/PanelLayout.h"
 #include "programs/frames/surface/SixByteReal.h"
+#include "programs/frames/surface/SurfaceContour.h"
 #include "programs/frames/surface/SurfaceSampling.h"
 
 namespace frames {
@@ -68,7 +69,7 @@ SurfacePanel::SurfacePanel(platform::Application& app, const SurfaceTable& table
   Exit_Button->SetOnClick([this] { Exit(); });
   OfferVisibility([this] {
     if (drawn_) Plocha();
-  });
+  }).OfferContour();
   if (table.derivedTop)
     for (auto* field : {EditX1, EditX2, EditY1}) field->SetOnExit([this] { SetY2(); });
   if (table.boundX1DerivesTop) EditLimits[0]->SetOnExit([this] { SetY2(); });
@@ -331,6 +332,14 @@ bool SurfacePanel::Draw(Pacing pacing) {
     return true;
   }
   const platform::VisibilityMode mode = Visibility()->Mode();
+  // The contour over the net, when it was drawn to its end.
+  const bool contour = Visibility()->Contour();
+  const auto drawContour = [&](const view3d::SurfaceGrid& grid) {
+    DrawSurfaceContour(
+        view,
+        FormulaPoints(table_.kind, CalculForm, drawing.formulas, help::FormulaErrorWording()),
+        first, second, &grid, mode);
+  };
   if (mode == platform::VisibilityMode::AllLines) {
     kept_.Draw(
         key, net, run, view.PointBuffer,
@@ -340,6 +349,11 @@ bool SurfacePanel::Draw(Pacing pacing) {
                               pen.g, pen.b);
         },
         curveObserver_);
+    if (contour && run.Current()) {
+      // The net's points as the drawing kept them.
+      const std::shared_ptr<const SampledNet> sampled = kept_.Sampled(key, net, Pacing::Whole);
+      drawContour(sampled->grid);
+    }
     return true;
   }
   // The surface hides parts of its own net: every point first, then the
@@ -356,6 +370,7 @@ bool SurfacePanel::Draw(Pacing pacing) {
                             view.PenColor, parts, mode);
       },
       curveObserver_);
+  if (contour && run.Current()) drawContour(sampled->grid);
   return true;
 }
 
