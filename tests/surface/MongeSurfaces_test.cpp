@@ -7,7 +7,8 @@
 // ObliqueRelief) draws with the view's images of the unit vectors, pixel for
 // pixel: all lines in both systems, and the hidden parts in the right-handed
 // one, whose views are seen from their image axes' eye (a graph's plan,
-// which the sheet draws without hidden parts, among them).
+// which the sheet draws without hidden parts, among them); with the contour
+// too, each view's drawn over all the nets.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "programs/ObliqueSheet/ControlPanel.h"
 #include "programs/frames/surface/SurfacePanel.h"
 #include "tests/support/Programs.h"
+#include "view3d/core/Contour.h"
 #include "view3d/core/MongeSheet.h"
 #include "view3d/core/Visibility.h"
 
@@ -37,14 +39,15 @@ int argc = 1;
 char name[] = "monge_surfaces_test";
 char* argv[] = {name, nullptr};
 
-// The red pixels of a bitmap in its first `rows` rows, one flag a pixel.
-std::vector<bool> RedPixels(const platform::Bitmap& bitmap, int rows) {
-  std::vector<bool> red;
+// The pixels of a colour in a bitmap's first `rows` rows, one flag a pixel.
+std::vector<bool> PixelsOf(const platform::Bitmap& bitmap, int rows, platform::Rgb colour) {
+  std::vector<bool> drawn;
   for (int y = 0; y < rows; ++y)
-    for (int x = 0; x < bitmap.Width(); ++x)
-      red.push_back(bitmap.Pixel(x, y) == platform::Rgb{255, 0, 0});
-  return red;
+    for (int x = 0; x < bitmap.Width(); ++x) drawn.push_back(bitmap.Pixel(x, y) == colour);
+  return drawn;
 }
+
+constexpr platform::Rgb kNet{255, 0, 0};
 
 struct Program {
   std::unique_ptr<platform::Application> app;
@@ -56,7 +59,8 @@ struct Program {
 // pressed.
 std::unique_ptr<Program> Draw(platform::CreateProgramFunction create,
                               const std::vector<std::pair<std::string, std::string>>& fields,
-                              VisibilityMode mode, bool rightHanded = false) {
+                              VisibilityMode mode, bool rightHanded = false,
+                              bool contour = false) {
   auto run = std::make_unique<Program>();
   run->app = std::make_unique<platform::Application>(argc, argv);
   run->app->SetErrorPresenter(
@@ -68,6 +72,7 @@ std::unique_ptr<Program> Draw(platform::CreateProgramFunction create,
   if (run->panel->Monge.rightHanded != nullptr)
     run->panel->Monge.rightHanded->SetChecked(rightHanded);
   run->panel->Visibility()->Set(mode);
+  run->panel->Visibility()->SetContour(contour);
   run->panel->Start_Button->Click();
   return run;
 }
@@ -105,20 +110,26 @@ TEST_P(MongeSurface, EachViewIsTheGeneralAxonometryOfItsImages) {
                                                              {"EditY2", "4"}};
   // The right-handed images are seen from their axes' eye, so every mode
   // compares; the left-handed ones are mirror images seen from the other
-  // side, and only all lines compares.
+  // side, and only all lines compares. The contour is traced alike for
+  // either eye.
   struct Mode {
     bool rightHanded;
     VisibilityMode mode;
+    bool contour = false;
   };
   for (const Mode m :
        {Mode{false, VisibilityMode::AllLines}, Mode{true, VisibilityMode::AllLines},
-        Mode{true, VisibilityMode::HiddenDashed}, Mode{true, VisibilityMode::HiddenRemoved}}) {
-    SCOPED_TRACE(testing::Message()
-                 << "mode " << static_cast<int>(m.mode) << " right-handed " << m.rightHanded);
-    const auto monge = Draw(c.monge, c.fields, m.mode, m.rightHanded);
+        Mode{true, VisibilityMode::HiddenDashed}, Mode{true, VisibilityMode::HiddenRemoved},
+        Mode{false, VisibilityMode::AllLines, true}, Mode{true, VisibilityMode::AllLines, true},
+        Mode{true, VisibilityMode::HiddenDashed, true},
+        Mode{true, VisibilityMode::HiddenRemoved, true}}) {
+    SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(m.mode) << " right-handed "
+                                    << m.rightHanded << " contour " << m.contour);
+    const auto monge = Draw(c.monge, c.fields, m.mode, m.rightHanded, m.contour);
     ASSERT_EQ(monge->errors, std::vector<std::string>{});
     const platform::Bitmap& sheet = monge->panel->Draw3D->Bitmap();
-    std::vector<bool> views(static_cast<std::size_t>(sheet.Width()) * sheet.Height(), false);
+    const std::size_t size = static_cast<std::size_t>(sheet.Width()) * sheet.Height();
+    std::vector<bool> views(size, false), contours(size, false);
     for (const view3d::MongeView v : {view3d::MongeView::Plan, view3d::MongeView::Elevation}) {
       const view3d::ImageAxes axes = view3d::MongeAxes(v, m.rightHanded);
       std::vector<std::pair<std::string, std::string>> fields = c.fields;
@@ -127,17 +138,31 @@ TEST_P(MongeSurface, EachViewIsTheGeneralAxonometryOfItsImages) {
       const double values[6] = {axes.i.x, axes.i.y, axes.j.x, axes.j.y, axes.k.x, axes.k.y};
       for (int k = 0; k < 6; ++k)
         fields.push_back({names[k], std::to_string(static_cast<int>(values[k]))});
-      const auto general = Draw(c.general, fields, m.mode);
+      const auto general = Draw(c.general, fields, m.mode, false, m.contour);
       ASSERT_EQ(general->errors, std::vector<std::string>{});
-      const std::vector<bool> red = RedPixels(general->panel->Draw3D->Bitmap(), sheet.Height());
-      for (std::size_t k = 0; k < views.size(); ++k) views[k] = views[k] || red[k];
+      const platform::Bitmap& picture = general->panel->Draw3D->Bitmap();
+      const std::vector<bool> red = PixelsOf(picture, sheet.Height(), kNet);
+      const std::vector<bool> blue = PixelsOf(picture, sheet.Height(), view3d::kContourColour);
+      for (std::size_t k = 0; k < size; ++k) {
+        views[k] = views[k] || red[k];
+        contours[k] = contours[k] || blue[k];
+      }
     }
-    // The sheet's red pixels are those of the two views, none more or less.
-    const std::vector<bool> drawn = RedPixels(sheet, sheet.Height());
-    std::size_t differ = 0, first = drawn.size();
-    for (std::size_t k = 0; k < drawn.size(); ++k)
-      if (drawn[k] != views[k]) first = std::min(first, k), ++differ;
-    EXPECT_EQ(differ, 0u) << "first at " << first % sheet.Width() << ", " << first / sheet.Width();
+    // The sheet's contour pixels are those of the two views, and its red
+    // pixels theirs where no contour covers them, none more or less.
+    auto compare = [&](const std::vector<bool>& drawn, const std::vector<bool>& expected) {
+      std::size_t differ = 0, first = drawn.size();
+      for (std::size_t k = 0; k < drawn.size(); ++k)
+        if (drawn[k] != expected[k]) first = std::min(first, k), ++differ;
+      EXPECT_EQ(differ, 0u) << "first at " << first % sheet.Width() << ", "
+                            << first / sheet.Width();
+    };
+    for (std::size_t k = 0; k < size; ++k) views[k] = views[k] && !contours[k];
+    compare(PixelsOf(sheet, sheet.Height(), kNet), views);
+    compare(PixelsOf(sheet, sheet.Height(), view3d::kContourColour), contours);
+    if (m.contour) {
+      EXPECT_NE(std::find(contours.begin(), contours.end(), true), contours.end());
+    }
   }
 }
 
