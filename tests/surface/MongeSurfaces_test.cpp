@@ -13,7 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -60,7 +64,7 @@ struct Program {
 std::unique_ptr<Program> Draw(platform::CreateProgramFunction create,
                               const std::vector<std::pair<std::string, std::string>>& fields,
                               VisibilityMode mode, bool rightHanded = false,
-                              bool contour = false) {
+                              bool contour = false, bool sideView = false) {
   auto run = std::make_unique<Program>();
   run->app = std::make_unique<platform::Application>(argc, argv);
   run->app->SetErrorPresenter(
@@ -71,6 +75,7 @@ std::unique_ptr<Program> Draw(platform::CreateProgramFunction create,
     run->panel->Find<platform::EditField>(field)->SetText(text);
   if (run->panel->Monge.rightHanded != nullptr)
     run->panel->Monge.rightHanded->SetChecked(rightHanded);
+  if (run->panel->Monge.sideView != nullptr) run->panel->Monge.sideView->SetChecked(sideView);
   run->panel->Visibility()->Set(mode);
   run->panel->Visibility()->SetContour(contour);
   run->panel->Start_Button->Click();
@@ -165,6 +170,161 @@ TEST_P(MongeSurface, EachViewIsTheGeneralAxonometryOfItsImages) {
     }
   }
 }
+
+// A branch of a view's exact contour: the surface's points for the
+// parameter t running over [from, to] (inside the net's ranges), and their
+// picture in sheet units.
+struct Branch {
+  view3d::MongeView view;
+  double from, to;
+  std::function<view3d::TPoint3D(double)> point;
+};
+
+struct ExactCase {
+  const char* name;
+  platform::CreateProgramFunction program;
+  std::vector<std::pair<std::string, std::string>> fields;
+  std::vector<Branch> branches;
+};
+
+void PrintTo(const ExactCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class MongeContour : public testing::TestWithParam<ExactCase> {
+ protected:
+  platform::Application qt{argc, argv};  // owns the Qt application, goes last
+};
+
+double ToSegment(const platform::PointF& p, const platform::PointF& a, const platform::PointF& b) {
+  const double dx = b.x - a.x, dy = b.y - a.y, length = dx * dx + dy * dy;
+  const double t =
+      length == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length, 0.0, 1.0);
+  return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
+}
+
+// Each view's contour, where the sight lines of its direction touch the
+// surface, lies within a pixel of the exact curve's picture in the sheet's
+// own mapping (plan (x, -y), elevation (x, z), side view (x_m + y, z)) and
+// covers it, in one piece for each of its branches: also where it runs along
+// a row of the net (the graphs' elevations and side views, the sphere's
+// equator in the plan), where the contour function is zero at the net's
+// points. A graph's plan has none.
+TEST_P(MongeContour, IsTheExactCurveInOnePieceForEachBranch) {
+  const ExactCase& c = GetParam();
+  const auto monge = Draw(c.program, c.fields, VisibilityMode::AllLines, false, true, true);
+  ASSERT_EQ(monge->errors, std::vector<std::string>{});
+  const std::string mapping = monge->panel->SheetMapping();
+  const std::size_t at = mapping.find(" xm=");
+  ASSERT_NE(at, std::string::npos) << mapping;
+  double xm = 0;
+  std::from_chars(mapping.data() + at + 4, mapping.data() + mapping.size(), xm);
+  const view3d::WorldWindow& world = monge->panel->Draw3D->World();
+  auto picture = [&](view3d::MongeView v, const view3d::TPoint3D& p) {
+    const double u = v == view3d::MongeView::Side ? xm + p.y : p.x;
+    const double w = v == view3d::MongeView::Plan ? -p.y : p.z;
+    return platform::PointF{world.ExactX(u), world.ExactY(w)};
+  };
+  // The exact branches' pictures, densely.
+  std::vector<std::vector<platform::PointF>> exact;
+  for (const Branch& b : c.branches) {
+    auto& line = exact.emplace_back();
+    for (int k = 0; k <= 4000; ++k)
+      line.push_back(picture(b.view, b.point(b.from + (b.to - b.from) * k / 4000)));
+  }
+  // The contour drawn: its lines in order, a piece ending where the next
+  // line does not begin at its end.
+  std::vector<std::pair<platform::PointF, platform::PointF>> drawn;
+  int pieces = 0;
+  for (const platform::DrawingItem& item : monge->panel->Draw3D->Record().Items()) {
+    if (item.erased || item.kind != platform::ItemKind::Line ||
+        item.colour != view3d::kContourColour)
+      continue;
+    if (drawn.empty() || !(drawn.back().second == item.from)) ++pieces;
+    drawn.push_back({item.from, item.to});
+  }
+  ASSERT_FALSE(drawn.empty());
+  auto toExact = [&](const platform::PointF& p) {
+    double best = INFINITY;
+    for (const auto& line : exact)
+      for (std::size_t k = 0; k + 1 < line.size(); ++k)
+        best = std::min(best, ToSegment(p, line[k], line[k + 1]));
+    return best;
+  };
+  double worst = 0;
+  for (const auto& [from, to] : drawn)
+    for (const platform::PointF& p : {from, to, platform::PointF{(from.x + to.x) / 2,
+                                                                 (from.y + to.y) / 2}})
+      worst = std::max(worst, toExact(p));
+  EXPECT_LE(worst, 1.0);
+  double uncovered = 0;
+  for (const auto& line : exact)
+    for (const platform::PointF& p : line) {
+      double best = INFINITY;
+      for (const auto& [from, to] : drawn) best = std::min(best, ToSegment(p, from, to));
+      uncovered = std::max(uncovered, best);
+    }
+  EXPECT_LE(uncovered, 1.0);
+  EXPECT_EQ(pieces, static_cast<int>(c.branches.size()));
+}
+
+constexpr double kPi = std::numbers::pi;
+
+// z = f(x, y) over [-2.5, 2.5]^2 with normal (-f_x, -f_y, 1): seen along
+// +-y (the elevation) it touches where f_y = 0, along +-x (the side view)
+// where f_x = 0, for the saddle and the paraboloid both on a row of the net:
+// z = f(x, 0) and z = f(0, y).
+ExactCase GraphCase(const char* name, const char* formula, std::function<double(double)> front,
+                    std::function<double(double)> side) {
+  return {name,
+          MongeRelief::CreateProgram,
+          {{"EditRov", formula}, {"EditBoundX1", "-2.5"}, {"EditBoundX2", "2.5"},
+           {"EditBoundY1", "-2.5"}, {"EditBoundY2", "2.5"}},
+          {{view3d::MongeView::Elevation, -2.499, 2.499,
+            [front](double x) { return view3d::TPoint3D{x, 0, front(x), 1}; }},
+           {view3d::MongeView::Side, -2.499, 2.499,
+            [side](double y) { return view3d::TPoint3D{0, y, side(y), 1}; }}}};
+}
+
+// The sphere about (3, 4, 3) of radius 2, (3 + 2 cos s cos r, 4 + 2 cos s
+// sin r, 3 + 2 sin s) for r in [0.5, 6.78], s in [-1.57, 1.57]: seen along
+// z its contour is the equator s = 0, a row of the net; along y the circle
+// y = 4 (r = pi, 2 pi); along x the circle x = 3 (r = pi/2, 3 pi/2).
+view3d::TPoint3D OnSphere(double r, double s) {
+  return {3 + 2 * std::cos(s) * std::cos(r), 4 + 2 * std::cos(s) * std::sin(r), 3 + 2 * std::sin(s),
+          1};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, MongeContour,
+    testing::Values(
+        GraphCase(
+            "saddle", "(x^2-y^2)/4", [](double x) { return x * x / 4; },
+            [](double y) { return -y * y / 4; }),
+        GraphCase(
+            "paraboloid", "0.3*(x^2+y^2)", [](double x) { return 0.3 * x * x; },
+            [](double y) { return 0.3 * y * y; }),
+        [] {
+          std::vector<Branch> branches{{view3d::MongeView::Plan, 0.501, 6.779,
+                                        [](double r) { return OnSphere(r, 0); }}};
+          for (const double r : {kPi, 2 * kPi})
+            branches.push_back({view3d::MongeView::Elevation, -1.569, 1.569,
+                                [r](double s) { return OnSphere(r, s); }});
+          for (const double r : {kPi / 2, 3 * kPi / 2})
+            branches.push_back({view3d::MongeView::Side, -1.569, 1.569,
+                                [r](double s) { return OnSphere(r, s); }});
+          return ExactCase{"sphere",
+                           MongeSheet::CreateProgram,
+                           {{"EditRovX", "3+2*cos(s)*cos(r)"},
+                            {"EditRovY", "4+2*cos(s)*sin(r)"},
+                            {"EditRovZ", "3+2*sin(s)"},
+                            {"EditR1", "0.5"},
+                            {"EditR2", "6.78"},
+                            {"EditS1", "-1.57"},
+                            {"EditS2", "1.57"}},
+                           branches};
+        }()),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Surfaces, MongeSurface,
