@@ -171,6 +171,86 @@ TEST_P(MongeSurface, EachViewIsTheGeneralAxonometryOfItsImages) {
   }
 }
 
+// The contour items of a picture: each line's ends and whether it is dashed.
+struct ContourItem {
+  platform::PointF from, to;
+  bool dashed;
+};
+
+std::vector<ContourItem> ContourItems(const SurfacePanel& panel) {
+  std::vector<ContourItem> items;
+  for (const platform::DrawingItem& item : panel.Draw3D->Record().Items())
+    if (!item.erased && item.kind == platform::ItemKind::Line &&
+        item.colour == view3d::kContourColour)
+      items.push_back({item.from, item.to, !item.dash.Solid()});
+  return items;
+}
+
+// A left-handed view is the mirror image, across the vertical line u = c of
+// the sheet (0, or x_m / 2 for the side view), of the general axonometry
+// whose images of the unit vectors are the view's with their u negated, and
+// whose axes' eye is the view's stated eye: plan +z, elevation +y, side view
+// -x. So each view's contour, its hidden parts dashed, is that picture's
+// mirrored line for line, where the contour's hidden parts are seen from the
+// eye its images give (as its own tests check them against cast sight
+// lines). A turned torus hides parts of its contour in each view.
+TEST(MongeContourHidden, IsTheMirroredGeneralAxonometrysSeenFromTheStatedEye) {
+  platform::Application qt{argc, argv};
+  // (sin r (4 + 2 cos s), cos r (4 + 2 cos s), 2 sin s) turned by 1.1 about
+  // x, then by 0.3 about z.
+  const std::string ring = "(4+2*cos(s))", y = "(cos(r)*" + ring + "*cos(1.1)-2*sin(s)*sin(1.1))";
+  const std::vector<std::pair<std::string, std::string>> torus{
+      {"EditRovX", "sin(r)*" + ring + "*cos(0.3)-" + y + "*sin(0.3)"},
+      {"EditRovY", "sin(r)*" + ring + "*sin(0.3)+" + y + "*cos(0.3)"},
+      {"EditRovZ", "cos(r)*" + ring + "*sin(1.1)+2*sin(s)*cos(1.1)"},
+      {"EditR1", "0"},
+      {"EditR2", "6.28"},
+      {"EditS1", "0"},
+      {"EditS2", "6.28"}};
+  const auto monge =
+      Draw(MongeSheet::CreateProgram, torus, VisibilityMode::HiddenDashed, false, true, true);
+  ASSERT_EQ(monge->errors, std::vector<std::string>{});
+  const std::vector<ContourItem> drawn = ContourItems(*monge->panel);
+  const std::string mapping = monge->panel->SheetMapping();
+  double xm = 0;
+  std::from_chars(mapping.data() + mapping.find(" xm=") + 4, mapping.data() + mapping.size(), xm);
+  const view3d::WorldWindow& world = monge->panel->Draw3D->World();
+
+  std::vector<ContourItem> expected;
+  for (const view3d::MongeView v : view3d::kMongeViews) {
+    view3d::ImageAxes axes = view3d::MongeAxes(v, false);
+    for (view3d::PlanePoint* image : {&axes.i, &axes.j, &axes.k}) image->x = -image->x;
+    std::vector<std::pair<std::string, std::string>> fields = torus;
+    fields.insert(fields.end(), {{"EditX1", "-8"}, {"EditX2", "16"}, {"EditY1", "-11"},
+                                 {"EditY2", "9"}});
+    const char* names[6] = {"EditI1", "EditI2", "EditJ1", "EditJ2", "EditK1", "EditK2"};
+    const double values[6] = {axes.i.x, axes.i.y, axes.j.x, axes.j.y, axes.k.x, axes.k.y};
+    for (int k = 0; k < 6; ++k)
+      fields.push_back({names[k], std::to_string(static_cast<int>(values[k]))});
+    const auto general = Draw(ObliqueSheet::CreateProgram, fields, VisibilityMode::HiddenDashed,
+                              false, true);
+    ASSERT_EQ(general->errors, std::vector<std::string>{});
+    const double across = 2 * world.ExactX(v == view3d::MongeView::Side ? xm / 2 : 0);
+    for (ContourItem item : ContourItems(*general->panel)) {
+      item.from.x = across - item.from.x;
+      item.to.x = across - item.to.x;
+      expected.push_back(item);
+    }
+  }
+  ASSERT_EQ(drawn.size(), expected.size());
+  int dashed = 0;
+  for (std::size_t k = 0; k < drawn.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(drawn[k].from.x, expected[k].from.x, 1e-6);
+    EXPECT_NEAR(drawn[k].from.y, expected[k].from.y, 1e-6);
+    EXPECT_NEAR(drawn[k].to.x, expected[k].to.x, 1e-6);
+    EXPECT_NEAR(drawn[k].to.y, expected[k].to.y, 1e-6);
+    EXPECT_EQ(drawn[k].dashed, expected[k].dashed);
+    dashed += drawn[k].dashed;
+  }
+  EXPECT_GT(dashed, 0);
+}
+
 // A branch of a view's exact contour: the surface's points for the
 // parameter t running over [from, to] (inside the net's ranges), and their
 // picture in sheet units.
