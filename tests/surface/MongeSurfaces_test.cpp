@@ -82,6 +82,25 @@ std::unique_ptr<Program> Draw(platform::CreateProgramFunction create,
   return run;
 }
 
+// The general axonometry's fields of the images of the unit vectors.
+void AddImages(std::vector<std::pair<std::string, std::string>>& fields,
+               const view3d::ImageAxes& axes) {
+  const char* names[6] = {"EditI1", "EditI2", "EditJ1", "EditJ2", "EditK1", "EditK2"};
+  const double values[6] = {axes.i.x, axes.i.y, axes.j.x, axes.j.y, axes.k.x, axes.k.y};
+  for (int k = 0; k < 6; ++k)
+    fields.push_back({names[k], std::to_string(static_cast<int>(values[k]))});
+}
+
+// x_m of the sheet drawn, as its mapping names it; NaN without it.
+double SideShift(const SurfacePanel& panel) {
+  const std::string mapping = panel.SheetMapping();
+  const std::size_t at = mapping.find(" xm=");
+  double xm = NAN;
+  if (at != std::string::npos)
+    std::from_chars(mapping.data() + at + 4, mapping.data() + mapping.size(), xm);
+  return xm;
+}
+
 struct SurfaceCase {
   const char* name;
   platform::CreateProgramFunction monge, general;
@@ -139,10 +158,7 @@ TEST_P(MongeSurface, EachViewIsTheGeneralAxonometryOfItsImages) {
       const view3d::ImageAxes axes = view3d::MongeAxes(v, m.rightHanded);
       std::vector<std::pair<std::string, std::string>> fields = c.fields;
       fields.insert(fields.end(), generalWindow.begin(), generalWindow.end());
-      const char* names[6] = {"EditI1", "EditI2", "EditJ1", "EditJ2", "EditK1", "EditK2"};
-      const double values[6] = {axes.i.x, axes.i.y, axes.j.x, axes.j.y, axes.k.x, axes.k.y};
-      for (int k = 0; k < 6; ++k)
-        fields.push_back({names[k], std::to_string(static_cast<int>(values[k]))});
+      AddImages(fields, axes);
       const auto general = Draw(c.general, fields, m.mode, false, m.contour);
       ASSERT_EQ(general->errors, std::vector<std::string>{});
       const platform::Bitmap& picture = general->panel->Draw3D->Bitmap();
@@ -211,9 +227,8 @@ TEST(MongeContourHidden, IsTheMirroredGeneralAxonometrysSeenFromTheStatedEye) {
       Draw(MongeSheet::CreateProgram, torus, VisibilityMode::HiddenDashed, false, true, true);
   ASSERT_EQ(monge->errors, std::vector<std::string>{});
   const std::vector<ContourItem> drawn = ContourItems(*monge->panel);
-  const std::string mapping = monge->panel->SheetMapping();
-  double xm = 0;
-  std::from_chars(mapping.data() + mapping.find(" xm=") + 4, mapping.data() + mapping.size(), xm);
+  const double xm = SideShift(*monge->panel);
+  ASSERT_FALSE(std::isnan(xm));
   const view3d::WorldWindow& world = monge->panel->Draw3D->World();
 
   std::vector<ContourItem> expected;
@@ -223,10 +238,7 @@ TEST(MongeContourHidden, IsTheMirroredGeneralAxonometrysSeenFromTheStatedEye) {
     std::vector<std::pair<std::string, std::string>> fields = torus;
     fields.insert(fields.end(), {{"EditX1", "-8"}, {"EditX2", "16"}, {"EditY1", "-11"},
                                  {"EditY2", "9"}});
-    const char* names[6] = {"EditI1", "EditI2", "EditJ1", "EditJ2", "EditK1", "EditK2"};
-    const double values[6] = {axes.i.x, axes.i.y, axes.j.x, axes.j.y, axes.k.x, axes.k.y};
-    for (int k = 0; k < 6; ++k)
-      fields.push_back({names[k], std::to_string(static_cast<int>(values[k]))});
+    AddImages(fields, axes);
     const auto general = Draw(ObliqueSheet::CreateProgram, fields, VisibilityMode::HiddenDashed,
                               false, true);
     ASSERT_EQ(general->errors, std::vector<std::string>{});
@@ -294,11 +306,8 @@ TEST_P(MongeContour, IsTheExactCurveInOnePieceForEachBranch) {
   const ExactCase& c = GetParam();
   const auto monge = Draw(c.program, c.fields, VisibilityMode::AllLines, false, true, true);
   ASSERT_EQ(monge->errors, std::vector<std::string>{});
-  const std::string mapping = monge->panel->SheetMapping();
-  const std::size_t at = mapping.find(" xm=");
-  ASSERT_NE(at, std::string::npos) << mapping;
-  double xm = 0;
-  std::from_chars(mapping.data() + at + 4, mapping.data() + mapping.size(), xm);
+  const double xm = SideShift(*monge->panel);
+  ASSERT_FALSE(std::isnan(xm)) << monge->panel->SheetMapping();
   const view3d::WorldWindow& world = monge->panel->Draw3D->World();
   auto picture = [&](view3d::MongeView v, const view3d::TPoint3D& p) {
     const double u = v == view3d::MongeView::Side ? xm + p.y : p.x;
