@@ -8,7 +8,10 @@
 // pixel: all lines in both systems, and the hidden parts in the right-handed
 // one, whose views are seen from their image axes' eye (a graph's plan,
 // which the sheet draws without hidden parts, among them); with the contour
-// too, each view's drawn over all the nets.
+// too, each view's drawn over all the nets. Then each view's contour: after
+// the nets, their error box kept; against the exact curves of a saddle, a
+// paraboloid and a sphere, continuous where it runs along the net's rows;
+// and its hidden parts seen from the view's stated eye.
 
 #include <gtest/gtest.h>
 
@@ -261,6 +264,47 @@ TEST(MongeContourHidden, IsTheMirroredGeneralAxonometrysSeenFromTheStatedEye) {
     dashed += drawn[k].dashed;
   }
   EXPECT_GT(dashed, 0);
+}
+
+// "Contour" leaves every view's net as it was, item for item, and adds the
+// contours after them in their own colour, also where a formula fails in
+// part of the domain: the same error box then, once.
+TEST(MongeContourDrawing, FollowsTheNetsAndKeepsTheirErrorBox) {
+  platform::Application qt{argc, argv};
+  struct Case {
+    const char* name;
+    platform::CreateProgramFunction program;
+    std::vector<std::pair<std::string, std::string>> fields;
+    std::vector<std::string> errors;
+  };
+  const Case cases[] = {
+      {"torus", MongeSheet::CreateProgram, {}, {}},
+      {"failing in part",
+       MongeSheet::CreateProgram,
+       {{"EditRovX", "sqrt(3-r)*(4+2*cos(s))"}},
+       {"Záporný argument odmocniny"}},
+      {"saddle", MongeRelief::CreateProgram, {{"EditRov", "(x^2-y^2)/4"}}, {}},
+  };
+  for (const Case& c : cases)
+    for (const VisibilityMode mode : {VisibilityMode::AllLines, VisibilityMode::HiddenRemoved}) {
+      SCOPED_TRACE(testing::Message() << c.name << ", mode " << static_cast<int>(mode));
+      const auto nets = Draw(c.program, c.fields, mode, false, false, true);
+      const auto both = Draw(c.program, c.fields, mode, false, true, true);
+      EXPECT_EQ(nets->errors, c.errors);
+      EXPECT_EQ(both->errors, c.errors);
+      const auto& net = nets->panel->Draw3D->Record().Items();
+      const auto& items = both->panel->Draw3D->Record().Items();
+      ASSERT_GT(items.size(), net.size());
+      for (std::size_t k = 0; k < items.size(); ++k) {
+        if (k < net.size()) {
+          EXPECT_EQ(items[k].from, net[k].from) << k;
+          EXPECT_EQ(items[k].to, net[k].to) << k;
+          EXPECT_EQ(items[k].colour, net[k].colour) << k;
+        } else {
+          EXPECT_EQ(items[k].colour, view3d::kContourColour) << k;
+        }
+      }
+    }
 }
 
 // A branch of a view's exact contour: the surface's points for the
