@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -205,6 +206,16 @@ std::vector<ContourItem> ContourItems(const SurfacePanel& panel) {
   return items;
 }
 
+constexpr double kPi = std::numbers::pi;
+
+// How far p lies from the segment from a to b.
+double ToSegment(const platform::PointF& p, const platform::PointF& a, const platform::PointF& b) {
+  const double dx = b.x - a.x, dy = b.y - a.y, length = dx * dx + dy * dy;
+  const double t =
+      length == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length, 0.0, 1.0);
+  return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
+}
+
 // A left-handed view is the mirror image, across the vertical line u = c of
 // the sheet (0, or x_m / 2 for the side view), of the general axonometry
 // whose images of the unit vectors are the view's with their u negated, and
@@ -264,6 +275,162 @@ TEST(MongeContourHidden, IsTheMirroredGeneralAxonometrysSeenFromTheStatedEye) {
     dashed += drawn[k].dashed;
   }
   EXPECT_GT(dashed, 0);
+}
+
+// The ring about (5, 5, 5) of the example with the contour: radii 3 and 1,
+// turned by 1.1 about x and by 0.3 about z, its three views apart on the
+// sheet (the plan below x12, the elevation left of z23, the side view right
+// of it).
+const std::string kRing = "(3+cos(s))";
+const std::string kTurnedY = "(cos(r)*" + kRing + "*cos(1.1)-sin(s)*sin(1.1))";
+const std::vector<std::pair<std::string, std::string>> kRingFields{
+    {"EditRovX", "5+sin(r)*" + kRing + "*cos(0.3)-" + kTurnedY + "*sin(0.3)"},
+    {"EditRovY", "5+sin(r)*" + kRing + "*sin(0.3)+" + kTurnedY + "*cos(0.3)"},
+    {"EditRovZ", "5+cos(r)*" + kRing + "*sin(1.1)+sin(s)*cos(1.1)"},
+    {"EditR1", "0"},
+    {"EditR2", "6.2832"},
+    {"EditS1", "0"},
+    {"EditS2", "6.2832"},
+    {"EditX1", "-2"},
+    {"EditX2", "24"},
+    {"EditY1", "-10"}};
+
+// A direction of space in the ring's own frame (turned back), where the
+// ring is (sin r (3 + cos s), cos r (3 + cos s), sin s) about the origin.
+std::array<double, 3> InRingFrame(double x, double y, double z) {
+  const double c = std::cos(0.3), s = std::sin(0.3), ca = std::cos(1.1), sa = std::sin(1.1);
+  const double turned = -x * s + y * c;
+  return {x * c + y * s, turned * ca + z * sa, -turned * sa + z * ca};
+}
+
+bool InsideRing(const std::array<double, 3>& p) {
+  const auto q = InRingFrame(p[0] - 5, p[1] - 5, p[2] - 5);
+  return std::hypot(std::hypot(q[0], q[1]) - 3, q[2]) < 1;
+}
+
+view3d::TPoint3D OnRing(double r, double s) {
+  const double ring = 3 + std::cos(s);
+  const double turned = std::cos(r) * ring * std::cos(1.1) - std::sin(s) * std::sin(1.1);
+  return {5 + std::sin(r) * ring * std::cos(0.3) - turned * std::sin(0.3),
+          5 + std::sin(r) * ring * std::sin(0.3) + turned * std::cos(0.3),
+          5 + std::cos(r) * ring * std::sin(1.1) + std::sin(s) * std::cos(1.1), 1};
+}
+
+// Each view's contour is dashed where the ring hides it from the view's
+// stated eye (plan +z, elevation +y, side view -x). The exact contour lies
+// where the ring's normal (sin r cos s, cos r cos s, sin s) in its frame is
+// across the eye's direction d there: tan s = -(d_x sin r + d_y cos r) / d_z.
+// At each line drawn, from the exact point nearest to its middle, the sight
+// line towards the eye is cast over a fine sampling: the point is hidden
+// where the line enters or leaves the solid ring beyond a pixel's depth.
+// The answer is free within 2 px of where it changes along the contour, of
+// a cusp, of another stretch of the contour's picture (a T-junction) and of
+// the images of the net's seams.
+TEST(MongeContourHidden, IsDashedWhereTheRingLiesBetweenItAndTheStatedEye) {
+  platform::Application qt{argc, argv};
+  const auto monge =
+      Draw(MongeSheet::CreateProgram, kRingFields, VisibilityMode::HiddenDashed, false, true, true);
+  ASSERT_EQ(monge->errors, std::vector<std::string>{});
+  const double xm = SideShift(*monge->panel);
+  const view3d::WorldWindow& world = monge->panel->Draw3D->World();
+  const double k = world.ScaleX();
+  auto picture = [&](view3d::MongeView view, const view3d::TPoint3D& p) {
+    const double u = view == view3d::MongeView::Side ? xm + p.y : p.x;
+    const double v = view == view3d::MongeView::Plan ? -p.y : p.z;
+    return platform::PointF{world.ExactX(u), world.ExactY(v)};
+  };
+  // The views lie apart: the plan below x12, the side view right of z23.
+  auto viewOf = [&](const platform::PointF& at) {
+    return at.y > world.ExactY(0)     ? view3d::MongeView::Plan
+           : at.x < world.ExactX(xm) ? view3d::MongeView::Elevation
+                                     : view3d::MongeView::Side;
+  };
+  struct Exact {
+    view3d::TPoint3D point;
+    platform::PointF at;
+  };
+  std::array<std::vector<Exact>, 3> exact;
+  const std::array<std::array<double, 3>, 3> eyes{{{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}}};
+  auto index = [](view3d::MongeView view) { return static_cast<std::size_t>(view) - 1; };
+  for (const view3d::MongeView view : view3d::kMongeViews) {
+    const auto& e = eyes[index(view)];
+    const auto d = InRingFrame(e[0], e[1], e[2]);
+    for (int n = 0; n < 8000; ++n) {
+      const double r = 2 * kPi * n / 8000;
+      for (const double branch : {0.0, kPi}) {
+        const view3d::TPoint3D p =
+            OnRing(r, std::atan2(-(d[0] * std::sin(r) + d[1] * std::cos(r)), d[2]) + branch);
+        exact[index(view)].push_back({p, picture(view, p)});
+      }
+    }
+  }
+  auto hidden = [&](const platform::PointF& at) {
+    const view3d::MongeView view = viewOf(at);
+    const auto distance = [&](const Exact& x) { return std::hypot(x.at.x - at.x, x.at.y - at.y); };
+    const std::vector<Exact>& points = exact[index(view)];
+    const Exact& nearest = *std::min_element(
+        points.begin(), points.end(),
+        [&](const Exact& a, const Exact& b) { return distance(a) < distance(b); });
+    EXPECT_LE(distance(nearest), 1.0);
+    const auto& e = eyes[index(view)];
+    const view3d::TPoint3D& p = nearest.point;
+    auto sight = [&](double t) {
+      return std::array<double, 3>{p.x + t * e[0], p.y + t * e[1], p.z + t * e[2]};
+    };
+    const bool was = InsideRing(sight(1 / k));
+    for (double t = 1.1 / k; t < 12; t += 0.1 / k)
+      if (InsideRing(sight(t)) != was) return true;
+    return false;
+  };
+  const std::vector<ContourItem> drawn = ContourItems(*monge->panel);
+  ASSERT_GT(drawn.size(), 100u);
+  std::vector<std::pair<platform::PointF, platform::PointF>> seams;
+  for (const view3d::MongeView view : view3d::kMongeViews)
+    for (int n = 0; n < 2000; ++n) {
+      const double a = 2 * kPi * n / 2000, b = 2 * kPi * (n + 1) / 2000;
+      seams.push_back({picture(view, OnRing(0, a)), picture(view, OnRing(0, b))});
+      seams.push_back({picture(view, OnRing(a, 0)), picture(view, OnRing(b, 0))});
+    }
+  std::vector<platform::PointF> middles;
+  std::vector<bool> cast;
+  for (const ContourItem& item : drawn) {
+    middles.push_back({(item.from.x + item.to.x) / 2, (item.from.y + item.to.y) / 2});
+    cast.push_back(hidden(middles.back()));
+  }
+  auto near = [](const platform::PointF& a, const platform::PointF& b) {
+    return std::hypot(a.x - b.x, a.y - b.y) <= 2;
+  };
+  int wrong = 0, dashed = 0, solid = 0;
+  for (std::size_t n = 0; n < drawn.size(); ++n) {
+    (drawn[n].dashed ? dashed : solid) += 1;
+    if (drawn[n].dashed == cast[n]) continue;
+    bool free = false;
+    for (std::size_t m = 0; m < drawn.size() && !free; ++m) {
+      // Where the cast answer changes, where the picture turns back, and
+      // stretches of the contour away along it.
+      const bool neighbour = m + 8 > n && m < n + 8;
+      const bool joined = m + 1 < drawn.size() && drawn[m].to == drawn[m + 1].from;
+      if (neighbour && m + 1 < drawn.size() && cast[m] != cast[m + 1] &&
+          near(middles[n], drawn[m].to))
+        free = true;
+      if (neighbour && joined && near(middles[n], drawn[m].to) &&
+          (drawn[m].to.x - drawn[m].from.x) * (drawn[m + 1].to.x - drawn[m + 1].from.x) +
+                  (drawn[m].to.y - drawn[m].from.y) * (drawn[m + 1].to.y - drawn[m + 1].from.y) <
+              0)
+        free = true;
+      if (!neighbour && ToSegment(middles[n], drawn[m].from, drawn[m].to) <= 2) free = true;
+    }
+    for (const auto& [a, b] : seams)
+      if (ToSegment(middles[n], a, b) <= 2) free = true;
+    if (!free) {
+      ++wrong;
+      ADD_FAILURE() << "at " << middles[n].x << ", " << middles[n].y << " dashed "
+                    << drawn[n].dashed;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(dashed, 0);
+  EXPECT_GT(solid, dashed);
 }
 
 // "Contour" leaves every view's net as it was, item for item, and adds the
@@ -332,13 +499,6 @@ class MongeContour : public testing::TestWithParam<ExactCase> {
   platform::Application qt{argc, argv};  // owns the Qt application, goes last
 };
 
-double ToSegment(const platform::PointF& p, const platform::PointF& a, const platform::PointF& b) {
-  const double dx = b.x - a.x, dy = b.y - a.y, length = dx * dx + dy * dy;
-  const double t =
-      length == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length, 0.0, 1.0);
-  return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
-}
-
 // Each view's contour, where the sight lines of its direction touch the
 // surface, lies within a pixel of the exact curve's picture in the sheet's
 // own mapping (plan (x, -y), elevation (x, z), side view (x_m + y, z)) and
@@ -400,8 +560,6 @@ TEST_P(MongeContour, IsTheExactCurveInOnePieceForEachBranch) {
   EXPECT_LE(uncovered, 1.0);
   EXPECT_EQ(pieces, static_cast<int>(c.branches.size()));
 }
-
-constexpr double kPi = std::numbers::pi;
 
 // z = f(x, y) over [-2.5, 2.5]^2 with normal (-f_x, -f_y, 1): seen along
 // +-y (the elevation) it touches where f_y = 0, along +-x (the side view)
