@@ -67,8 +67,8 @@ struct Program {
 // pressed.
 std::unique_ptr<Program> Draw(platform::CreateProgramFunction create,
                               const std::vector<std::pair<std::string, std::string>>& fields,
-                              VisibilityMode mode, bool rightHanded = false,
-                              bool contour = false, bool sideView = false) {
+                              VisibilityMode mode, bool rightHanded = false, bool contour = false,
+                              bool sideView = false) {
   auto run = std::make_unique<Program>();
   run->app = std::make_unique<platform::Application>(argc, argv);
   run->app->SetErrorPresenter(
@@ -250,11 +250,11 @@ TEST(MongeContourHidden, IsTheMirroredGeneralAxonometrysSeenFromTheStatedEye) {
     view3d::ImageAxes axes = view3d::MongeAxes(v, false);
     for (view3d::PlanePoint* image : {&axes.i, &axes.j, &axes.k}) image->x = -image->x;
     std::vector<std::pair<std::string, std::string>> fields = torus;
-    fields.insert(fields.end(), {{"EditX1", "-8"}, {"EditX2", "16"}, {"EditY1", "-11"},
-                                 {"EditY2", "9"}});
+    fields.insert(fields.end(),
+                  {{"EditX1", "-8"}, {"EditX2", "16"}, {"EditY1", "-11"}, {"EditY2", "9"}});
     AddImages(fields, axes);
-    const auto general = Draw(ObliqueSheet::CreateProgram, fields, VisibilityMode::HiddenDashed,
-                              false, true);
+    const auto general =
+        Draw(ObliqueSheet::CreateProgram, fields, VisibilityMode::HiddenDashed, false, true);
     ASSERT_EQ(general->errors, std::vector<std::string>{});
     const double across = 2 * world.ExactX(v == view3d::MongeView::Side ? xm / 2 : 0);
     for (ContourItem item : ContourItems(*general->panel)) {
@@ -341,7 +341,7 @@ TEST(MongeContourHidden, IsDashedWhereTheRingLiesBetweenItAndTheStatedEye) {
   };
   // The views lie apart: the plan below x12, the side view right of z23.
   auto viewOf = [&](const platform::PointF& at) {
-    return at.y > world.ExactY(0)     ? view3d::MongeView::Plan
+    return at.y > world.ExactY(0)    ? view3d::MongeView::Plan
            : at.x < world.ExactX(xm) ? view3d::MongeView::Elevation
                                      : view3d::MongeView::Side;
   };
@@ -546,8 +546,8 @@ TEST_P(MongeContour, IsTheExactCurveInOnePieceForEachBranch) {
   };
   double worst = 0;
   for (const auto& [from, to] : drawn)
-    for (const platform::PointF& p : {from, to, platform::PointF{(from.x + to.x) / 2,
-                                                                 (from.y + to.y) / 2}})
+    for (const platform::PointF& p :
+         {from, to, platform::PointF{(from.x + to.x) / 2, (from.y + to.y) / 2}})
       worst = std::max(worst, toExact(p));
   EXPECT_LE(worst, 1.0);
   double uncovered = 0;
@@ -569,12 +569,18 @@ ExactCase GraphCase(const char* name, const char* formula, std::function<double(
                     std::function<double(double)> side) {
   return {name,
           MongeRelief::CreateProgram,
-          {{"EditRov", formula}, {"EditBoundX1", "-2.5"}, {"EditBoundX2", "2.5"},
-           {"EditBoundY1", "-2.5"}, {"EditBoundY2", "2.5"}},
+          {{"EditRov", formula},
+           {"EditBoundX1", "-2.5"},
+           {"EditBoundX2", "2.5"},
+           {"EditBoundY1", "-2.5"},
+           {"EditBoundY2", "2.5"}},
           {{view3d::MongeView::Elevation, -2.499, 2.499,
-            [front](double x) { return view3d::TPoint3D{x, 0, front(x), 1}; }},
-           {view3d::MongeView::Side, -2.499, 2.499,
-            [side](double y) { return view3d::TPoint3D{0, y, side(y), 1}; }}}};
+            [front](double x) {
+              return view3d::TPoint3D{x, 0, front(x), 1};
+            }},
+           {view3d::MongeView::Side, -2.499, 2.499, [side](double y) {
+              return view3d::TPoint3D{0, y, side(y), 1};
+            }}}};
 }
 
 // The sphere about (3, 4, 3) of radius 2, (3 + 2 cos s cos r, 4 + 2 cos s
@@ -588,33 +594,32 @@ view3d::TPoint3D OnSphere(double r, double s) {
 
 INSTANTIATE_TEST_SUITE_P(
     Views, MongeContour,
-    testing::Values(
-        GraphCase(
-            "saddle", "(x^2-y^2)/4", [](double x) { return x * x / 4; },
-            [](double y) { return -y * y / 4; }),
-        GraphCase(
-            "paraboloid", "0.3*(x^2+y^2)", [](double x) { return 0.3 * x * x; },
-            [](double y) { return 0.3 * y * y; }),
-        [] {
-          std::vector<Branch> branches{{view3d::MongeView::Plan, 0.501, 6.779,
-                                        [](double r) { return OnSphere(r, 0); }}};
-          for (const double r : {kPi, 2 * kPi})
-            branches.push_back({view3d::MongeView::Elevation, -1.569, 1.569,
-                                [r](double s) { return OnSphere(r, s); }});
-          for (const double r : {kPi / 2, 3 * kPi / 2})
-            branches.push_back({view3d::MongeView::Side, -1.569, 1.569,
-                                [r](double s) { return OnSphere(r, s); }});
-          return ExactCase{"sphere",
-                           MongeSheet::CreateProgram,
-                           {{"EditRovX", "3+2*cos(s)*cos(r)"},
-                            {"EditRovY", "4+2*cos(s)*sin(r)"},
-                            {"EditRovZ", "3+2*sin(s)"},
-                            {"EditR1", "0.5"},
-                            {"EditR2", "6.78"},
-                            {"EditS1", "-1.57"},
-                            {"EditS2", "1.57"}},
-                           branches};
-        }()),
+    testing::Values(GraphCase(
+                        "saddle", "(x^2-y^2)/4", [](double x) { return x * x / 4; },
+                        [](double y) { return -y * y / 4; }),
+                    GraphCase(
+                        "paraboloid", "0.3*(x^2+y^2)", [](double x) { return 0.3 * x * x; },
+                        [](double y) { return 0.3 * y * y; }),
+                    [] {
+                      std::vector<Branch> branches{{view3d::MongeView::Plan, 0.501, 6.779,
+                                                    [](double r) { return OnSphere(r, 0); }}};
+                      for (const double r : {kPi, 2 * kPi})
+                        branches.push_back({view3d::MongeView::Elevation, -1.569, 1.569,
+                                            [r](double s) { return OnSphere(r, s); }});
+                      for (const double r : {kPi / 2, 3 * kPi / 2})
+                        branches.push_back({view3d::MongeView::Side, -1.569, 1.569,
+                                            [r](double s) { return OnSphere(r, s); }});
+                      return ExactCase{"sphere",
+                                       MongeSheet::CreateProgram,
+                                       {{"EditRovX", "3+2*cos(s)*cos(r)"},
+                                        {"EditRovY", "4+2*cos(s)*sin(r)"},
+                                        {"EditRovZ", "3+2*sin(s)"},
+                                        {"EditR1", "0.5"},
+                                        {"EditR2", "6.78"},
+                                        {"EditS1", "-1.57"},
+                                        {"EditS2", "1.57"}},
+                                       branches};
+                    }()),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

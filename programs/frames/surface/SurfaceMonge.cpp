@@ -18,8 +18,8 @@
 
 namespace frames {
 
-void SurfacePanel::DrawMonge(DrawingRun& run, const CurveNet& net, const NetKey& key,
-                             Pacing pacing, const ContourDrawing& contour) {
+void SurfacePanel::DrawMonge(DrawingRun& run, const CurveNet& net, const NetKey& key, Pacing pacing,
+                             const ContourDrawing& contour) {
   view3d::TDraw3D& view = *Draw3D;
   const std::shared_ptr<const SampledNet> sampled = kept_.Sampled(key, net, pacing);
   const view3d::SurfaceGrid& grid = sampled->grid;
