@@ -9,10 +9,11 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { desktopPicture } from './desktop.mjs';
 import { differences, openPage } from './browser.mjs';
+import { textBoxes } from './pictures.mjs';
 
-async function samePicture(page, snapshot, program, actions) {
+async function samePicture(page, snapshot, program, actions, boxes = []) {
   const expected = await desktopPicture(snapshot, program, actions);
-  const found = differences(expected, await page.bitmap());
+  const found = differences(expected, await page.bitmap(), boxes);
   if (found.length > 0)
     throw new Error(`${found.length} pixels differ from the desktop's, first at ${found[0]}`);
   return expected;
@@ -279,11 +280,18 @@ const kHiddenPictures = [
   { program: 'ObliqueSheet', item: 'Hidden lines removed', mode: 'hidden', contour: true, then: [] },
   { program: 'PerspectiveRelief', item: 'Hidden lines dashed', mode: 'dashed', contour: true, then: ['drag:25,-10'] },
   { program: 'NormalSphere', item: 'Hidden lines removed', mode: 'hidden', contour: true, then: ['drag:-20,15'] },
+  // The Monge sheets with their check boxes set first through the hook; their
+  // texts are the browser's font's, so their boxes are left out.
+  { program: 'MongeSheet', item: 'Hidden lines removed', mode: 'hidden', contour: true,
+    first: ['check:CheckSideView'], then: [] },
+  { program: 'MongeRelief', item: 'Hidden lines dashed', mode: 'dashed', contour: true,
+    first: ['check:CheckSideView', 'check:CheckRightHanded'], then: [] },
 ];
 
-function hiddenPictureCase({ program, item, mode, contour, then }) {
+function hiddenPictureCase({ program, item, mode, contour, first = [], then }) {
   return {
-    name: `${program}: ${item.toLowerCase()}${contour ? ' with the contour' : ''}, drawn${then.length ? ' and turned' : ''}`,
+    name: `${program}: ${item.toLowerCase()}${contour ? ' with the contour' : ''}` +
+          `${first.length ? `, ${first.join(' ')}` : ''}, drawn${then.length ? ' and turned' : ''}`,
     run: async ({ browser, site, snapshot }) => {
       const page = await openPage(browser, site, `${program}.html`);
       try {
@@ -293,10 +301,12 @@ function hiddenPictureCase({ program, item, mode, contour, then }) {
         };
         await choose(item);
         if (contour) await choose('Contour');
-        await page.run(['press:Start_Button', ...then]);
+        await page.run([...first, 'press:Start_Button', ...then]);
         const contourActions = contour ? ['contour:on'] : [];
+        const boxes = first.length ? textBoxes(await page.run(['texts:'])) : [];
         await samePicture(page, snapshot, program,
-                          [`visibility:${mode}`, ...contourActions, 'press:Start_Button', ...then]);
+                          [`visibility:${mode}`, ...contourActions, ...first, 'press:Start_Button', ...then],
+                          boxes);
         const checked = await page.page.locator('.dg-menu-item[aria-checked="true"]').allTextContents();
         const expected = [item, ...(contour ? ['Contour'] : [])];
         if (JSON.stringify(checked) !== JSON.stringify(expected))

@@ -115,6 +115,8 @@ const roundTrips = [
   { program: 'NormalRelief', example: '04-ripple.json', view: ['Hidden lines dashed', 'Contour'] },
   { program: 'ObliqueCuboid', example: '01-cavalier.json' },
   { program: 'TriangleTurn', typed: ['EditAlfa=35', 'leave:EditAlfa'] },
+  // Its example chooses the contour and hidden lines removed.
+  { program: 'MongeSheet', example: '04-turned-torus.json' },
 ];
 
 function roundTripCases() {

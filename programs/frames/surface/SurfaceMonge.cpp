@@ -18,8 +18,8 @@
 
 namespace frames {
 
-void SurfacePanel::DrawMonge(DrawingRun& run, const CurveNet& net, const NetKey& key,
-                             Pacing pacing) {
+void SurfacePanel::DrawMonge(DrawingRun& run, const CurveNet& net, const NetKey& key, Pacing pacing,
+                             const ContourDrawing& contour) {
   view3d::TDraw3D& view = *Draw3D;
   const std::shared_ptr<const SampledNet> sampled = kept_.Sampled(key, net, pacing);
   const view3d::SurfaceGrid& grid = sampled->grid;
@@ -73,6 +73,16 @@ void SurfacePanel::DrawMonge(DrawingRun& run, const CurveNet& net, const NetKey&
         },
         curveObserver_);
     if (run.Superseded()) return;
+  }
+  // Each view's contour over all the nets, seen from the view's own eye; a
+  // graph's plan has none (the graph has one point above each point of the
+  // plane).
+  if (!contour || !run.Current()) return;
+  for (const view3d::MongeView v : views) {
+    if (v == view3d::MongeView::Plan && table_.kind == SurfaceKind::Graph) continue;
+    view3d::SetMongeProjection(view, v, rightHanded);
+    contour(grid, {.eye = view3d::MongeEye(v, rightHanded),
+                   .shift = v == view3d::MongeView::Side ? sheet_.sideShift : 0});
   }
 }
 

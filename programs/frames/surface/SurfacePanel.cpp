@@ -327,19 +327,20 @@ bool SurfacePanel::Draw(Pacing pacing) {
   // The points depend on the ranges, the formulas and the store alone: a
   // frame of turning draws from those of the last drawing when they match.
   const NetKey key{first, second, FormulaSource(table_.kind, CalculForm, drawing.formulas)};
-  if (table_.projection == SurfaceProjection::Monge) {
-    DrawMonge(run, net, key, pacing);
-    return true;
-  }
   const platform::VisibilityMode mode = Visibility()->Mode();
   // The contour over the net, when it was drawn to its end.
   const bool contour = Visibility()->Contour();
-  const auto drawContour = [&](const view3d::SurfaceGrid& grid) {
+  const ContourDrawing drawContour = [&](const view3d::SurfaceGrid& grid, ContourLook look) {
+    look.mode = mode;
     DrawSurfaceContour(
         view,
         FormulaPoints(table_.kind, CalculForm, drawing.formulas, help::FormulaErrorWording()),
-        first, second, &grid, mode);
+        first, second, &grid, look);
   };
+  if (table_.projection == SurfaceProjection::Monge) {
+    DrawMonge(run, net, key, pacing, contour ? drawContour : ContourDrawing{});
+    return true;
+  }
   if (mode == platform::VisibilityMode::AllLines) {
     kept_.Draw(
         key, net, run, view.PointBuffer,
@@ -352,7 +353,7 @@ bool SurfacePanel::Draw(Pacing pacing) {
     if (contour && run.Current()) {
       // The net's points as the drawing kept them.
       const std::shared_ptr<const SampledNet> sampled = kept_.Sampled(key, net, Pacing::Whole);
-      drawContour(sampled->grid);
+      drawContour(sampled->grid, {});
     }
     return true;
   }
@@ -370,7 +371,7 @@ bool SurfacePanel::Draw(Pacing pacing) {
                             view.PenColor, parts, mode);
       },
       curveObserver_);
-  if (contour && run.Current()) drawContour(sampled->grid);
+  if (contour && run.Current()) drawContour(sampled->grid, {});
   return true;
 }
 

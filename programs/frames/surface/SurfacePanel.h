@@ -27,6 +27,7 @@
 #include "programs/frames/surface/CurveNet.h"
 #include "programs/frames/surface/FormulaPoints.h"
 #include "programs/frames/surface/KeptNet.h"
+#include "programs/frames/surface/SurfaceContour.h"
 #include "programs/frames/PanelLayout.h"
 #include "view3d/Draw3D.h"
 #include "view3d/core/MongeSheet.h"
@@ -129,8 +130,10 @@ class SurfacePanel : public platform::Form {
   // The net in Monge projection: sampled first (x_m is the net's), then the
   // ground lines and each view's curves with the parts its eye cannot see as
   // the View menu says; a point without a value stops every view where it
-  // stops the plan, and its message comes once, after the last view.
-  void DrawMonge(DrawingRun& run, const CurveNet& net, const NetKey& key, Pacing pacing);
+  // stops the plan, and its message comes once, after the last view. Then,
+  // if contour is given, each view's contour (a graph's plan has none).
+  void DrawMonge(DrawingRun& run, const CurveNet& net, const NetKey& key, Pacing pacing,
+                 const ContourDrawing& contour);
 
   const SurfaceTable& table_;
   std::unique_ptr<ViewDrawingHost> host_;  // of Draw3D
