@@ -1281,4 +1281,78 @@ mergeInto(LibraryManager.library, {
     window.location.href = window.location.pathname + '?lang=' +
         encodeURIComponent(DG.text(languagePtr)) + '#' + DG.text(fragmentPtr);
   },
+  // A field's hint: an element of its own above the field (below it where the
+  // form has no room above), named in the field's aria-describedby beside
+  // whatever else describes it. A field that gets the focus is not covered:
+  // its own hint and any that lies over it go out of sight and still describe.
+  dg_set_hint__deps: ['$DG'],
+  dg_set_hint: function(id, textPtr) {
+    var field = DG.els[id];
+    var text = DG.text(textPtr);
+    var hintId = 'dg-hint-' + id;
+    var hint = field.dgHint;
+    var described = (field.getAttribute('aria-describedby') || '').split(' ').filter(
+        function(token) { return token && token !== hintId; });
+    if (!text) {
+      if (hint) hint.remove();
+      field.dgHint = null;
+      if (described.length) field.setAttribute('aria-describedby', described.join(' '));
+      else field.removeAttribute('aria-describedby');
+      return;
+    }
+    var holder = field.parentNode;
+    if (!hint) {
+      hint = document.createElement('div');
+      hint.id = hintId;
+      hint.className = 'dg-hint';
+      var s = hint.style;
+      s.position = 'absolute';
+      s.boxSizing = 'border-box';
+      s.background = '#ffffe1';
+      s.color = '#000';
+      s.border = '1px solid #000';
+      s.padding = '1px 2px';
+      s.font = 'inherit';
+      s.whiteSpace = 'normal';
+      s.pointerEvents = 'none';
+      s.zIndex = '1';
+      holder.appendChild(hint);
+      field.dgHint = hint;
+      if (!holder.dgHintFocus) {
+        holder.dgHintFocus = true;
+        holder.addEventListener('focusin', function(e) {
+          var to = e.target;
+          Array.prototype.forEach.call(holder.querySelectorAll('.dg-hint'), function(other) {
+            var a = other.getBoundingClientRect(), b = to.getBoundingClientRect();
+            var covers = a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+            if (other.id === 'dg-hint-' + to.dgId || covers) other.style.visibility = 'hidden';
+          });
+        });
+      }
+    }
+    hint.textContent = text;
+    var margin = 4;
+    var room = holder.clientWidth - 2 * margin;
+    hint.style.visibility = 'hidden';
+    hint.style.width = 'auto';
+    hint.style.maxWidth = room + 'px';
+    var width = Math.min(room, Math.max(field.offsetWidth, Math.ceil(hint.getBoundingClientRect().width)));
+    hint.style.width = width + 'px';
+    var height = hint.offsetHeight;
+    var left = Math.max(margin, Math.min(field.offsetLeft, holder.clientWidth - margin - width));
+    var top = field.offsetTop - height - 1 >= 0 ? field.offsetTop - height - 1
+                                                : field.offsetTop + field.offsetHeight + 1;
+    hint.style.left = left + 'px';
+    hint.style.top = top + 'px';
+    hint.style.visibility = '';
+    described.push(hintId);
+    field.setAttribute('aria-describedby', described.join(' '));
+  },
+  dg_focus_field__deps: ['$DG'],
+  dg_focus_field: function(id, from, count) {
+    var field = DG.els[id];
+    field.focus();
+    if (from < 0) from = field.value.length;
+    field.setSelectionRange(from, from + count);
+  },
 });

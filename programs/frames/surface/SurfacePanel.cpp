@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "evaluator/ReadingHint.h"
 #include "features/help/HelpMenu.h"
 #include "platform/Application.h"
 #include "platform/VisibilityChoice.h"
@@ -78,7 +79,8 @@ SurfacePanel::SurfacePanel(platform::Application& app, const SurfaceTable& table
       *this, {.family = parametric ? help::PanelFamily::ParametricSurface
                                    : help::PanelFamily::GraphSurface,
               .formulas = parametric ? help::FormulaKind::Parametric : help::FormulaKind::Graph,
-              .fill = [this](const help::WorkedExample& e) { FillExample(e); }});
+              .fill = [this](const help::WorkedExample& e) { FillExample(e); },
+              .formulaFields = FormulaFields()});
 }
 
 void SurfacePanel::FillExample(const help::WorkedExample& example) {
@@ -314,9 +316,19 @@ bool SurfacePanel::Draw(Pacing pacing) {
     return true;
   }
 
-  const CurveNet net(
-      FormulaPoints(table_.kind, CalculForm, drawing.formulas, help::FormulaErrorWording()), first,
-      second);
+  const auto failed = std::make_shared<int>(-1);
+  // After the error box of a formula, its field has the focus.
+  struct FocusAfterError {
+    SurfacePanel& panel;
+    const std::shared_ptr<int>& failed;
+    bool paced;
+    ~FocusAfterError() {
+      if (paced && *failed >= 0) panel.FocusFailedFormula(*failed);
+    }
+  } focusAfterError{*this, failed, pacing == Pacing::PerCurve};
+  const CurveNet net(FormulaPoints(table_.kind, CalculForm, drawing.formulas,
+                                   help::FormulaErrorWording(), failed),
+                     first, second);
   // The points depend on the ranges, the formulas and the store alone: a
   // frame of turning draws from those of the last drawing when they match.
   const NetKey key{first, second, FormulaSource(table_.kind, CalculForm, drawing.formulas)};
@@ -347,6 +359,23 @@ bool SurfacePanel::Draw(Pacing pacing) {
       },
       curveObserver_);
   return true;
+}
+
+std::vector<platform::EditField*> SurfacePanel::FormulaFields() const {
+  std::vector<platform::EditField*> fields;
+  for (platform::EditField* field : EditFormulas)
+    if (field != nullptr) fields.push_back(field);
+  return fields;
+}
+
+void SurfacePanel::FocusFailedFormula(int index) {
+  platform::EditField& field = *EditFormulas[static_cast<std::size_t>(index)];
+  const auto hint = evaluator::FormulaHint(
+      field.TypedText(), table_.kind == SurfaceKind::Parametric ? "rs" : "xy");
+  if (hint && hint->rejected)
+    field.Focus(hint->from, hint->length);
+  else
+    field.Focus();
 }
 
 void SurfacePanel::SetY2() {
