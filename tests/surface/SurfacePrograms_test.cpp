@@ -26,6 +26,7 @@
 #include "platform/Application.h"
 #include "platform/ImageView.h"
 #include "platform/VisibilityChoice.h"
+#include "platform/qt/ControlWidgets.h"
 #include "platform/qt/FormWidget.h"
 #include "platform/qt/Widgets.h"
 #include "programs/NormalRelief/ControlPanel.h"
@@ -420,6 +421,47 @@ TEST_F(SurfaceProgram, AFormulaFailingLaterKeepsTheCurvesDrawnSoFar) {
   EXPECT_TRUE(Family(2).empty());
   EXPECT_NEAR(curves.back().value, 23 * 0.1256, 1e-12);
   EXPECT_GT(CountPixels(Picture(), {255, 0, 0}), 500);
+}
+
+// After a formula's error box the focus is in the field whose formula failed,
+// with the first character that the evaluator rejects selected where the text
+// shows it; the box's text is the evaluator's message as before.
+TEST_F(SurfaceProgram, AFailedFormulasFieldTakesTheFocusWithTheRejectedCharacter) {
+  struct Case {
+    platform::CreateProgramFunction program;
+    std::string_view field, formula, message;
+    std::string_view selected;  // empty: nothing, the cursor at the end
+    int selectionStart;
+  };
+  const Case cases[] = {
+      {PerspectiveSheet::CreateProgram, "EditRovY", "2·sin(s)", "Nepřípustný znak ve vzorci", "·", 1},
+      {NormalSheet::CreateProgram, "EditRovZ", "2,5*r", "Nepřípustný znak ve vzorci", ",", 1},
+      {ObliqueSheet::CreateProgram, "EditRovX", "r*sinus(s)", "Nepřípustné písmeno ve vzorci", "u",
+       5},
+      {PerspectiveRelief::CreateProgram, "EditRov", "z = x^2+y^2",
+       "Nepřípustné písmeno ve vzorci", "z =", 0},
+      {NormalRelief::CreateProgram, "EditRov", "x²+y²", "Nepřípustný znak ve vzorci", "²", 1},
+      // Failing by value or by structure: the field, the cursor at the end.
+      {PerspectiveSheet::CreateProgram, "EditRovZ", "sqrt(s-10)", "Záporný argument odmocniny", "",
+       10},
+      {ObliqueRelief::CreateProgram, "EditRov", "x*(y", "Chybí pravá závorka", "", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.formula);
+    Create(c.program);
+    auto* field = panel->Find<platform::EditField>(c.field);
+    ASSERT_NE(field, nullptr);
+    field->SetTypedText(c.formula);
+    panel->Start_Button->Widget().setFocus();
+    Start();
+    EXPECT_EQ(errors, std::vector<std::string>{std::string(c.message)});
+    errors.clear();
+    const auto& edit = field->Widget();
+    EXPECT_EQ(panel->Widget().focusWidget(), &edit);
+    EXPECT_EQ(edit.selectedText().toStdString(), c.selected);
+    EXPECT_EQ(c.selected.empty() ? edit.cursorPosition() : edit.selectionStart(), c.selectionStart);
+    EXPECT_EQ(field->TypedText(), c.formula);
+  }
 }
 
 TEST_F(SurfaceProgram, BothRangesReversedDrawOnePointCurvesAndNoMessage) {
