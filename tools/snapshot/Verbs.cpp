@@ -31,6 +31,7 @@ constexpr Verb kVerbs[] = {
     {"key", "key:[shift:]KEY", "presses Left, Right, Up, Down, PageUp or PageDown in the view",
      PressKey},
     {"print", "print:FIELD", "prints FIELD=TEXT with the field's text", PrintField},
+    {"hint", "hint:FIELD", "prints the hint the field shows of how it reads its text", PrintHint},
     {"save", "save:FILE[.png|.ppm|.svg|.pdf]",
      "writes the view's picture (SVG and PDF from the drawing record)", SavePicture},
     {"zoom", "zoom:K", "sets the view window's zoom to K", ZoomView},

@@ -149,6 +149,61 @@ const scenarios = [
         throw new Error(`the page's footer says "${footer}"`);
     },
   },
+  ...['en', 'cs'].map((language) => ({
+    name: `a field left says in ${language} how it reads what was typed, as the desktop does`,
+    program: 'NormalRelief',
+    page: `NormalRelief.html?lang=${language}`,
+    async run({ page, snapshot }) {
+      const typed = [['EditBoundX1', '-1,5'], ['EditX1', '2.5 '], ['EditRov', 'sin(x)^2+t'],
+                     ['EditBoundY2', '2'], ['EditRov', 'x²+y²']];
+      for (const [field, text] of typed) {
+        await page.page.fill(`#${field}`, text);
+        await page.page.press(`#${field}`, 'Tab');
+        await settled(page);
+        const desktop = await desktopPicture(snapshot, 'NormalRelief',
+                                             [`${field}=${text}`, `leave:${field}`, `hint:${field}`],
+                                             { language });
+        const expected = desktop.lines.find((l) => l.startsWith(`hint ${field}: `))
+          .slice(`hint ${field}: `.length);
+        // The hint is the field's description, in an element of its own.
+        const shown = await page.page.locator(`#${field}`).evaluate((el) => {
+          const ids = (el.getAttribute('aria-describedby') || '').split(' ').filter(Boolean);
+          const hint = ids.map((id) => document.getElementById(id))
+            .find((e) => e && e.classList.contains('dg-hint'));
+          return { hint: hint ? hint.textContent : '', value: el.value };
+        });
+        if (shown.hint !== expected || shown.value !== text)
+          throw new Error(`${field} "${text}" shows "${shown.hint}" and holds "${shown.value}", ` +
+                          `the desktop "${expected}"`);
+        if (text !== '2' && !expected) throw new Error(`no hint for ${field} "${text}"`);
+      }
+    },
+  })),
+  {
+    name: 'after a formula\'s error box its field has the focus, the rejected character selected',
+    program: 'PerspectiveSheet',
+    async run({ page, snapshot }) {
+      await page.page.fill('#EditRovY', '2\u00b7sin(s)');
+      await clickControl(page, 'Start_Button');
+      const dialog = page.page.locator('dialog.dg-error');
+      await dialog.waitFor();
+      const desktop = await desktopPicture(snapshot, 'PerspectiveSheet',
+                                           ['EditRovY=2\u00b7sin(s)', 'press:Start_Button']);
+      const expected = desktop.lines.filter((l) => l.startsWith('error: ')).map((l) => l.slice(7));
+      const shown = await dialog.locator('.dg-error-text').textContent();
+      if (expected.length !== 1 || shown !== expected[0])
+        throw new Error(`the box says "${shown}", the desktop "${expected.join('; ')}"`);
+      await dialog.locator('button').click();
+      await dialog.waitFor({ state: 'detached' });
+      await settled(page);
+      const focus = await page.page.evaluate(() => {
+        const el = document.activeElement;
+        return { id: el.id, from: el.selectionStart, to: el.selectionEnd };
+      });
+      if (focus.id !== 'EditRovY' || focus.from !== 1 || focus.to !== 2)
+        throw new Error(`the focus is on ${JSON.stringify(focus)}`);
+    },
+  },
   {
     name: 'the test hook refuses what it cannot apply, and the page goes on',
     program: 'NormalCuboid',
