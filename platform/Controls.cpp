@@ -93,6 +93,8 @@ void EditWidget::ShowBalloon(const QString& text) {
   QWidget* form = parentWidget();
   if (balloon_ == nullptr) {
     balloon_ = new QLabel(form);
+    // Typing makes the hint stale: it goes until the field is left again.
+    QObject::connect(this, &QLineEdit::textEdited, balloon_, &QWidget::hide);
     balloon_->setAttribute(Qt::WA_TransparentForMouseEvents);
     balloon_->setWordWrap(true);
     balloon_->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -105,14 +107,18 @@ void EditWidget::ShowBalloon(const QString& text) {
   }
   balloon_->setText(text);
   const int margin = 4;
-  const int width = std::min(form->width() - 2 * margin,
-                             std::max(this->width(), balloon_->sizeHint().width()));
+  // One line as wide as the text needs, wrapped where the form is narrower.
+  const QMargins frame = balloon_->contentsMargins();
+  const int natural = balloon_->fontMetrics().horizontalAdvance(text) + 2 * balloon_->margin() +
+                      frame.left() + frame.right() + 2;
+  const int width = std::min(form->width() - 2 * margin, std::max(this->width(), natural));
   balloon_->setFixedWidth(width);
   const int height = balloon_->heightForWidth(width);
   balloon_->setFixedHeight(height);
   const QRect field = geometry();
   const int left = std::clamp(field.left(), margin, form->width() - margin - width);
-  const int top = field.top() - height - 1 >= 0 ? field.top() - height - 1 : field.bottom() + 2;
+  const int above = field.top() - height - 1;
+  const int top = above >= field_.form_->Widget().ClientTop() ? above : field.bottom() + 2;
   balloon_->move(left, top);
   balloon_->raise();
   balloon_->show();
@@ -120,11 +126,10 @@ void EditWidget::ShowBalloon(const QString& text) {
 
 void EditWidget::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  // A field that gets the focus is not hidden by a balloon: its own, or one
-  // of another field that covers it.
+  // A field that gets the focus is not hidden by another field's balloon.
   for (EditWidget* other : parentWidget()->findChildren<EditWidget*>(Qt::FindDirectChildrenOnly))
-    if (other->balloon_ != nullptr && other->balloon_->isVisible() &&
-        (other == this || other->balloon_->geometry().intersects(geometry())))
+    if (other != this && other->balloon_ != nullptr && other->balloon_->isVisible() &&
+        other->balloon_->geometry().intersects(geometry()))
       other->balloon_->hide();
 }
 

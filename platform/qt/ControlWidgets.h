@@ -31,8 +31,8 @@ class EditWidget : public QLineEdit, public ControlWidget {
 
  private:
   friend class EditField;  // its Create and hint
-  // Shows text in a balloon above the field (below it where the form has no
-  // room above), or hides the balloon for an empty text.
+  // Shows text in a balloon above the field (below it where the client area
+  // has no room above), or hides the balloon for an empty text.
   void ShowBalloon(const QString& text);
   EditField field_;
   QLabel* balloon_ = nullptr;  // owned by the form's widget

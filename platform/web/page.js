@@ -1283,8 +1283,9 @@ mergeInto(LibraryManager.library, {
   },
   // A field's hint: an element of its own above the field (below it where the
   // form has no room above), named in the field's aria-describedby beside
-  // whatever else describes it. A field that gets the focus is not covered:
-  // its own hint and any that lies over it go out of sight and still describe.
+  // whatever else describes it. A field that gets the focus is not covered by
+  // another field's hint, and typing makes a field's own hint stale: such a
+  // hint goes out of sight until the field is left again, and still describes.
   dg_set_hint__deps: ['$DG'],
   dg_set_hint: function(id, textPtr) {
     var field = DG.els[id];
@@ -1322,13 +1323,17 @@ mergeInto(LibraryManager.library, {
         holder.dgHintFocus = true;
         holder.addEventListener('focusin', function(e) {
           var to = e.target;
+          if (to.tagName !== 'INPUT') return;
           Array.prototype.forEach.call(holder.querySelectorAll('.dg-hint'), function(other) {
             var a = other.getBoundingClientRect(), b = to.getBoundingClientRect();
             var covers = a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-            if (other.id === 'dg-hint-' + to.dgId || covers) other.style.visibility = 'hidden';
+            if (other.id !== 'dg-hint-' + to.dgId && covers) other.style.visibility = 'hidden';
           });
         });
       }
+      field.addEventListener('input', function() {
+        if (field.dgHint) field.dgHint.style.visibility = 'hidden';
+      });
     }
     hint.textContent = text;
     var margin = 4;

@@ -452,6 +452,7 @@ TEST_F(SurfaceProgram, AFailedFormulasFieldTakesTheFocusWithTheRejectedCharacter
     auto* field = panel->Find<platform::EditField>(c.field);
     ASSERT_NE(field, nullptr);
     field->SetTypedText(c.formula);
+    field->Leave();  // as a click on Start leaves it
     panel->Start_Button->Widget().setFocus();
     Start();
     EXPECT_EQ(errors, std::vector<std::string>{std::string(c.message)});
@@ -461,6 +462,9 @@ TEST_F(SurfaceProgram, AFailedFormulasFieldTakesTheFocusWithTheRejectedCharacter
     EXPECT_EQ(edit.selectedText().toStdString(), c.selected);
     EXPECT_EQ(c.selected.empty() ? edit.cursorPosition() : edit.selectionStart(), c.selectionStart);
     EXPECT_EQ(field->TypedText(), c.formula);
+    // Beside it, its hint says what was found.
+    const QLabel* balloon = edit.Balloon();
+    EXPECT_EQ(balloon != nullptr && !balloon->isHidden(), !c.selected.empty());
   }
 }
 

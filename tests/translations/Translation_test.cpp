@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <string>
@@ -184,6 +185,15 @@ TEST_F(CzechTest, FieldsSayInCzechHowTheyReadWhatWasTyped) {
       EXPECT_EQ(balloon->text().toStdString(), c.hint);
     }
   }
+  // Typing makes the hint stale: it goes until the field is left again.
+  number.SetTypedText("2,5");
+  number.Leave();
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
+  QCoreApplication::sendEvent(&number.Widget(), &key);
+  EXPECT_EQ(number.TypedText(), "2,50");
+  EXPECT_TRUE(number.Widget().Balloon()->isHidden());
+  number.Leave();
+  EXPECT_FALSE(number.Widget().Balloon()->isHidden());
   // A disabled (derived) field gets none.
   number.SetTypedText("2,5");
   number.SetEnabled(false);

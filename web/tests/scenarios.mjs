@@ -184,6 +184,7 @@ const scenarios = [
     program: 'PerspectiveSheet',
     async run({ page, snapshot }) {
       await page.page.fill('#EditRovY', '2\u00b7sin(s)');
+      await page.page.press('#EditRovY', 'Tab');
       await clickControl(page, 'Start_Button');
       const dialog = page.page.locator('dialog.dg-error');
       await dialog.waitFor();
@@ -198,9 +199,13 @@ const scenarios = [
       await settled(page);
       const focus = await page.page.evaluate(() => {
         const el = document.activeElement;
-        return { id: el.id, from: el.selectionStart, to: el.selectionEnd };
+        const hint = document.getElementById(`dg-hint-${el.dgId}`);
+        return { id: el.id, from: el.selectionStart, to: el.selectionEnd,
+                 hint: hint && hint.style.visibility !== 'hidden' ? hint.textContent : '' };
       });
-      if (focus.id !== 'EditRovY' || focus.from !== 1 || focus.to !== 2)
+      // Beside it, its hint says what was found.
+      if (focus.id !== 'EditRovY' || focus.from !== 1 || focus.to !== 2 ||
+          focus.hint !== '"\u00b7" is not in the formula language: write *.')
         throw new Error(`the focus is on ${JSON.stringify(focus)}`);
     },
   },
