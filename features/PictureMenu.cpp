@@ -77,9 +77,16 @@ void PictureMenu::SetZoom(double k) {
 // animation that runs goes on while they are open.
 void PictureMenu::Save() {
   const QString folder = Settings().value(QStringLiteral("folder"), QDir::homePath()).toString();
-  auto* dialog =
-      new QFileDialog(&form_->Widget(), PictureMenuText::tr("Save picture"),
-                      QDir(folder).filePath(QCoreApplication::applicationName()), PictureFilters());
+  // The program's name is proposed, with the chosen filter's extension.
+  const std::string& program = form_->App().ProgramName();
+  const QString name =
+      program.empty() ? QCoreApplication::applicationName() : QString::fromStdString(program);
+  auto* dialog = new QFileDialog(&form_->Widget(), PictureMenuText::tr("Save picture"),
+                                 QDir(folder).filePath(NameWithExtension(name, PictureFormat::Png)),
+                                 PictureFilters());
+  connect(dialog, &QFileDialog::filterSelected, dialog, [dialog, name](const QString& filter) {
+    dialog->selectFile(NameWithExtension(name, FormatOfFilter(filter)));
+  });
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);

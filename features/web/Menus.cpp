@@ -125,17 +125,29 @@ FileMenu::FileMenu(Form& panel, std::string program)
       bar_(&panel.Widget().Make<MenuBarElement>(
           panel, [this](std::string_view command) { Command(command); })) {
   // The examples the site lists beside them (web/make_site.py), titled as
-  // the desktop titles them: by their title, else by their name.
+  // the desktop titles them: by their title in the page's language, else by
+  // their own, else by their name.
+  const std::string language = Taken(dg_page_language());
   const nlohmann::json listed = nlohmann::json::parse(Taken(dg_examples()), nullptr, false);
   nlohmann::json examples = nlohmann::json::array();
   if (listed.is_array())
     for (const nlohmann::json& entry : listed) {
       if (!entry.is_object() || !entry.value("file", nlohmann::json()).is_string()) continue;
       Example example{entry["file"].get<std::string>(), {}, {}};
-      if (const auto title = entry.find("title"); title != entry.end() && title->is_string())
-        example.title = title->get<std::string>();
-      if (const auto text = entry.find("description"); text != entry.end() && text->is_string())
-        example.description = text->get<std::string>();
+      const nlohmann::json none = nlohmann::json::object();
+      const nlohmann::json& translations =
+          entry.contains("translations") && entry["translations"].is_object()
+              ? entry["translations"]
+              : none;
+      auto text = [&](const std::string& key) {
+        for (const nlohmann::json* in : {&translations, &entry})
+          if (const auto found = in->find(in == &entry ? key : key + '_' + language);
+              found != in->end() && found->is_string() && !found->get_ref<const std::string&>().empty())
+            return found->get<std::string>();
+        return std::string();
+      };
+      example.title = text("title");
+      example.description = text("description");
       if (example.title.empty())
         example.title = example.file.substr(0, example.file.rfind(".json"));
       examples.push_back({{"title", example.title},
@@ -150,7 +162,6 @@ FileMenu::FileMenu(Form& panel, std::string program)
                                 Item(kQuit, "quit")};
   // The Help menu: the formula language (F1) where the panel takes
   // formulas, in the page's language, then About.
-  const std::string language = Taken(dg_page_language());
   nlohmann::json helpItems = nlohmann::json::array();
   if (const auto* setup = std::any_cast<help::HelpSetup>(&panel.Help());
       setup != nullptr && setup->formulas) {
@@ -264,6 +275,7 @@ bool FileMenu::Apply(const settings::ReadResult& read) {
   }
   title_ = read.settings->title;
   description_ = read.settings->description;
+  translations_ = read.settings->translations;
   return true;
 }
 
@@ -271,6 +283,7 @@ settings::Settings FileMenu::State() const {
   settings::Settings state = CaptureSettings(*panel_, program_);
   state.title = title_;
   state.description = description_;
+  state.translations = translations_;
   return state;
 }
 

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -118,6 +120,42 @@ TEST_F(CzechTest, FileMenuAndSettingsMessagesAreCzech) {
   EXPECT_EQ(Translate(settings::ParseSettings("{", "NormalSheet").error),
             QStringLiteral("Soubor není souborem nastavení: není to platný JSON (Neukončený objekt "
                            "na znaku 1)."));
+}
+
+// Every program's examples are listed by their Czech titles, with their Czech
+// descriptions as tips.
+TEST_F(CzechTest, EveryExampleHasItsCzechTitleInTheMenu) {
+  const QDir shipped(QCoreApplication::applicationDirPath() + QStringLiteral("/examples"));
+  const QStringList programs = shipped.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+  ASSERT_GE(programs.size(), 18);
+  for (const QString& program : programs) {
+    SCOPED_TRACE(program.toStdString());
+    Form& panel = app.CreateForm<Form>();
+    const SettingsMenu menu(panel, program.toStdString());
+    const QMenu* examples = nullptr;
+    for (const QAction* action : MenuBar(panel)->actions().front()->menu()->actions())
+      if (action->menu() != nullptr && action->text() == QStringLiteral("&Příklady"))
+        examples = action->menu();
+    ASSERT_NE(examples, nullptr);
+    const QFileInfoList files =
+        QDir(ExamplesFolder(program.toStdString()))
+            .entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    const QList<QAction*> listed = examples->actions();
+    ASSERT_EQ(listed.size(), files.size());
+    for (qsizetype k = 0; k < files.size(); ++k) {
+      const SettingsRead read = ReadSettingsFile(files[k].filePath(), program.toStdString());
+      ASSERT_TRUE(read.settings) << files[k].fileName().toStdString();
+      const settings::Settings& example = *read.settings;
+      const std::string title = example.translations.contains("title_cs")
+                                    ? example.translations.at("title_cs") : std::string();
+      const std::string description = example.translations.contains("description_cs")
+                                          ? example.translations.at("description_cs")
+                                          : std::string();
+      EXPECT_FALSE(title.empty() || description.empty()) << files[k].fileName().toStdString();
+      EXPECT_EQ(listed[k]->text().toStdString(), title);
+      EXPECT_EQ(listed[k]->toolTip().toStdString(), description);
+    }
+  }
 }
 
 // The save dialog's filters are Czech, keep their patterns and still name
