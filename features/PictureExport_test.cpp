@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
 #include <string>
@@ -23,6 +25,7 @@
 #include "platform/Application.h"
 #include "platform/RecordPainter.h"
 #include "platform/ViewForm.h"
+#include "platform/qt/FormWidget.h"
 
 namespace platform {
 namespace {
@@ -120,6 +123,28 @@ TEST_F(Picture, AFailedSaveShowsTheFileAndTheReason) {
   EXPECT_TRUE(pictures.SaveTo(dir.filePath("old.png"), PictureFilter(PictureFormat::Png)));
   EXPECT_TRUE(Old().startsWith("\x89PNG"));
   EXPECT_EQ(Files(), QStringList{"old.png"});
+}
+
+// The save dialog proposes the program's name, with the extension of the
+// filter chosen.
+TEST_F(Picture, TheSaveDialogProposesTheProgramsName) {
+  app.SetProgramName("NormalCuboid");
+  ViewForm view(app, "View", 0, 0, bitmap, canvas, record);
+  PictureMenu& pictures =
+      AddPictureMenu(view, *view.PictureImage(), [&view](double k) { view.ApplyZoom(k); });
+  pictures.Save();
+  auto* dialog = view.Widget().findChild<QFileDialog*>();
+  ASSERT_NE(dialog, nullptr);
+  const auto proposed = [dialog] { return QFileInfo(dialog->selectedFiles().value(0)).fileName(); };
+  EXPECT_EQ(proposed(), QStringLiteral("NormalCuboid.png"));
+  for (const auto& [format, name] : {std::pair{PictureFormat::Svg, "NormalCuboid.svg"},
+                                     std::pair{PictureFormat::Pdf, "NormalCuboid.pdf"},
+                                     std::pair{PictureFormat::Png, "NormalCuboid.png"}}) {
+    dialog->selectNameFilter(PictureFilter(format));
+    Q_EMIT dialog->filterSelected(PictureFilter(format));
+    EXPECT_EQ(proposed(), QString::fromLatin1(name));
+  }
+  dialog->reject();
 }
 
 TEST_F(Picture, ThePdfIsOneA4Page) {
