@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/core/Canvas.h"
 #include "platform/core/DrawingRecord.h"
 #include "platform/core/VisibilityMode.h"
+#include "view3d/core/FitWindow.h"
 #include "view3d/core/Occluders.h"
 #include "view3d/core/PixelLine.h"
 #include "view3d/core/Point3D.h"
@@ -106,6 +108,17 @@ class Graph3d {
   platform::Canvas& Canvas() { return canvas_; }
   // What was drawn since the last fill of the whole image, in drawing order.
   const platform::DrawingRecord& Record() const { return record_; }
+  // The extent in the image plane (world units) of every point that the
+  // drawing converts to pixels from StartExtent to EndExtent, inside the
+  // picture or not: the figure that "Fit to window" fits.
+  void StartExtent() {
+    extent_.reset();
+    tracking_ = true;
+  }
+  std::optional<FigureExtent> EndExtent() {
+    tracking_ = false;
+    return extent_;
+  }
   const WorldWindow& World() const { return world_; }
   double ScaleX() const { return world_.ScaleX(); }
   double ScaleY() const { return world_.ScaleY(); }
@@ -131,7 +144,11 @@ class Graph3d {
   int SampleSphereSegment(const TPoint3D& p1, const TPoint3D& p2);
   // Parallel projection of a and b, converted to pixels and joined by the raster line.
   void DrawProjectedLine(const TPoint3D& a, const TPoint3D& b, platform::Rgb colour);
-  PixelPoint ToPixel(const PlanePoint& p) const { return {ToPixelX(p.x), ToPixelY(p.y)}; }
+  PixelPoint ToPixel(const PlanePoint& p) const {
+    if (tracking_) Track(p);
+    return {ToPixelX(p.x), ToPixelY(p.y)};
+  }
+  void Track(const PlanePoint& p) const;
   platform::PointF ToExact(const PlanePoint& p) const {
     return {world_.ExactX(p.x), world_.ExactY(p.y)};
   }
@@ -156,6 +173,8 @@ class Graph3d {
   TPoint3D center_;
   TPoint3D planeNormal_;
   ImageAxes axes_;
+  bool tracking_ = false;
+  mutable std::optional<FigureExtent> extent_;
 };
 
 }  // namespace view3d
