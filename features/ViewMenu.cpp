@@ -30,7 +30,7 @@ ViewMenu::ViewMenu(Form& panel) : QObject(&panel.Widget()), panel_(&panel) {
   auto* group = new QActionGroup(menu);  // exclusive: one mode at a time
   const std::array<QString, kVisibilityModes> captions = {
       ViewMenuText::tr("All lines"), ViewMenuText::tr("Hidden lines dashed"), ViewMenuText::tr("Hidden lines removed")};
-  for (int k = 0; k < kVisibilityModes; ++k) {
+  for (int k = 0; k < kVisibilityModes && panel.Visibility() != nullptr; ++k) {
     QAction* entry = menu->addAction(captions[k]);
     entry->setCheckable(true);
     group->addAction(entry);
@@ -41,8 +41,21 @@ ViewMenu::ViewMenu(Form& panel) : QObject(&panel.Widget()), panel_(&panel) {
     });
     entries_[k] = entry;
   }
+  // The panel's commands after the modes.
+  if (panel.Visibility() != nullptr && !panel.ViewCommands().empty()) menu->addSeparator();
+  for (const Form::ViewCommand& command : panel.ViewCommands()) {
+    QAction* entry = menu->addAction(
+        QCoreApplication::translate("ViewMenu", command.caption.c_str()));
+    connect(entry, &QAction::triggered, this,
+            [this, run = command.run] { panel_->App().RunHandler(run); });
+    commands_.push_back(entry);
+  }
   connect(menu, &QMenu::aboutToShow, this, [this] { ShowMode(); });
   ShowMode();
+}
+
+void ViewMenu::Run(std::size_t command) {
+  commands_.at(command)->trigger();
 }
 
 void ViewMenu::Choose(VisibilityMode mode) {
@@ -50,6 +63,7 @@ void ViewMenu::Choose(VisibilityMode mode) {
 }
 
 void ViewMenu::ShowMode() {
+  if (panel_->Visibility() == nullptr) return;
   entries_[static_cast<int>(panel_->Visibility()->Mode())]->setChecked(true);
 }
 

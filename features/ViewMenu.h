@@ -6,9 +6,12 @@
 // The View menu of a panel that offers the choice of visibility
 // (Form::OfferVisibility): "All lines", "Hidden lines dashed", "Hidden lines
 // removed", one of them checked. Choosing one draws the picture again in it.
+// The panel's view commands (Form::OfferViewCommand) follow.
 
 #include <QObject>
 #include <array>
+#include <cstddef>
+#include <vector>
 
 #include "platform/core/VisibilityMode.h"
 
@@ -25,6 +28,8 @@ class ViewMenu : public QObject {
 
   // What a click on the mode's entry does.
   void Choose(VisibilityMode mode);
+  // What a click on the panel's command of that number does.
+  void Run(std::size_t command);
 
  private:
   // Checks the entry of the mode in force (a settings file may have set it).
@@ -32,6 +37,7 @@ class ViewMenu : public QObject {
 
   Form* panel_;
   std::array<QAction*, kVisibilityModes> entries_{};
+  std::vector<QAction*> commands_;
 };
 
 }  // namespace platform

@@ -116,6 +116,17 @@ class Form {
   VisibilityChoice& OfferVisibility(std::function<void()> redraw);
   VisibilityChoice* Visibility() const { return visibility_.get(); }
 
+  // Commands of the View menu beside the choice of visibility, in their
+  // order: an English caption (context "ViewMenu") and what it does.
+  struct ViewCommand {
+    std::string caption;
+    std::function<void()> run;
+  };
+  void OfferViewCommand(std::string_view caption, std::function<void()> run) {
+    viewCommands_.push_back({std::string(caption), std::move(run)});
+  }
+  const std::vector<ViewCommand>& ViewCommands() const { return viewCommands_; }
+
   // The panel's help as its frame describes it (a help::HelpSetup), kept
   // for the layer that builds the panel's menus; empty on other forms.
   void SetHelp(std::any help) { help_ = std::move(help); }
@@ -143,6 +154,7 @@ class Form {
   };
   std::vector<Named> controls_;
   std::unique_ptr<VisibilityChoice> visibility_;
+  std::vector<ViewCommand> viewCommands_;
   std::any help_;
   // Last, so that it goes first: the controls go with it.
   std::unique_ptr<FormWidget> widget_;

@@ -785,6 +785,10 @@
         <source>Hidden lines removed</source>
         <translation>Neviditelné vynechat</translation>
     </message>
+    <message>
+        <source>Fit to window</source>
+        <translation>Přizpůsobit oknu</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>

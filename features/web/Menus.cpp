@@ -73,6 +73,8 @@ constexpr const char* kReset = QT_TRANSLATE_NOOP("SettingsMenu", "Reset to &defa
 constexpr const char* kQuit = QT_TRANSLATE_NOOP("SettingsMenu", "&Quit");
 // The View menu's, in the desktop's context.
 constexpr char kViewContext[] = "ViewMenu";
+// A view command of the panel, by its number.
+constexpr std::string_view kViewCommand = "view-command:";
 constexpr const char* kView = QT_TRANSLATE_NOOP("ViewMenu", "&View");
 constexpr const char* kModes[kVisibilityModes] = {QT_TRANSLATE_NOOP("ViewMenu", "All lines"),
                                                   QT_TRANSLATE_NOOP("ViewMenu", "Hidden lines dashed"),
@@ -173,14 +175,18 @@ FileMenu::FileMenu(Form& panel, std::string program)
   helpItems.push_back({{"title", Caption(kAbout, kHelpContext)}, {"command", "about"}});
   const nlohmann::json help = {{"title", Caption(kHelp, kHelpContext)}, {"items", helpItems}};
   nlohmann::json menus = {{{"title", Caption(kFile)}, {"items", items}}};
-  // The View menu where the panel offers the choice of hidden lines: one
-  // mode checked at a time.
-  if (panel.Visibility() != nullptr) {
+  // The View menu where the panel offers the choice of hidden lines (one
+  // mode checked at a time) or view commands, which follow the modes.
+  if (panel.Visibility() != nullptr || !panel.ViewCommands().empty()) {
     nlohmann::json modes = nlohmann::json::array();
-    for (int k = 0; k < kVisibilityModes; ++k)
+    for (int k = 0; k < kVisibilityModes && panel.Visibility() != nullptr; ++k)
       modes.push_back({{"title", Caption(kModes[k], kViewContext)},
                        {"command", std::string(kViewGroup) + ':' + std::to_string(k)},
                        {"group", kViewGroup}});
+    if (!modes.empty() && !panel.ViewCommands().empty()) modes.push_back({{"separator", true}});
+    for (std::size_t k = 0; k < panel.ViewCommands().size(); ++k)
+      modes.push_back({{"title", Caption(panel.ViewCommands()[k].caption.c_str(), kViewContext)},
+                       {"command", std::string(kViewCommand) + std::to_string(k)}});
     menus.push_back({{"title", Caption(kView, kViewContext)}, {"items", modes}});
   }
   menus.push_back(help);
@@ -220,6 +226,10 @@ void FileMenu::Run(std::string_view command) {
   } else if (command.substr(0, kMode.size()) == kMode && panel_->Visibility() != nullptr) {
     const int k = std::atoi(std::string(command.substr(kMode.size())).c_str());
     if (k >= 0 && k < kVisibilityModes) panel_->Visibility()->Choose(static_cast<VisibilityMode>(k));
+  } else if (command.substr(0, kViewCommand.size()) == kViewCommand) {
+    const std::size_t k =
+        std::strtoul(std::string(command.substr(kViewCommand.size())).c_str(), nullptr, 10);
+    if (k < panel_->ViewCommands().size()) panel_->ViewCommands()[k].run();
   } else if (command == "about") {
     ShowAbout(program_);
   } else if (command == kFormulasCommand && formulas_) {

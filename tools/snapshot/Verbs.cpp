@@ -37,6 +37,7 @@ constexpr Verb kVerbs[] = {
     {"zoom", "zoom:K", "sets the view window's zoom to K", ZoomView},
     {"visibility", "visibility:all|dashed|hidden",
      "chooses in the View menu: all lines, hidden lines dashed or removed", ChooseVisibility},
+    {"fit", "fit:", "chooses \"Fit to window\" in the View menu", FitToWindow},
     {"view", "view:FILE.png", "writes the picture as the view shows it, zoomed", SaveShownView},
     {"icon", "icon:FILE.png", "writes the picture scaled into the program's icon", SaveIcon},
     {"list", "list:", "lists each window and the controls a user can operate", ListControls},

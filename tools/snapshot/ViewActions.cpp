@@ -42,4 +42,17 @@ bool ChooseVisibility(platform::Application& app, const Action& action, std::str
   return Unknown(action, "visibility", error);
 }
 
+bool FitToWindow(platform::Application& app, const Action& action, std::string& error) {
+  platform::ViewMenu* menu = MenuOf(app, action);
+  const auto& commands = app.Panel() == nullptr ? std::vector<platform::Form::ViewCommand>()
+                                                : app.Panel()->ViewCommands();
+  for (std::size_t k = 0; menu != nullptr && k < commands.size(); ++k)
+    if (commands[k].caption == "Fit to window") {
+      menu->Run(k);
+      return true;
+    }
+  error = "no \"Fit to window\" in a View menu: " + std::string(action.text);
+  return false;
+}
+
 }  // namespace snapshot

@@ -15,5 +15,7 @@
 namespace snapshot {
 
 bool ChooseVisibility(platform::Application& app, const Action& action, std::string& error);
+// The View menu's "Fit to window".
+bool FitToWindow(platform::Application& app, const Action& action, std::string& error);
 
 }  // namespace snapshot

@@ -18,7 +18,13 @@ constexpr double kMargin = 0.05;
 std::string Rounded(double value, double step, int decimals, bool up) {
   const double steps = up ? std::ceil(value / step) : std::floor(value / step);
   if (steps == 0) return "0";  // never "-0"
-  return platform::FixedText(steps * step, decimals);
+  std::string text = platform::FixedText(steps * step, decimals);
+  // As typed: no zeros at the end of the decimals.
+  if (text.find('.') != std::string::npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  return text;
 }
 
 }  // namespace

@@ -81,6 +81,9 @@ class SurfacePanel : public platform::Form {
   // false when the projection's set-up refuses the angles. Errors are thrown.
   bool TurnFrame();
   void SetY2();
+  // "Fit to window": the scale fields typed to hold the figure drawn with a
+  // margin of 5 %, then "Start".
+  void FitToWindow();
   void Exit();
   // Puts a worked example's formulas and ranges into the fields.
   void FillExample(const help::WorkedExample& example);
