@@ -209,6 +209,26 @@ const scenarios = [
         throw new Error(`the focus is on ${JSON.stringify(focus)}`);
     },
   },
+  ...[['en', 'View', 'Fit to window'], ['cs', 'Zobrazení', 'Přizpůsobit oknu']].map(
+    ([language, view, item]) => ({
+      name: `the View menu's "${item}" types the desktop's scale fields and draws its picture`,
+      program: 'NormalRelief',
+      page: `NormalRelief.html?lang=${language}`,
+      async run({ page, snapshot }) {
+        await page.run(['EditRov=x^2+y^2', 'leave:EditRov', 'press:Start_Button']);
+        await page.page.locator('.dg-menubar .dg-menu-title', { hasText: view }).click();
+        await page.page.locator('.dg-menu:visible > .dg-menu-item', { hasText: item }).click();
+        await settled(page);
+        const fields = ['EditX1', 'EditX2', 'EditY1', 'EditY2'];
+        const actions = ['EditRov=x^2+y^2', 'leave:EditRov', 'press:Start_Button', 'fit:',
+                         ...fields.map((f) => `print:${f}`)];
+        const desktop = await samePicture(page, snapshot, 'NormalRelief', actions);
+        const printed = await page.run(fields.map((f) => `print:${f}`));
+        const expected = desktop.lines.filter((l) => fields.some((f) => l.startsWith(`${f}=`)));
+        if (JSON.stringify(printed) !== JSON.stringify(expected) || expected.length !== 4)
+          throw new Error(`the fields hold ${JSON.stringify(printed)}, the desktop's ${JSON.stringify(expected)}`);
+      },
+    })),
   {
     name: 'the test hook refuses what it cannot apply, and the page goes on',
     program: 'NormalCuboid',
