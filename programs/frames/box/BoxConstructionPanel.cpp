@@ -7,6 +7,7 @@
 #include "platform/Application.h"
 #include "platform/VisibilityChoice.h"
 #include "platform/core/Fault.h"
+#include "programs/frames/FitToWindow.h"
 #include "programs/frames/PanelLayout.h"
 
 namespace frames {
@@ -18,6 +19,10 @@ BoxConstructionPanel::BoxConstructionPanel(platform::Application& app,
   Exit_Button->SetOnClick([this] { Exit(); });
   OfferVisibility([this] {
     if (drawn_) BoxConstruct();
+  });
+  OfferViewCommand(kFitToWindow, [this] {
+    FitToWindow(App(), *Draw3D, {EditX1, EditX2, EditY1, EditY2}, [this] { return TurnFrame(); },
+                [this] { BoxConstruct(); });
   });
   if (table.panel.derivedTop)
     for (auto* field : {EditX1, EditX2, EditY1}) field->SetOnExit([this] { SetY2(); });

@@ -4,12 +4,9 @@
 
 #include "programs/frames/surface/SurfacePanel.h"
 
-#include <cmath>
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
-#include <utility>
 
 #include "evaluator/ReadingHint.h"
 #include "features/help/HelpMenu.h"
@@ -17,7 +14,7 @@
 #include "platform/VisibilityChoice.h"
 #include "platform/core/Fault.h"
 #include "platform/core/NumberText.h"
-#include "view3d/core/FitWindow.h"
+#include "programs/frames/FitToWindow.h"
 #include "programs/frames/PanelLayout.h"
 #include "programs/frames/surface/SixByteReal.h"
 #include "programs/frames/surface/SurfaceSampling.h"
@@ -74,7 +71,7 @@ SurfacePanel::SurfacePanel(platform::Application& app, const SurfaceTable& table
   OfferVisibility([this] {
     if (drawn_) Plocha();
   });
-  OfferViewCommand(QT_TRANSLATE_NOOP("ViewMenu", "Fit to window"), [this] { FitToWindow(); });
+  OfferViewCommand(kFitToWindow, [this] { FitToWindow(); });
   if (table.derivedTop)
     for (auto* field : {EditX1, EditX2, EditY1}) field->SetOnExit([this] { SetY2(); });
   if (table.boundX1DerivesTop) EditLimits[0]->SetOnExit([this] { SetY2(); });
@@ -367,41 +364,9 @@ bool SurfacePanel::Draw(Pacing pacing) {
 }
 
 void SurfacePanel::FitToWindow() {
-  view3d::TDraw3D& view = *Draw3D;
-  // The figure as the fields give it now, whole; what cannot be drawn
-  // gives the error that "Start" gives, and no field changes.
-  bool drawn = false;
-  view.StartExtent();
-  try {
-    drawn = Draw(Pacing::Whole);
-  } catch (const platform::Fault&) {
-    view.EndExtent();
-    throw;
-  } catch (const std::runtime_error& message) {
-    view.EndExtent();
-    App().ShowError(message.what());
-    return;
-  }
-  const std::optional<view3d::FigureExtent> extent = view.EndExtent();
-  if (!drawn) {
-    Plocha();  // the projection's fault
-    return;
-  }
-  if (!extent) return;
-  const double width = view.ClientWidth(), height = view.ClientHeight();
-  const view3d::WorldRect& window = view.Window();
-  const double shape = (window.Y2() - window.Y1()) / (window.X2() - window.X1());
-  const view3d::FittedWindow fitted = view3d::FitWindow(
-      *extent, table_.derivedTop || !(shape > 0) || !std::isfinite(shape) ? height / width : shape);
-  // Typed and left as a user types them, so that a derived top follows.
-  const std::pair<platform::EditField*, const std::string*> typed[] = {
-      {EditX1, &fitted.x1}, {EditX2, &fitted.x2}, {EditY1, &fitted.y1}, {EditY2, &fitted.y2}};
-  for (const auto& [field, text] : typed) {
-    if (!field->Enabled()) continue;
-    field->SetText(*text);
-    field->Leave();
-  }
-  Plocha();
+  frames::FitToWindow(
+      App(), *Draw3D, {EditX1, EditX2, EditY1, EditY2}, [this] { return Draw(Pacing::Whole); },
+      [this] { Plocha(); });
 }
 
 std::vector<platform::EditField*> SurfacePanel::FormulaFields() const {
