@@ -14,6 +14,7 @@
 #include "platform/core/ExtendedMath.h"
 #include "platform/core/Fault.h"
 #include "platform/core/NumberText.h"
+#include "programs/frames/FitToWindow.h"
 #include "programs/frames/PanelLayout.h"
 #include "programs/frames/surface/SurfaceSampling.h"
 #include "view3d/core/Eye.h"
@@ -51,6 +52,10 @@ TControl_Panel::TControl_Panel(platform::Application& app) : platform::Form(app)
   Exit_Button->SetOnClick([this] { Exit(); });
   OfferVisibility([this] {
     if (drawn_) Plocha();
+  });
+  OfferViewCommand(frames::kFitToWindow, [this] {
+    frames::FitToWindow(App(), *Draw3D, {EditX1, EditX2, EditY1, EditY2},
+                        [this] { return TurnFrame(); }, [this] { Plocha(); });
   });
   for (auto* field : {EditX1, EditX2, EditY1}) field->SetOnExit([this] { SetY2(); });
   SetEnterButton(Start_Button);
