@@ -19,6 +19,22 @@
 namespace evaluator {
 namespace {
 
+// The hint, checked against the expected text and characters; null where
+// none is expected (and none is given).
+const ReadingHint* Checked(const std::optional<ReadingHint>& hint, const char* text, int from,
+                           int length) {
+  if (*text == 0) {
+    EXPECT_FALSE(hint.has_value()) << HintText(*hint);
+    return nullptr;
+  }
+  EXPECT_TRUE(hint.has_value());
+  if (!hint) return nullptr;
+  EXPECT_EQ(HintText(*hint), text);
+  EXPECT_EQ(hint->from, from);
+  EXPECT_EQ(hint->length, length);
+  return &*hint;
+}
+
 struct HintCase {
   const char* text;
   const char* hint;  // empty: no hint
@@ -47,15 +63,9 @@ TEST(ReadingHintTest, NumbersSayWhatTheRuleReads) {
   };
   for (const HintCase& c : cases) {
     SCOPED_TRACE(c.text);
-    const auto hint = NumberHint(c.text);
-    if (*c.hint == 0) {
-      EXPECT_FALSE(hint.has_value()) << HintText(*hint);
-      continue;
-    }
-    ASSERT_TRUE(hint.has_value());
-    EXPECT_EQ(HintText(*hint), c.hint);
-    EXPECT_EQ(hint->from, c.from);
-    EXPECT_EQ(hint->length, c.length);
+    const auto read = NumberHint(c.text);
+    const ReadingHint* hint = Checked(read, c.hint, c.from, c.length);
+    if (hint == nullptr) continue;
     // The value it names is the rule's.
     EXPECT_EQ(hint->value, platform::ReadNumber(platform::Utf8ToCodepage(c.text)));
   }
@@ -145,15 +155,9 @@ TEST(ReadingHintTest, FormulasSayWhatTheEvaluatorReads) {
   };
   for (const FormulaCase& c : cases) {
     SCOPED_TRACE(c.text);
-    const auto hint = FormulaHint(c.text, c.variables);
-    if (*c.hint == 0) {
-      EXPECT_FALSE(hint.has_value()) << HintText(*hint);
-      continue;
-    }
-    ASSERT_TRUE(hint.has_value());
-    EXPECT_EQ(HintText(*hint), c.hint);
-    EXPECT_EQ(hint->from, c.from);
-    EXPECT_EQ(hint->length, c.length);
+    const auto read = FormulaHint(c.text, c.variables);
+    const ReadingHint* hint = Checked(read, c.hint, c.from, c.length);
+    if (hint == nullptr) continue;
     EXPECT_EQ(hint->rejected, c.rejected);
     for (const auto& [u, w] : kSamples) {
       const Reading typed = Evaluate(c.text, c.variables, u, w);

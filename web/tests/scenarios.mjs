@@ -29,6 +29,20 @@ async function clickControl(page, id) {
 // is taken only when the module is back in its message loop.
 const settled = (page) => page.run([]);
 
+// The error box that the page shows, with the text of the desktop's for the
+// same actions; OK closes it.
+async function desktopsErrorBox(page, snapshot, program, actions) {
+  const dialog = page.page.locator('dialog.dg-error');
+  await dialog.waitFor();
+  const desktop = await desktopPicture(snapshot, program, actions);
+  const expected = desktop.lines.filter((l) => l.startsWith('error: ')).map((l) => l.slice(7));
+  const shown = await dialog.locator('.dg-error-text').textContent();
+  if (expected.length !== 1 || shown !== expected[0])
+    throw new Error(`the box says "${shown}", the desktop "${expected.join('; ')}"`);
+  await dialog.locator('button').click();
+  await dialog.waitFor({ state: 'detached' });
+}
+
 const scenarios = [
   {
     name: 'Enter in a field draws the picture',
@@ -46,15 +60,7 @@ const scenarios = [
     async run({ page, snapshot }) {
       await page.page.fill('#EditBeta', 'abc');
       await clickControl(page, 'Start_Button');
-      const dialog = page.page.locator('dialog.dg-error');
-      await dialog.waitFor();
-      const desktop = await desktopPicture(snapshot, 'NormalSphere', ['EditBeta=abc', 'press:Start_Button']);
-      const expected = desktop.lines.filter((l) => l.startsWith('error: ')).map((l) => l.slice(7));
-      const shown = await dialog.locator('.dg-error-text').textContent();
-      if (expected.length !== 1 || shown !== expected[0])
-        throw new Error(`the box says "${shown}", the desktop "${expected.join('; ')}"`);
-      await dialog.locator('button').click();
-      await dialog.waitFor({ state: 'detached' });
+      await desktopsErrorBox(page, snapshot, 'NormalSphere', ['EditBeta=abc', 'press:Start_Button']);
       await settled(page);
     },
   },
@@ -186,16 +192,8 @@ const scenarios = [
       await page.page.fill('#EditRovY', '2\u00b7sin(s)');
       await page.page.press('#EditRovY', 'Tab');
       await clickControl(page, 'Start_Button');
-      const dialog = page.page.locator('dialog.dg-error');
-      await dialog.waitFor();
-      const desktop = await desktopPicture(snapshot, 'PerspectiveSheet',
-                                           ['EditRovY=2\u00b7sin(s)', 'press:Start_Button']);
-      const expected = desktop.lines.filter((l) => l.startsWith('error: ')).map((l) => l.slice(7));
-      const shown = await dialog.locator('.dg-error-text').textContent();
-      if (expected.length !== 1 || shown !== expected[0])
-        throw new Error(`the box says "${shown}", the desktop "${expected.join('; ')}"`);
-      await dialog.locator('button').click();
-      await dialog.waitFor({ state: 'detached' });
+      await desktopsErrorBox(page, snapshot, 'PerspectiveSheet',
+                             ['EditRovY=2\u00b7sin(s)', 'press:Start_Button']);
       await settled(page);
       const focus = await page.page.evaluate(() => {
         const el = document.activeElement;
