@@ -43,6 +43,11 @@ void ApplyChoices(Form& form, const settings::Settings& settings) {
     if (choice != settings.choices.end()) bar->SetPosition(std::get<int>(choice->second));
   }
   ApplyVisibility(form, settings);
+  // The View menu's check items: on where the file says so, else off.
+  for (std::size_t k = 0; k < form.ViewOptions().size(); ++k) {
+    const auto choice = settings.choices.find(form.ViewOptions()[k].name);
+    form.SetViewOption(k, choice != settings.choices.end() && std::get<bool>(choice->second));
+  }
 }
 
 }  // namespace
@@ -57,6 +62,7 @@ settings::PanelControls ControlsOf(const Form& form) {
     controls.tracks[form.NameOf(*bar)] = {bar->Minimum(), bar->Maximum()};
   if (form.Visibility() != nullptr)
     controls.tracks[kVisibilityChoiceName] = {0, kVisibilityModes - 1};
+  for (const Form::ViewOption& option : form.ViewOptions()) controls.radios.insert(option.name);
   return controls;
 }
 
@@ -70,6 +76,9 @@ settings::Settings CaptureSettings(const Form& form, std::string_view program) {
   for (const TrackBar* bar : Controls<TrackBar>(form)) state.choices[form.NameOf(*bar)] = bar->Position();
   if (const VisibilityChoice* visibility = form.Visibility())
     state.choices[kVisibilityChoiceName] = static_cast<int>(visibility->Mode());
+  // A check item only while it is on, so that files stay as they were.
+  for (const Form::ViewOption& option : form.ViewOptions())
+    if (option.on) state.choices[option.name] = true;
   return state;
 }
 

@@ -41,8 +41,20 @@ ViewMenu::ViewMenu(Form& panel) : QObject(&panel.Widget()), panel_(&panel) {
     });
     entries_[k] = entry;
   }
-  // The panel's commands after the modes.
-  if (panel.Visibility() != nullptr && !panel.ViewCommands().empty()) menu->addSeparator();
+  // The panel's check items and commands after the modes.
+  if (panel.Visibility() != nullptr &&
+      !(panel.ViewOptions().empty() && panel.ViewCommands().empty()))
+    menu->addSeparator();
+  for (std::size_t k = 0; k < panel.ViewOptions().size(); ++k) {
+    QAction* entry = menu->addAction(
+        QCoreApplication::translate("ViewMenu", panel.ViewOptions()[k].caption.c_str()));
+    entry->setCheckable(true);
+    connect(entry, &QAction::triggered, this, [this, k](bool on) {
+      panel_->App().RunHandler([this, k, on] { panel_->ChooseViewOption(k, on); });
+      ShowMode();
+    });
+    options_.push_back(entry);
+  }
   for (const Form::ViewCommand& command : panel.ViewCommands()) {
     QAction* entry = menu->addAction(
         QCoreApplication::translate("ViewMenu", command.caption.c_str()));
@@ -62,7 +74,13 @@ void ViewMenu::Choose(VisibilityMode mode) {
   entries_[static_cast<int>(mode)]->trigger();
 }
 
+void ViewMenu::Toggle(std::size_t option) {
+  options_.at(option)->trigger();
+}
+
 void ViewMenu::ShowMode() {
+  for (std::size_t k = 0; k < options_.size(); ++k)
+    options_[k]->setChecked(panel_->ViewOptions()[k].on);
   if (panel_->Visibility() == nullptr) return;
   entries_[static_cast<int>(panel_->Visibility()->Mode())]->setChecked(true);
 }

@@ -6,7 +6,8 @@
 // The View menu of a panel that offers the choice of visibility
 // (Form::OfferVisibility): "All lines", "Hidden lines dashed", "Hidden lines
 // removed", one of them checked. Choosing one draws the picture again in it.
-// The panel's view commands (Form::OfferViewCommand) follow.
+// The panel's check items (Form::OfferViewOption) and commands
+// (Form::OfferViewCommand) follow.
 
 #include <QObject>
 #include <array>
@@ -30,6 +31,8 @@ class ViewMenu : public QObject {
   void Choose(VisibilityMode mode);
   // What a click on the panel's command of that number does.
   void Run(std::size_t command);
+  // What a click on the panel's check item of that number does.
+  void Toggle(std::size_t option);
 
  private:
   // Checks the entry of the mode in force (a settings file may have set it).
@@ -38,6 +41,7 @@ class ViewMenu : public QObject {
   Form* panel_;
   std::array<QAction*, kVisibilityModes> entries_{};
   std::vector<QAction*> commands_;
+  std::vector<QAction*> options_;
 };
 
 }  // namespace platform

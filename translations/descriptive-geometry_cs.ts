@@ -789,6 +789,10 @@
         <source>Fit to window</source>
         <translation>Přizpůsobit oknu</translation>
     </message>
+    <message>
+        <source>Labels</source>
+        <translation>Popisky</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>

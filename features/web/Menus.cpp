@@ -75,6 +75,8 @@ constexpr const char* kQuit = QT_TRANSLATE_NOOP("SettingsMenu", "&Quit");
 constexpr char kViewContext[] = "ViewMenu";
 // A view command of the panel, by its number.
 constexpr std::string_view kViewCommand = "view-command:";
+// A check item of the panel, by its number.
+constexpr std::string_view kViewOption = "view-option:";
 constexpr const char* kView = QT_TRANSLATE_NOOP("ViewMenu", "&View");
 constexpr const char* kModes[kVisibilityModes] = {QT_TRANSLATE_NOOP("ViewMenu", "All lines"),
                                                   QT_TRANSLATE_NOOP("ViewMenu", "Hidden lines dashed"),
@@ -177,13 +179,21 @@ FileMenu::FileMenu(Form& panel, std::string program)
   nlohmann::json menus = {{{"title", Caption(kFile)}, {"items", items}}};
   // The View menu where the panel offers the choice of hidden lines (one
   // mode checked at a time) or view commands, which follow the modes.
-  if (panel.Visibility() != nullptr || !panel.ViewCommands().empty()) {
+  if (panel.Visibility() != nullptr || !panel.ViewCommands().empty() ||
+      !panel.ViewOptions().empty()) {
     nlohmann::json modes = nlohmann::json::array();
     for (int k = 0; k < kVisibilityModes && panel.Visibility() != nullptr; ++k)
       modes.push_back({{"title", Caption(kModes[k], kViewContext)},
                        {"command", std::string(kViewGroup) + ':' + std::to_string(k)},
                        {"group", kViewGroup}});
-    if (!modes.empty() && !panel.ViewCommands().empty()) modes.push_back({{"separator", true}});
+    if (!modes.empty() && !(panel.ViewCommands().empty() && panel.ViewOptions().empty()))
+      modes.push_back({{"separator", true}});
+    // A check item is a group of its own, checked while it is on.
+    for (std::size_t k = 0; k < panel.ViewOptions().size(); ++k)
+      modes.push_back({{"title", Caption(panel.ViewOptions()[k].caption.c_str(), kViewContext)},
+                       {"command", std::string(kViewOption) + std::to_string(k)},
+                       {"group", std::string(kViewOption) + std::to_string(k)},
+                       {"check", true}});
     for (std::size_t k = 0; k < panel.ViewCommands().size(); ++k)
       modes.push_back({{"title", Caption(panel.ViewCommands()[k].caption.c_str(), kViewContext)},
                        {"command", std::string(kViewCommand) + std::to_string(k)}});
@@ -198,6 +208,10 @@ FileMenu::FileMenu(Form& panel, std::string program)
 }
 
 void FileMenu::ShowMode() const {
+  for (std::size_t k = 0; k < panel_->ViewOptions().size(); ++k) {
+    const std::string command = std::string(kViewOption) + std::to_string(k);
+    dg_menu_check(bar_->Id(), command.c_str(), panel_->ViewOptions()[k].on ? command.c_str() : "");
+  }
   if (const VisibilityChoice* visibility = panel_->Visibility()) {
     const std::string command =
         std::string(kViewGroup) + ':' + std::to_string(static_cast<int>(visibility->Mode()));
@@ -226,6 +240,11 @@ void FileMenu::Run(std::string_view command) {
   } else if (command.substr(0, kMode.size()) == kMode && panel_->Visibility() != nullptr) {
     const int k = std::atoi(std::string(command.substr(kMode.size())).c_str());
     if (k >= 0 && k < kVisibilityModes) panel_->Visibility()->Choose(static_cast<VisibilityMode>(k));
+  } else if (command.substr(0, kViewOption.size()) == kViewOption) {
+    const std::size_t k =
+        std::strtoul(std::string(command.substr(kViewOption.size())).c_str(), nullptr, 10);
+    if (k < panel_->ViewOptions().size())
+      panel_->ChooseViewOption(k, !panel_->ViewOptions()[k].on);
   } else if (command.substr(0, kViewCommand.size()) == kViewCommand) {
     const std::size_t k =
         std::strtoul(std::string(command.substr(kViewCommand.size())).c_str(), nullptr, 10);

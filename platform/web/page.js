@@ -907,7 +907,7 @@ mergeInto(LibraryManager.library, {
         if (item.tip) el.title = item.tip;
         if (item.disabled) el.disabled = true;
         if (item.group) {
-          el.setAttribute('role', 'menuitemradio');
+          el.setAttribute('role', item.check ? 'menuitemcheckbox' : 'menuitemradio');
           el.setAttribute('aria-checked', 'false');
           el.dataset.group = item.group;
         }

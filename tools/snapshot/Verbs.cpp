@@ -38,6 +38,8 @@ constexpr Verb kVerbs[] = {
     {"visibility", "visibility:all|dashed|hidden",
      "chooses in the View menu: all lines, hidden lines dashed or removed", ChooseVisibility},
     {"fit", "fit:", "chooses \"Fit to window\" in the View menu", FitToWindow},
+    {"option", "option:Labels", "checks or unchecks the View menu's item of that name",
+     ToggleOption},
     {"view", "view:FILE.png", "writes the picture as the view shows it, zoomed", SaveShownView},
     {"icon", "icon:FILE.png", "writes the picture scaled into the program's icon", SaveIcon},
     {"list", "list:", "lists each window and the controls a user can operate", ListControls},

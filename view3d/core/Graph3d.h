@@ -90,6 +90,12 @@ class Graph3d {
   void DrawCanvasSegment3D(TPoint3D p1, TPoint3D p2, std::uint8_t r, std::uint8_t g,
                            std::uint8_t b);
   void DrawBox(const BoxVertices& vertices, std::uint8_t r, std::uint8_t g, std::uint8_t b);
+  // The picture of a point in the projection set up, in world units.
+  PlanePoint PictureOf(const TPoint3D& p) const;
+  // The vertices' letters A, B, C, D, A', B', C', D' in the pen's colour, each
+  // with its top left corner kLabelOffset pixels from its vertex's picture.
+  static constexpr int kLabelOffsetX = 3, kLabelOffsetY = -15;
+  void DrawVertexLabels(const BoxVertices& vertices);
 
   // --- drawing with the hidden parts dashed or left out (Visibility.h) ---
   // The polyline with hidden[k] the hidden parts of its k-th segment, from

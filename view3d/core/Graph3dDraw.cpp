@@ -111,4 +111,24 @@ void Graph3d::DrawBox(const BoxVertices& vertices, std::uint8_t r, std::uint8_t 
     DrawCanvasSegment3D(vertices[start], vertices[end], r, g, b);
 }
 
+PlanePoint Graph3d::PictureOf(const TPoint3D& p) const {
+  switch (Kind()) {
+    case ProjectionKind::Sphere:
+      return ParallelProject(SphereProject(p));
+    case ProjectionKind::Central:
+      return ParallelProject(CentralProject(p));
+    default:
+      return ParallelProject(p);
+  }
+}
+
+void Graph3d::DrawVertexLabels(const BoxVertices& vertices) {
+  static constexpr const char* kLetters[] = {"A", "B", "C", "D", "A'", "B'", "C'", "D'"};
+  canvas_.SetFontColor(canvas_.PenColor());
+  for (std::size_t k = 0; k < vertices.size(); ++k) {
+    const PixelPoint at = ToPixel(PictureOf(vertices[k]));
+    canvas_.TextOut(at.x + kLabelOffsetX, at.y + kLabelOffsetY, kLetters[k]);
+  }
+}
+
 }  // namespace view3d

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/support/PaintedPixels.h"
+#include "tests/support/TextRecorder.h"
 #include "view3d/core/Graph3d.h"
 #include "tests/support/Colours.h"
 
@@ -236,6 +239,38 @@ TEST_F(View, BoxIsTheTwelveEdgesOfTheTable) {
   for (const TPoint3D& v : kDefaultCube) {
     const PixelPoint p = PixelOf(g.CentralProject(v));
     EXPECT_EQ(g.Bitmap().Pixel(p.x, p.y), kRed) << p;
+  }
+}
+
+// The box's labels: each vertex's letter in the pen's colour, its top left
+// corner 3 pixels right of and 15 above the pixel of the vertex's picture,
+// in every kind of projection.
+TEST_F(View, LabelsStandBesideTheVerticesPictures) {
+  const char* letters[] = {"A", "B", "C", "D", "A'", "B'", "C'", "D'"};
+  struct Case {
+    const char* what;
+    Projection projection;
+    std::function<TPoint3D(const TPoint3D&)> image;  // before the parallel projection
+  };
+  const Case cases[] = {
+      {"central", Projection::Central(20, 30, 15), [this](const TPoint3D& p) { return g.CentralProject(p); }},
+      {"orthographic", Projection::Orthographic(20, 30), [](const TPoint3D& p) { return p; }},
+      {"sphere", Projection::Sphere(20, 30, 9), [this](const TPoint3D& p) { return g.SphereProject(p); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    view2d::test::TextRecorder recorder;
+    recorder.Install(g.Canvas());
+    g.FillBackground(255, 255, 255);
+    g.SetProjection(c.projection);
+    g.DrawBox(kDefaultCube, 255, 0, 0);
+    g.DrawVertexLabels(kDefaultCube);
+    ASSERT_EQ(recorder.texts.size(), 8u);
+    for (std::size_t k = 0; k < 8; ++k) {
+      const PixelPoint p = PixelOf(c.image(kDefaultCube[k]));
+      EXPECT_EQ(recorder.texts[k], (view2d::test::Text{p.x + 3, p.y - 15, letters[k]}));
+      EXPECT_EQ(recorder.fonts[k], kRed);
+    }
   }
 }
 

@@ -20,6 +20,9 @@ BoxConstructionPanel::BoxConstructionPanel(platform::Application& app,
   OfferVisibility([this] {
     if (drawn_) BoxConstruct();
   });
+  OfferViewOption(QT_TRANSLATE_NOOP("ViewMenu", "Labels"), "Labels", [this] {
+    if (drawn_) BoxConstruct();
+  });
   OfferViewCommand(kFitToWindow, [this] {
     FitToWindow(App(), *Draw3D, {EditX1, EditX2, EditY1, EditY2}, [this] { return TurnFrame(); },
                 [this] { BoxConstruct(); });
@@ -73,6 +76,7 @@ void BoxConstructionPanel::BoxConstruct() {
   Draw3D->SetWorldWindow(Window());
   SetUpProjection();
   Draw3D->DrawBox(boxVertices_, Draw3D->PenColor, Visibility()->Mode());
+  if (ViewOptionOn("Labels")) Draw3D->DrawVertexLabels(boxVertices_);
 }
 
 bool BoxConstructionPanel::TurnFrame() {
