@@ -9,6 +9,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { desktopPicture } from './desktop.mjs';
 import { differences, openPage } from './browser.mjs';
+import { textBoxes } from './pictures.mjs';
 
 async function samePicture(page, snapshot, program, actions) {
   const expected = await desktopPicture(snapshot, program, actions);
@@ -227,6 +228,27 @@ const scenarios = [
           throw new Error(`the fields hold ${JSON.stringify(printed)}, the desktop's ${JSON.stringify(expected)}`);
       },
     })),
+  {
+    name: 'the View menu\'s "Labels" letters the vertices as on the desktop',
+    program: 'NormalCuboid',
+    async run({ page, snapshot }) {
+      const item = page.page.locator('.dg-menu-item', { hasText: 'Labels' });
+      await page.page.locator('.dg-menubar .dg-menu-title', { hasText: 'View' }).click();
+      await page.page.locator('.dg-menu:visible > .dg-menu-item', { hasText: 'Labels' }).click();
+      await settled(page);
+      if ((await item.getAttribute('role')) !== 'menuitemcheckbox' ||
+          (await item.getAttribute('aria-checked')) !== 'true')
+        throw new Error('"Labels" is not checked');
+      const printed = await page.run(['press:Start_Button', 'texts:']);
+      const letters = printed.filter((l) => l.startsWith('text ')).map((l) => l.split(' ')[3]);
+      if (JSON.stringify(letters) !== JSON.stringify(['A', 'B', 'C', 'D', "A'", "B'", "C'", "D'"]))
+        throw new Error(`the picture's texts: ${JSON.stringify(printed)}`);
+      const expected = await desktopPicture(snapshot, 'NormalCuboid', ['option:Labels', 'press:Start_Button']);
+      const found = differences(expected, await page.bitmap(), textBoxes(printed));
+      if (found.length > 0)
+        throw new Error(`${found.length} pixels differ from the desktop's, first at ${found[0]}`);
+    },
+  },
   {
     name: 'the test hook refuses what it cannot apply, and the page goes on',
     program: 'NormalCuboid',
