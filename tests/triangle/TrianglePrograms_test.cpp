@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -21,6 +23,7 @@
 #include "platform/qt/ControlWidgets.h"
 #include "programs/TriangleMirror/ControlPanel.h"
 #include "programs/TriangleTurn/ControlPanel.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TextRecorder.h"
 
 namespace {
@@ -193,6 +196,60 @@ TEST_F(TriangleProgramTest, TriangleMirrorDefaultPicture) {
                                       "4",  "*10", "0",  "-1", "0", "1",    "2",   "3",
                                       "4",  "5",   "6",  "7",  "8", "    ", "*10", "0"};
   EXPECT_EQ(LabelTexts(), want);
+}
+
+// View > Labels: after the axes' own texts, the letters of the vertices and
+// their images in their triangles' colours, then the mark's (S and the arc of
+// the angle with its value, or P and Q), each 3 pixels right of and 15 above
+// its point's pixel; off, the picture is as it always was.
+TEST_F(TriangleProgramTest, LabelsNameTheVerticesTheirImagesAndTheMark) {
+  struct Label {
+    TPoint2D at;
+    const char* text;
+    Rgb colour;
+  };
+  for (const bool turn : {true, false}) {
+    SCOPED_TRACE(turn ? "TriangleTurn" : "TriangleMirror");
+    frames::TrianglePanel& panel = turn ? static_cast<frames::TrianglePanel&>(
+                                              Create<TriangleTurn::TControl_Panel>())
+                                        : Create<TriangleMirror::TControl_Panel>();
+    panel.Start_Button->Click();
+    const std::size_t axisTexts = recorder.texts.size();
+    const platform::Bitmap plain = panel.Draw2D->Bitmap();
+    panel.ChooseViewOption(0, true);  // draws again
+    ASSERT_TRUE(panel.ViewOptionOn("Labels"));
+    const view2d::TDraw2D& view = *panel.Draw2D;
+    std::vector<Label> want = {{view.VertexA, "A", kTriangle},     {view.VertexB, "B", kTriangle},
+                               {view.VertexC, "C", kTriangle},     {view.ImageVertexA, "A'", kImage},
+                               {view.ImageVertexB, "B'", kImage},  {view.ImageVertexC, "C'", kImage}};
+    if (turn) {
+      // The arc's middle: A turned about S = (1, 2) by half of 60 degrees.
+      const double half = 30 * 3.14159265358979323846 / 180, dx = 1 - 1, dy = 1 - 2;
+      want.push_back({{1, 2, 1}, "S", kMark});
+      want.push_back({{1 + dx * std::cos(half) - dy * std::sin(half),
+                       2 + dx * std::sin(half) + dy * std::cos(half), 1},
+                      "60\u00b0", kMark});
+    } else {
+      want.push_back({{-3, 1, 1}, "P", kMark});
+      want.push_back({{5, 8, 1}, "Q", kMark});
+    }
+    ASSERT_EQ(recorder.texts.size(), 2 * axisTexts + want.size());
+    for (std::size_t k = 0; k < want.size(); ++k) {
+      const Text& got = recorder.texts[2 * axisTexts + k];
+      EXPECT_EQ(got, (Text{view.ToPixelX(want[k].at.x) + 3, view.ToPixelY(want[k].at.y) - 15,
+                           want[k].text}));
+      EXPECT_EQ(recorder.fonts[2 * axisTexts + k], want[k].colour) << want[k].text;
+    }
+    if (turn) {
+      // The arc runs from A to A' in the mark's colour, through its middle.
+      EXPECT_EQ(PixelAt(view, view.VertexA), kMark);
+      EXPECT_EQ(view.Bitmap().Pixel(view.ToPixelX(1.5), view.ToPixelY(1.134)), kMark);
+    }
+    panel.ChooseViewOption(0, false);
+    EXPECT_TRUE(test_support::SamePicture(panel.Draw2D->Bitmap(), plain));
+    recorder.texts.clear();
+    recorder.fonts.clear();
+  }
 }
 
 TEST_F(TriangleProgramTest, SetY2WritesTheTwoDecimalTopEdgeWhichStartThenUses) {

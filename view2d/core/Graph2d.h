@@ -9,6 +9,7 @@
 // the coordinate axes and their scale labels. TDraw2D (the form) shows it.
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/core/Bitmap.h"
 #include "platform/core/Canvas.h"
@@ -57,6 +58,16 @@ class Graph2d {
   void DrawAxisX(double x1, double x2, double y0, std::uint8_t r, std::uint8_t g, std::uint8_t b);
   // The vertical axis at x0 from y1 to y2, likewise.
   void DrawAxisY(double y1, double y2, double x0, std::uint8_t r, std::uint8_t g, std::uint8_t b);
+
+  // A label: the text (UTF-8) in colour, its top left corner kLabelOffsetX
+  // and kLabelOffsetY pixels from the pixel of p.
+  static constexpr int kLabelOffsetX = 3, kLabelOffsetY = -15;
+  void DrawLabel(TPoint2D p, std::string_view text, platform::Rgb colour);
+  // The arc about centre from `from`, turning by angle radians (counter-
+  // clockwise for a positive one), as kArcSegments raster lines; returns
+  // the arc's middle point.
+  static constexpr int kArcSegments = 32;
+  TPoint2D DrawArc(TPoint2D centre, TPoint2D from, double angle, platform::Rgb colour);
 
   platform::Bitmap& Bitmap() { return bitmap_; }
   const platform::Bitmap& Bitmap() const { return bitmap_; }

@@ -4,6 +4,8 @@
 
 #include "programs/frames/triangle/TrianglePanel.h"
 
+#include <utility>
+
 #include <string>
 #include <vector>
 
@@ -74,6 +76,9 @@ TrianglePanel::TrianglePanel(platform::Application& app, const TrianglePanelTabl
                         scaleTop + 22);
   Start_Button->SetOnClick([this] { Triangle(); });
   Button1->SetOnClick([this] { Exit(); });
+  OfferViewOption(QT_TRANSLATE_NOOP("ViewMenu", "Labels"), "Labels", [this] {
+    if (drawn_) Triangle();
+  });
   SetEnterButton(Start_Button);
   ChainTabs();
   CreditLabel(*this, 8, ClientHeight() - 26);
@@ -130,6 +135,7 @@ void TrianglePanel::Triangle() {
   if (table_.startOrder == TriangleStartOrder::ShowThenClear) view.Show();
   view.FillBackground(255, 255, 255);
   if (table_.startOrder == TriangleStartOrder::ClearThenShow) view.Show();
+  drawn_ = true;
   view.VertexA = {Number(*EditVertex[0]), Number(*EditVertex[1]), 1};
   view.VertexB = {Number(*EditVertex[2]), Number(*EditVertex[3]), 1};
   view.VertexC = {Number(*EditVertex[4]), Number(*EditVertex[5]), 1};
@@ -160,6 +166,16 @@ void TrianglePanel::Triangle() {
   view.ImageVertexC = c;
   pen = view.PenColor;
   view.DrawTriangle(view.ImageVertexA, view.ImageVertexB, view.ImageVertexC, pen.r, pen.g, pen.b);
+  if (!ViewOptionOn("Labels")) return;
+  // Each vertex and its image in its triangle's colour, then the mark's.
+  const std::pair<view2d::TPoint2D, const char*> vertices[] = {
+      {view.VertexA, "A"}, {view.VertexB, "B"}, {view.VertexC, "C"}};
+  const std::pair<view2d::TPoint2D, const char*> images[] = {
+      {view.ImageVertexA, "A'"}, {view.ImageVertexB, "B'"}, {view.ImageVertexC, "C'"}};
+  for (const auto& [point, letter] : vertices) view.DrawLabel(point, letter, {0, 160, 160});
+  for (const auto& [point, letter] : images) view.DrawLabel(point, letter, {160, 0, 160});
+  view.PenColor = {0, 0, 200};
+  LabelMark();
 }
 
 void TrianglePanel::Exit() {

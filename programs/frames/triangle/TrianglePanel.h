@@ -82,6 +82,8 @@ class TrianglePanel : public platform::Form {
   virtual void ReadTransformation() = 0;
   virtual void DrawMark() = 0;
   virtual view2d::TMatrix3 TransformationMatrix() = 0;
+  // The labels of the program's mark, in the mark's colour (View > Labels).
+  virtual void LabelMark() = 0;
 
  private:
   // Tab runs down the left column (the vertices, then the window edges) and
@@ -91,6 +93,7 @@ class TrianglePanel : public platform::Form {
   void ChainTabs();
 
   const TrianglePanelTable& table_;
+  bool drawn_ = false;  // a picture is shown, which a change of the labels draws again
 };
 
 }  // namespace frames
