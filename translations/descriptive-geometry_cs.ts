@@ -793,6 +793,10 @@
         <source>Labels</source>
         <translation>Popisky</translation>
     </message>
+    <message>
+        <source>Axes</source>
+        <translation>Osy</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>

@@ -96,6 +96,13 @@ class Graph3d {
   // with its top left corner kLabelOffset pixels from its vertex's picture.
   static constexpr int kLabelOffsetX = 3, kLabelOffsetY = -15;
   void DrawVertexLabels(const BoxVertices& vertices);
+  // The coordinate axes x, y and z through the origin, each from the least to
+  // the greatest of 0 and the points' coordinates along it and a tenth of the
+  // points' largest span beyond, with an arrowhead and its letter at the
+  // positive end, in colour. An axis whose picture faults is left out.
+  static constexpr int kArrowLength = 8;
+  static constexpr platform::Rgb kAxesColour{0, 128, 0};
+  void DrawAxes(std::span<const TPoint3D> points, platform::Rgb colour);
 
   // --- drawing with the hidden parts dashed or left out (Visibility.h) ---
   // The polyline with hidden[k] the hidden parts of its k-th segment, from

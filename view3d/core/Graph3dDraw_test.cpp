@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "tests/support/PaintedPixels.h"
@@ -271,6 +272,47 @@ TEST_F(View, LabelsStandBesideTheVerticesPictures) {
       EXPECT_EQ(recorder.texts[k], (view2d::test::Text{p.x + 3, p.y - 15, letters[k]}));
       EXPECT_EQ(recorder.fonts[k], kRed);
     }
+  }
+}
+
+// The axes: each from the least to the greatest of 0 and the points'
+// coordinates along it and a tenth of their largest span beyond, then its
+// two arrow strokes of 8 pixels back from the tip, and its letter beside the
+// tip.
+TEST_F(View, AxesReachTheFigureAndALittleBeyondWithArrowsAndLetters) {
+  g.SetProjection(Projection::Orthographic(20, 30));
+  view2d::test::TextRecorder recorder;
+  recorder.Install(g.Canvas());
+  g.FillBackground(255, 255, 255);
+  const TPoint3D points[] = {{-1, 0, 0, 1}, {5, 2, 0, 1}, {0, 0, 3, 1}};
+  g.DrawAxes(points, Graph3d::kAxesColour);
+  // Spans 6, 2 and 3: 0.6 beyond.
+  const TPoint3D ends[3][2] = {{{-1.6, 0, 0, 1}, {5.6, 0, 0, 1}},
+                               {{-0.6, 0, 0, 1}, {2.6, 0, 0, 1}},
+                               {{-0.6, 0, 0, 1}, {3.6, 0, 0, 1}}};
+  const auto& items = g.Record().Items();
+  ASSERT_EQ(items.size(), 1u + 3 * 4);  // the fill, then per axis a line, two strokes, a letter
+  const char* letters[] = {"x", "y", "z"};
+  for (int k = 0; k < 3; ++k) {
+    auto on = [k](const TPoint3D& p) {
+      TPoint3D q{0, 0, 0, 1};
+      (k == 0 ? q.x : k == 1 ? q.y : q.z) = p.x;
+      return q;
+    };
+    const PlanePoint from = g.ParallelProject(on(ends[k][0])), to = g.ParallelProject(on(ends[k][1]));
+    const auto& axis = items[1 + 4 * k];
+    EXPECT_EQ(axis.colour, Graph3d::kAxesColour);
+    EXPECT_NEAR(axis.from.x, g.World().ExactX(from.x), 1e-9) << k;
+    EXPECT_NEAR(axis.from.y, g.World().ExactY(from.y), 1e-9) << k;
+    EXPECT_NEAR(axis.to.x, g.World().ExactX(to.x), 1e-9) << k;
+    EXPECT_NEAR(axis.to.y, g.World().ExactY(to.y), 1e-9) << k;
+    for (int stroke = 0; stroke < 2; ++stroke) {
+      const auto& line = items[2 + 4 * k + stroke];
+      EXPECT_EQ(line.from, axis.to);
+      EXPECT_NEAR(std::hypot(line.to.x - line.from.x, line.to.y - line.from.y), 8, 1e-9);
+    }
+    const PixelPoint tip = PixelOf(on(ends[k][1]));
+    EXPECT_EQ(recorder.texts[k], (view2d::test::Text{tip.x + 3, tip.y - 15, letters[k]}));
   }
 }
 

@@ -20,6 +20,9 @@ BoxConstructionPanel::BoxConstructionPanel(platform::Application& app,
   OfferVisibility([this] {
     if (drawn_) BoxConstruct();
   });
+  OfferViewOption(QT_TRANSLATE_NOOP("ViewMenu", "Axes"), "Axes", [this] {
+    if (drawn_) BoxConstruct();
+  });
   OfferViewOption(QT_TRANSLATE_NOOP("ViewMenu", "Labels"), "Labels", [this] {
     if (drawn_) BoxConstruct();
   });
@@ -75,6 +78,8 @@ void BoxConstructionPanel::BoxConstruct() {
   Draw3D->FillBackground(255, 255, 255);
   Draw3D->SetWorldWindow(Window());
   SetUpProjection();
+  // The axes under the box, in a colour of their own.
+  if (ViewOptionOn("Axes")) Draw3D->DrawAxes(boxVertices_, view3d::Graph3d::kAxesColour);
   Draw3D->DrawBox(boxVertices_, Draw3D->PenColor, Visibility()->Mode());
   if (ViewOptionOn("Labels")) Draw3D->DrawVertexLabels(boxVertices_);
 }
