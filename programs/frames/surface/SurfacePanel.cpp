@@ -71,6 +71,9 @@ SurfacePanel::SurfacePanel(platform::Application& app, const SurfaceTable& table
   OfferVisibility([this] {
     if (drawn_) Plocha();
   });
+  OfferViewOption(QT_TRANSLATE_NOOP("ViewMenu", "Axes"), "Axes", [this] {
+    if (drawn_) Plocha();
+  });
   OfferViewCommand(kFitToWindow, [this] { FitToWindow(); });
   if (table.derivedTop)
     for (auto* field : {EditX1, EditX2, EditY1}) field->SetOnExit([this] { SetY2(); });
@@ -334,6 +337,14 @@ bool SurfacePanel::Draw(Pacing pacing) {
   // The points depend on the ranges, the formulas and the store alone: a
   // frame of turning draws from those of the last drawing when they match.
   const NetKey key{first, second, FormulaSource(table_.kind, CalculForm, drawing.formulas)};
+  // The axes under the net, as far as its points reach.
+  if (ViewOptionOn("Axes")) {
+    const view3d::SurfaceGrid& grid = kept_.Sampled(key, net, pacing)->grid;
+    std::vector<view3d::TPoint3D> points;
+    for (int row = 0; row < grid.Rows(); ++row)
+      for (int column = 0; column < grid.Columns(); ++column) points.push_back(grid.At(row, column));
+    view.DrawAxes(points, view3d::Graph3d::kAxesColour);
+  }
   const platform::VisibilityMode mode = Visibility()->Mode();
   if (mode == platform::VisibilityMode::AllLines) {
     kept_.Draw(
