@@ -26,9 +26,9 @@ struct FittedWindow {
 // window's world height per world width: the image's for a panel that
 // derives the top edge, otherwise the current window's). Its edges are
 // rounded outwards to a step of about a hundredth of the window, written
-// with as few decimals as that step needs. y2 is the edge the panel derives
-// where it derives one (x1, x2 and y1 are typed, and the panel's rule
-// gives the top at least as high as y2).
+// with as few decimals as that step needs. Where a panel derives the top
+// edge, y2 stays untyped: the top its rule derives from x1, x2 and y1 holds
+// the figure with its margin too (the height has two steps to spare).
 FittedWindow FitWindow(const FigureExtent& extent, double heightPerWidth);
 
 }  // namespace view3d

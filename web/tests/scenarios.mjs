@@ -229,6 +229,23 @@ const scenarios = [
       },
     })),
   {
+    name: 'the View menu\'s "Axes" draws the desktop\'s axes under the surface',
+    program: 'NormalSheet',
+    async run({ page, snapshot }) {
+      await page.page.locator('.dg-menubar .dg-menu-title', { hasText: 'View' }).click();
+      await page.page.locator('.dg-menu:visible > .dg-menu-item', { hasText: 'Axes' }).click();
+      await settled(page);
+      const printed = await page.run(['press:Start_Button', 'texts:']);
+      const letters = printed.filter((l) => l.startsWith('text ')).map((l) => l.split(' ')[3]);
+      if (JSON.stringify(letters) !== JSON.stringify(['x', 'y', 'z']))
+        throw new Error(`the picture's texts: ${JSON.stringify(printed)}`);
+      const expected = await desktopPicture(snapshot, 'NormalSheet', ['option:Axes', 'press:Start_Button']);
+      const found = differences(expected, await page.bitmap(), textBoxes(printed));
+      if (found.length > 0)
+        throw new Error(`${found.length} pixels differ from the desktop's, first at ${found[0]}`);
+    },
+  },
+  {
     name: 'the View menu\'s "Labels" letters the vertices as on the desktop',
     program: 'NormalCuboid',
     async run({ page, snapshot }) {
