@@ -15,6 +15,25 @@
 
 namespace frames {
 
+void TypeFittedWindow(const view3d::FigureExtent& extent, const view3d::WorldRect& window,
+                      int width, int height, const ScaleFields& fields) {
+  // The window's shape: the image's where the top is derived, else the
+  // shape of the window as typed.
+  const double image = static_cast<double>(height) / width;
+  const double typed = (window.Y2() - window.Y1()) / (window.X2() - window.X1());
+  const bool derived = !fields.y2->Enabled();
+  const view3d::FittedWindow fitted = view3d::FitWindow(
+      extent, derived || !(typed > 0) || !std::isfinite(typed) ? image : typed);
+  const std::pair<platform::EditField*, const std::string*> typedFields[] = {
+      {fields.x1, &fitted.x1}, {fields.x2, &fitted.x2}, {fields.y1, &fitted.y1},
+      {fields.y2, &fitted.y2}};
+  for (const auto& [field, text] : typedFields) {
+    if (!field->Enabled()) continue;
+    field->SetText(*text);
+    field->Leave();
+  }
+}
+
 void FitToWindow(platform::Application& app, view3d::Graph3d& view, const ScaleFields& fields,
                  const std::function<bool()>& drawWhole, const std::function<void()>& start) {
   bool drawn = false;
@@ -35,22 +54,7 @@ void FitToWindow(platform::Application& app, view3d::Graph3d& view, const ScaleF
     return;
   }
   if (!extent) return;
-  // The window's shape: the image's where the top is derived, else the
-  // shape of the window as typed.
-  const double image = static_cast<double>(view.Bitmap().Height()) / view.Bitmap().Width();
-  const view3d::WorldRect& window = view.Window();
-  const double typed = (window.Y2() - window.Y1()) / (window.X2() - window.X1());
-  const bool derived = !fields.y2->Enabled();
-  const view3d::FittedWindow fitted = view3d::FitWindow(
-      *extent, derived || !(typed > 0) || !std::isfinite(typed) ? image : typed);
-  const std::pair<platform::EditField*, const std::string*> typedFields[] = {
-      {fields.x1, &fitted.x1}, {fields.x2, &fitted.x2}, {fields.y1, &fitted.y1},
-      {fields.y2, &fitted.y2}};
-  for (const auto& [field, text] : typedFields) {
-    if (!field->Enabled()) continue;
-    field->SetText(*text);
-    field->Leave();
-  }
+  TypeFittedWindow(*extent, view.Window(), view.Bitmap().Width(), view.Bitmap().Height(), fields);
   start();
 }
 

@@ -26,6 +26,12 @@ struct ScaleFields {
   platform::EditField* y2;  // disabled where the panel derives it
 };
 
+// Types and leaves the scale fields for the window around extent, in the
+// shape of the image (width x height) where the top is derived, else of
+// window.
+void TypeFittedWindow(const view3d::FigureExtent& extent, const view3d::WorldRect& window,
+                      int width, int height, const ScaleFields& fields);
+
 // drawWhole draws the figure from the fields at once, throwing a message as
 // std::runtime_error and a fault as it arises, and returns false when the
 // projection's set-up refuses the fields (nothing drawn); start is the

@@ -4,7 +4,10 @@
 
 #include "programs/frames/triangle/TrianglePanel.h"
 
+#include <optional>
 #include <utility>
+
+#include "programs/frames/FitToWindow.h"
 
 #include <string>
 #include <vector>
@@ -79,6 +82,7 @@ TrianglePanel::TrianglePanel(platform::Application& app, const TrianglePanelTabl
   OfferViewOption(QT_TRANSLATE_NOOP("ViewMenu", "Labels"), "Labels", [this] {
     if (drawn_) Triangle();
   });
+  OfferViewCommand(kFitToWindow, [this] { FitToWindow(); });
   SetEnterButton(Start_Button);
   ChainTabs();
   CreditLabel(*this, 8, ClientHeight() - 26);
@@ -150,6 +154,7 @@ void TrianglePanel::Triangle() {
   platform::Rgb pen = view.PenColor;
   view.DrawAxisX(window.X1(), window.X2(), 0, pen.r, pen.g, pen.b);
   view.DrawAxisY(window.Y1(), window.Y2(), 0, pen.r, pen.g, pen.b);
+  if (fitting_) view.StartExtent();  // the figure without the axes, which span the window
 
   view.PenColor = {0, 160, 160};
   pen = view.PenColor;
@@ -176,6 +181,26 @@ void TrianglePanel::Triangle() {
   for (const auto& [point, letter] : images) view.DrawLabel(point, letter, {160, 0, 160});
   view.PenColor = {0, 0, 200};
   LabelMark();
+}
+
+void TrianglePanel::FitToWindow() {
+  // The figure as the fields give it; a fault gives the error that "Start"
+  // gives and changes no field.
+  struct Fitting {
+    TrianglePanel& panel;
+    ~Fitting() {
+      panel.fitting_ = false;
+      panel.Draw2D->EndExtent();
+    }
+  } fitting{*this};
+  fitting_ = true;
+  Triangle();
+  fitting_ = false;
+  const std::optional<view3d::FigureExtent> extent = Draw2D->EndExtent();
+  if (!extent) return;
+  TypeFittedWindow(*extent, Draw2D->Window(), Draw2D->Bitmap().Width(), Draw2D->Bitmap().Height(),
+                   {EditX1, EditX2, EditY1, EditY2});
+  Triangle();
 }
 
 void TrianglePanel::Exit() {

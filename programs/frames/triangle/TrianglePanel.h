@@ -63,6 +63,9 @@ class TrianglePanel : public platform::Form {
   // "Start": clears the image, reads the panel into the view window and
   // draws axes, triangle, the program's mark and the image triangle.
   void Triangle();
+  // "Fit to window": the scale fields typed to hold the triangle, its image
+  // and the mark with a margin of 5 %, then "Start".
+  void FitToWindow();
   void Exit();
 
   view2d::TDraw2D* Draw2D = nullptr;
@@ -94,6 +97,7 @@ class TrianglePanel : public platform::Form {
 
   const TrianglePanelTable& table_;
   bool drawn_ = false;  // a picture is shown, which a change of the labels draws again
+  bool fitting_ = false;  // "Fit to window" counts the figure's extent
 };
 
 }  // namespace frames
