@@ -357,14 +357,16 @@ struct FormulaReader {
       if (t.c == 'P') {
         const Token& dropped = tokens[k + 1];
         ++k;
-        if (dropped.c == 'I' && dropped.code == kNone) continue;
+        // Pi as written, or a P that drops a character other than a letter:
+        // the evaluator then names P in the message of a malformed formula.
+        if (dropped.code == kNone && (dropped.c == 'I' || !IsLetter(dropped.c))) continue;
         ReadingHint hint = MakeHint(typed, t.from, dropped.to, kReadsAsPi, {Text(t, dropped)});
         hint.reading = typed.Replaced(t.from, dropped.to, "pi");
         return hint;
       }
       if (IsVariable(t.c) && !OfProgram(t.c)) {
         ReadingHint hint = MakeHint(typed, t.from, t.to, kNotAVariable, {typed.Text(t.from, t.to)});
-        hint.reading = typed.Replaced(t.from, t.to, "0");
+        hint.reading = typed.Replaced(t.from, t.to, "(0)");  // a group: nothing joins it
         return hint;
       }
     }
@@ -475,10 +477,12 @@ std::string Rewritten(const Typed& typed) {
   return text;
 }
 
-std::optional<ReadingHint> OutsideCharacter(const Typed& typed) {
+// The first character outside the language among those the evaluator reads
+// (seen[k]: not swallowed by a name nor dropped by a P).
+std::optional<ReadingHint> OutsideCharacter(const Typed& typed, const std::vector<bool>& seen) {
   for (std::size_t k = 0; k < typed.units.size(); ++k) {
     const Unit& u = typed.units[k];
-    if (!Outside(u)) continue;
+    if (!seen[k] || !Outside(u)) continue;
     ReadingHint hint;
     const std::string_view write = Suggestion(u.code);
     if (u.code == '=') {
@@ -529,9 +533,18 @@ std::optional<ReadingHint> FormulaHint(std::string_view typedText, std::string_v
     return hint;
   }
   if (reader.tokens.size() - 2 > kMaxLength) return std::nullopt;
-  // What the evaluator rejects comes first, the first by position.
-  std::optional<ReadingHint> outside = OutsideCharacter(typed);
-  if (!EncodeNames(reader.tokens)) return outside;
+  // What the evaluator rejects comes first, the first by position. A name
+  // swallows the characters behind its first letter unseen, and a P the one
+  // behind it: those are not rejected.
+  std::vector<bool> seen(typed.units.size(), true);
+  if (!EncodeNames(reader.tokens)) return OutsideCharacter(typed, seen);
+  std::fill(seen.begin(), seen.end(), false);
+  for (std::size_t k = 1; k + 1 < reader.tokens.size(); ++k) {
+    const Token& t = reader.tokens[k];
+    if (t.code == kNone) seen[t.from] = true;
+    if (t.code == kNone && t.c == 'P') ++k;
+  }
+  std::optional<ReadingHint> outside = OutsideCharacter(typed, seen);
   std::optional<ReadingHint> letter = reader.Rejected();
   if (letter && letter->wording.empty()) letter.reset();  // after a number: nothing to suggest
   if (outside && (!letter || outside->from <= letter->from)) return outside;

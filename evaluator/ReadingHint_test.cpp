@@ -11,9 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "Calcul.h"
 #include "platform/core/Codepage.h"
+#include "platform/core/Fault.h"
 #include "platform/core/NumberText.h"
 
 namespace evaluator {
@@ -100,7 +104,12 @@ Reading Evaluate(std::string_view utf8, std::string_view variables, double u, do
   (variables == "rs" ? store.R : store.X) = u;
   (variables == "rs" ? store.S : store.Y) = w;
   Reading reading;
-  EvaluateFormula(store, platform::Utf8ToCodepage(utf8), reading.value, reading.error);
+  try {
+    EvaluateFormula(store, platform::Utf8ToCodepage(utf8), reading.value, reading.error);
+  } catch (const platform::Fault& fault) {
+    reading.value = 0;
+    reading.error = std::string("fault: ") + fault.what();
+  }
   return reading;
 }
 
@@ -171,6 +180,42 @@ TEST(ReadingHintTest, FormulasSayWhatTheEvaluatorReads) {
       if (!hint->rewrite.empty()) {
         EXPECT_EQ(Evaluate(hint->rewrite, c.variables, u, w).error, "") << hint->rewrite;
       }
+    }
+  }
+}
+
+// Every short text of letters that names may start, operators and
+// characters outside the language: whatever hint it gets holds against the
+// evaluator (its reading reads as the text, a rejected text fails, the
+// characters it names lie in the text).
+TEST(ReadingHintTest, EveryHintOfEveryShortTextHoldsAgainstTheEvaluator) {
+  const char* const pieces[] = {"s", "r", "x", "t", "p", "i", "n", "c", "o", "a",
+                                "(", ")", "^", "2", ",", "*", "-", ".", "\u00b7"};
+  constexpr std::size_t kCount = std::size(pieces);
+  for (std::size_t length = 1; length <= 4; ++length) {
+    std::vector<std::size_t> digits(length, 0);
+    for (;;) {
+      std::string text;
+      for (const std::size_t d : digits) text += pieces[d];
+      for (const char* variables : {"rs", "xy"}) {
+        const auto hint = FormulaHint(text, variables);
+        if (!hint) continue;
+        SCOPED_TRACE(text + " in " + variables + ": " + HintText(*hint));
+        EXPECT_GE(hint->from, 0);
+        EXPECT_LE(hint->from + hint->length, static_cast<int>(text.size()));
+        for (const auto& [u, w] : kSamples) {
+          const Reading typed = Evaluate(text, variables, u, w);
+          if (hint->rejected) {
+            EXPECT_NE(typed.error, "");
+          }
+          if (!hint->reading.empty()) {
+            EXPECT_EQ(Evaluate(hint->reading, variables, u, w), typed) << hint->reading;
+          }
+        }
+      }
+      std::size_t k = 0;
+      while (k < length && ++digits[k] == kCount) digits[k++] = 0;
+      if (k == length) break;
     }
   }
 }
