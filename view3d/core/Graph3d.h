@@ -101,7 +101,7 @@ class Graph3d {
   // points' largest span beyond, with an arrowhead and its letter at the
   // positive end, in colour. An axis whose picture faults is left out.
   static constexpr int kArrowLength = 8;
-  static constexpr platform::Rgb kAxesColour{0, 128, 0};
+  static constexpr platform::Rgb kAxesColour{0, 0, 160};
   void DrawAxes(std::span<const TPoint3D> points, platform::Rgb colour);
 
   // --- drawing with the hidden parts dashed or left out (Visibility.h) ---
