@@ -400,7 +400,7 @@ function otherCases() {
             items: [czech.get('&Open settings...'), czech.get('&Save settings as...'), czech.get('&Examples'),
                     czech.get('Copy link'), czech.get('Reset to &defaults'), czech.get('&Quit'),
                     view.get('All lines'), view.get('Hidden lines dashed'), view.get('Hidden lines removed'),
-                    view.get('Fit to window'), help.get('&About')],
+                    view.get('Axes'), view.get('Fit to window'), help.get('&About')],
           };
           if (JSON.stringify(shown) !== JSON.stringify(expected))
             throw new Error(`the menu says ${JSON.stringify(shown)}, the desktop ${JSON.stringify(expected)}`);
