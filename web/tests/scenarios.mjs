@@ -228,44 +228,33 @@ const scenarios = [
           throw new Error(`the fields hold ${JSON.stringify(printed)}, the desktop's ${JSON.stringify(expected)}`);
       },
     })),
-  {
-    name: 'the View menu\'s "Axes" draws the desktop\'s axes under the surface',
-    program: 'NormalSheet',
+  // A check item of the View menu, chosen by mouse: checked, and the picture
+  // "Start" then draws has the desktop's lines and the texts named.
+  ...[['NormalSheet', 'Axes', 'draws the desktop\'s axes under the surface', ['x', 'y', 'z']],
+      ['NormalCuboid', 'Labels', 'letters the vertices as on the desktop',
+       ['A', 'B', 'C', 'D', "A'", "B'", "C'", "D'"]],
+      ['TriangleMirror', 'Labels', 'names the triangles and the axis as on the desktop',
+       ['A', 'B', 'C', "A'", "B'", "C'", 'P', 'Q']]].map(([program, option, does, texts]) => ({
+    name: `the View menu's "${option}" ${does}`,
+    program,
     async run({ page, snapshot }) {
+      const item = page.page.locator('.dg-menu-item', { hasText: option });
       await page.page.locator('.dg-menubar .dg-menu-title', { hasText: 'View' }).click();
-      await page.page.locator('.dg-menu:visible > .dg-menu-item', { hasText: 'Axes' }).click();
-      await settled(page);
-      const printed = await page.run(['press:Start_Button', 'texts:']);
-      const letters = printed.filter((l) => l.startsWith('text ')).map((l) => l.split(' ')[3]);
-      if (JSON.stringify(letters) !== JSON.stringify(['x', 'y', 'z']))
-        throw new Error(`the picture's texts: ${JSON.stringify(printed)}`);
-      const expected = await desktopPicture(snapshot, 'NormalSheet', ['option:Axes', 'press:Start_Button']);
-      const found = differences(expected, await page.bitmap(), textBoxes(printed));
-      if (found.length > 0)
-        throw new Error(`${found.length} pixels differ from the desktop's, first at ${found[0]}`);
-    },
-  },
-  {
-    name: 'the View menu\'s "Labels" letters the vertices as on the desktop',
-    program: 'NormalCuboid',
-    async run({ page, snapshot }) {
-      const item = page.page.locator('.dg-menu-item', { hasText: 'Labels' });
-      await page.page.locator('.dg-menubar .dg-menu-title', { hasText: 'View' }).click();
-      await page.page.locator('.dg-menu:visible > .dg-menu-item', { hasText: 'Labels' }).click();
+      await page.page.locator('.dg-menu:visible > .dg-menu-item', { hasText: option }).click();
       await settled(page);
       if ((await item.getAttribute('role')) !== 'menuitemcheckbox' ||
           (await item.getAttribute('aria-checked')) !== 'true')
-        throw new Error('"Labels" is not checked');
+        throw new Error(`"${option}" is not checked`);
       const printed = await page.run(['press:Start_Button', 'texts:']);
-      const letters = printed.filter((l) => l.startsWith('text ')).map((l) => l.split(' ')[3]);
-      if (JSON.stringify(letters) !== JSON.stringify(['A', 'B', 'C', 'D', "A'", "B'", "C'", "D'"]))
+      const shown = printed.filter((l) => l.startsWith('text ')).map((l) => l.split(' ').slice(3).join(' '));
+      if (JSON.stringify(shown.slice(-texts.length)) !== JSON.stringify(texts))
         throw new Error(`the picture's texts: ${JSON.stringify(printed)}`);
-      const expected = await desktopPicture(snapshot, 'NormalCuboid', ['option:Labels', 'press:Start_Button']);
+      const expected = await desktopPicture(snapshot, program, [`option:${option}`, 'press:Start_Button']);
       const found = differences(expected, await page.bitmap(), textBoxes(printed));
       if (found.length > 0)
         throw new Error(`${found.length} pixels differ from the desktop's, first at ${found[0]}`);
     },
-  },
+  })),
   {
     name: 'the test hook refuses what it cannot apply, and the page goes on',
     program: 'NormalCuboid',
