@@ -228,6 +228,34 @@ const scenarios = [
           throw new Error(`the fields hold ${JSON.stringify(printed)}, the desktop's ${JSON.stringify(expected)}`);
       },
     })),
+  // Fit to window from the View menu by mouse, in a box and
+  // a triangle program: the desktop's fields and picture.
+  ...[['GlobeCuboid', []], ['TriangleTurn', ['option:Labels']]].map(([program, before]) => ({
+    name: `"Fit to window" types the desktop's scale fields`,
+    program,
+    async run({ page, snapshot }) {
+      if (before.length) {
+        await page.page.locator('.dg-menubar .dg-menu-title', { hasText: 'View' }).click();
+        await page.page.locator('.dg-menu:visible > .dg-menu-item', { hasText: 'Labels' }).click();
+        await settled(page);
+      }
+      await page.run(['press:Start_Button']);
+      await page.page.locator('.dg-menubar .dg-menu-title', { hasText: 'View' }).click();
+      await page.page.locator('.dg-menu:visible > .dg-menu-item', { hasText: 'Fit to window' }).click();
+      await settled(page);
+      const fields = ['EditX1', 'EditX2', 'EditY1', 'EditY2'];
+      const printed = await page.run([...fields.map((f) => `print:${f}`), 'texts:']);
+      const desktop = await desktopPicture(snapshot, program, [...before, 'press:Start_Button', 'fit:',
+                                                               ...fields.map((f) => `print:${f}`)]);
+      const expected = desktop.lines.filter((l) => fields.some((f) => l.startsWith(`${f}=`)));
+      const typed = printed.filter((l) => fields.some((f) => l.startsWith(`${f}=`)));
+      if (JSON.stringify(typed) !== JSON.stringify(expected) || expected.length !== 4)
+        throw new Error(`the fields hold ${JSON.stringify(typed)}, the desktop's ${JSON.stringify(expected)}`);
+      const found = differences(desktop, await page.bitmap(), textBoxes(printed));
+      if (found.length > 0)
+        throw new Error(`${found.length} pixels differ from the desktop's, first at ${found[0]}`);
+    },
+  })),
   // A check item of the View menu, chosen by mouse: checked, and the picture
   // "Start" then draws has the desktop's lines and the texts named.
   ...[['NormalSheet', 'Axes', 'draws the desktop\'s axes under the surface', ['x', 'y', 'z']],
