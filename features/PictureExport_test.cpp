@@ -15,8 +15,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,62 @@ TEST_F(Picture, TheSaveDialogProposesTheProgramsName) {
     EXPECT_EQ(proposed(), QString::fromLatin1(name));
   }
   dialog->reject();
+}
+
+// The print style "Black lines": every stroke of the SVG black at the width
+// that prints at about 0.35 mm on A4, dashes kept; the PNG twice or four
+// times the size from the record, black on white.
+TEST(Worksheet, EveryStrokeIsBlackAtThePrintWidth) {
+  Bitmap bitmap;
+  bitmap.Resize(1500, 1000);
+  DrawingRecord record;
+  record.Clear(1500, 1000, kWhite);
+  Canvas canvas{bitmap};
+  canvas.SetRecord(&record);
+  canvas.SetPenColor({255, 0, 0});
+  canvas.MoveTo(20, 30);
+  canvas.LineTo(1200, 900);
+  canvas.SetPenColor({0, 0, 200});
+  canvas.SetDashPattern(kHiddenLineDashes);
+  canvas.MoveTo(100, 900);
+  canvas.LineTo(1400, 50);
+  const QString svg = QString::fromUtf8(
+      WorksheetBytes({PictureFormat::Svg, 1}, record, QStringLiteral("Worksheet")));
+  QStringList strokes, widths;
+  auto all = [&svg](const QString& pattern) {
+    QStringList values;
+    auto it = QRegularExpression(pattern).globalMatch(svg);
+    while (it.hasNext()) values << it.next().captured(1);
+    return values;
+  };
+  strokes = all(QStringLiteral(" stroke=\"([^\"]*)\""));
+  widths = all(QStringLiteral(" stroke-width=\"([^\"]*)\""));
+  ASSERT_FALSE(strokes.isEmpty()) << svg.toStdString();
+  EXPECT_EQ(strokes.filter(QRegularExpression(QStringLiteral("^(#000000|black|none)$"))).size(),
+            strokes.size())
+      << strokes.join(' ').toStdString();
+  EXPECT_TRUE(widths.contains(QStringLiteral("3"))) << widths.join(' ').toStdString();
+  EXPECT_TRUE(svg.contains(QStringLiteral("stroke-dasharray"))) << "the dashes kept";
+  EXPECT_FALSE(svg.contains(QStringLiteral("#ff0000")));
+  // A small picture for the PNGs.
+  record.Clear(150, 100, kWhite);
+  canvas.SetPenColor({255, 0, 0});
+  canvas.MoveTo(20, 30);
+  canvas.LineTo(120, 90);
+  for (const int scale : {2, 4}) {
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(WorksheetBytes({PictureFormat::Png, scale}, record, {}), "PNG"));
+    EXPECT_EQ(png.size(), QSize(150 * scale, 100 * scale));
+    // Black lines on white, and nothing else.
+    std::set<QRgb> colours;
+    for (int y = 0; y < png.height(); ++y)
+      for (int x = 0; x < png.width(); ++x) colours.insert(png.pixel(x, y) | 0xff000000u);
+    EXPECT_EQ(colours, (std::set<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)})) << scale;
+  }
+  // The filters name their formats and scales.
+  EXPECT_EQ(WorksheetOfFilter(WorksheetFilters().split(QStringLiteral(";;")).value(1)).scale, 4);
+  EXPECT_EQ(WorksheetOfFilter(WorksheetFilters().split(QStringLiteral(";;")).value(3)).format,
+            PictureFormat::Pdf);
 }
 
 TEST_F(Picture, ThePdfIsOneA4Page) {

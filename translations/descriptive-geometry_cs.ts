@@ -428,6 +428,14 @@
         <source>PDF document (*.pdf)</source>
         <translation>Dokument PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>PNG image, twice the size (*.png)</source>
+        <translation>Obrázek PNG, dvojnásobná velikost (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, four times the size (*.png)</source>
+        <translation>Obrázek PNG, čtyřnásobná velikost (*.png)</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -462,6 +470,19 @@
     <message>
         <source>Cannot save %1: %2</source>
         <translation>%1 nelze uložit: %2</translation>
+    </message>
+    <message>
+        <source>Save in black lines...</source>
+        <extracomment>The print style of a worksheet: every line black, wide enough to print well.</extracomment>
+        <translation>Uložit černými čarami...</translation>
+    </message>
+    <message>
+        <source>Print in black lines...</source>
+        <translation>Tisknout černými čarami...</translation>
+    </message>
+    <message>
+        <source>Save in black lines</source>
+        <translation>Uložit černými čarami</translation>
     </message>
 </context>
 <context>
