@@ -58,7 +58,7 @@ PictureMenu::PictureMenu(Form& form, ImageView& image, std::function<void(double
   add(PictureMenuText::tr("Save picture..."), {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { Save(); });
   add(PictureMenuText::tr("Copy picture"), {QKeySequence(Qt::CTRL | Qt::Key_C)}, [this] { Copy(); });
   add(PictureMenuText::tr("Print..."), {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { Print(false); });
-  //: The print style of a worksheet: every line black, wide enough to print well.
+  // The print style of a worksheet: every line black, wide enough to print well.
   add(PictureMenuText::tr("Save in black lines..."), {}, [this] { SaveWorksheet(); });
   add(PictureMenuText::tr("Print in black lines..."), {}, [this] { Print(true); });
   add(PictureMenuText::tr("Zoom in"),

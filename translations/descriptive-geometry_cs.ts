@@ -473,7 +473,6 @@
     </message>
     <message>
         <source>Save in black lines...</source>
-        <extracomment>The print style of a worksheet: every line black, wide enough to print well.</extracomment>
         <translation>Uložit černými čarami...</translation>
     </message>
     <message>

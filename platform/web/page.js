@@ -606,6 +606,7 @@ mergeInto(LibraryManager.library, {
     COMMAND: 12,
     // Command numbers, as features/web/PictureCommands.cpp reads them.
     SAVE: 0, COPY: 1, PRINT: 2, ZOOM_IN: 3, ZOOM_OUT: 4, ACTUAL: 5, SAVE_PNG: 6, SAVE_SVG: 7,
+    SAVE_BLACK: 8, PRINT_BLACK: 9, BLACK_PNG2: 10, BLACK_PNG4: 11, BLACK_SVG: 12,
     LONG_PRESS_MS: 500,
     zoomed: {},  // ImageData of the zoomed picture per canvas id
     // An ImageData of the rows of a 24-bit bitmap (blue, green, red).
@@ -643,7 +644,8 @@ mergeInto(LibraryManager.library, {
   dg_picture_menu__deps: ['$DG', '$DGPicture'],
   dg_picture_menu: function(formId, imageId, captionsPtr) {
     // Save, copy, print, zoom in, zoom out, actual size, then the two
-    // formats that saving offers.
+    // formats that saving offers; saving and printing in black lines, and
+    // the three formats of that saving.
     var captions = DG.text(captionsPtr).split('\n');
     var form = DG.els[formId], image = DG.els[imageId];
     var command = function(n) { DG.push({k: DGPicture.COMMAND, id: formId, a: n, b: 0}); };
@@ -669,6 +671,10 @@ mergeInto(LibraryManager.library, {
             fill([DGPicture.SAVE_PNG, DGPicture.SAVE_SVG]);
             return;
           }
+          if (entry === DGPicture.SAVE_BLACK) {
+            fill([DGPicture.BLACK_PNG2, DGPicture.BLACK_PNG4, DGPicture.BLACK_SVG]);
+            return;
+          }
           close();
           command(entry);
         });
@@ -689,8 +695,8 @@ mergeInto(LibraryManager.library, {
       fill(entries);
       document.addEventListener('pointerdown', outside, true);
     };
-    var all = [DGPicture.SAVE, DGPicture.COPY, DGPicture.PRINT, DGPicture.ZOOM_IN,
-               DGPicture.ZOOM_OUT, DGPicture.ACTUAL];
+    var all = [DGPicture.SAVE, DGPicture.COPY, DGPicture.PRINT, DGPicture.SAVE_BLACK,
+               DGPicture.PRINT_BLACK, DGPicture.ZOOM_IN, DGPicture.ZOOM_OUT, DGPicture.ACTUAL];
     form.addEventListener('contextmenu', function(e) {
       e.preventDefault();
       open(e.clientX, e.clientY, all);

@@ -34,6 +34,8 @@ constexpr Verb kVerbs[] = {
     {"hint", "hint:FIELD", "prints the hint the field shows of how it reads its text", PrintHint},
     {"save", "save:FILE[.png|.ppm|.svg|.pdf]",
      "writes the view's picture (SVG and PDF from the drawing record)", SavePicture},
+    {"blacklines", "blacklines:FILE.png|.svg|.pdf",
+     "writes the picture in black lines (a PNG at twice the size)", SaveBlackLines},
     {"zoom", "zoom:K", "sets the view window's zoom to K", ZoomView},
     {"visibility", "visibility:all|dashed|hidden",
      "chooses in the View menu: all lines, hidden lines dashed or removed", ChooseVisibility},
