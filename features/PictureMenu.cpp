@@ -77,30 +77,39 @@ void PictureMenu::SetZoom(double k) {
 }
 
 // The dialogs open without a nested loop of their own: a drawing or
-// animation that runs goes on while they are open.
-void PictureMenu::Save() {
+// animation that runs goes on while they are open. The program's name is
+// proposed, in the folder used last, with the chosen filter's extension;
+// save(file, filter) writes the file.
+void PictureMenu::OpenSaveDialog(const QString& caption, const QString& filters,
+                                 std::function<PictureFormat(const QString&)> formatOf,
+                                 std::function<bool(const QString&, const QString&)> save) {
   const QString folder = Settings().value(QStringLiteral("folder"), QDir::homePath()).toString();
-  // The program's name is proposed, with the chosen filter's extension.
   const std::string& program = form_->App().ProgramName();
   const QString name =
       program.empty() ? QCoreApplication::applicationName() : QString::fromStdString(program);
-  auto* dialog = new QFileDialog(&form_->Widget(), PictureMenuText::tr("Save picture"),
+  auto* dialog = new QFileDialog(&form_->Widget(), caption,
                                  QDir(folder).filePath(NameWithExtension(name, PictureFormat::Png)),
-                                 PictureFilters());
-  connect(dialog, &QFileDialog::filterSelected, dialog, [dialog, name](const QString& filter) {
-    dialog->selectFile(NameWithExtension(name, FormatOfFilter(filter)));
-  });
+                                 filters);
+  connect(dialog, &QFileDialog::filterSelected, dialog,
+          [dialog, name, formatOf](const QString& filter) {
+            dialog->selectFile(NameWithExtension(name, formatOf(filter)));
+          });
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
-  connect(dialog, &QFileDialog::fileSelected, this, [this, dialog](const QString& name) {
+  connect(dialog, &QFileDialog::fileSelected, this, [this, dialog, save](const QString& file) {
     const QString filter = dialog->selectedNameFilter();
-    form_->App().RunHandler([this, name, filter] {
-      if (SaveTo(name, filter))
-        Settings().setValue(QStringLiteral("folder"), QFileInfo(name).absolutePath());
+    form_->App().RunHandler([file, filter, save] {
+      if (save(file, filter))
+        Settings().setValue(QStringLiteral("folder"), QFileInfo(file).absolutePath());
     });
   });
   dialog->open();
+}
+
+void PictureMenu::Save() {
+  OpenSaveDialog(PictureMenuText::tr("Save picture"), PictureFilters(), FormatOfFilter,
+                 [this](const QString& file, const QString& filter) { return SaveTo(file, filter); });
 }
 
 bool PictureMenu::SaveTo(const QString& file, const QString& filter) {
@@ -121,27 +130,12 @@ void PictureMenu::Copy() {
 }
 
 void PictureMenu::SaveWorksheet() {
-  const QString folder = Settings().value(QStringLiteral("folder"), QDir::homePath()).toString();
-  const std::string& program = form_->App().ProgramName();
-  const QString name =
-      program.empty() ? QCoreApplication::applicationName() : QString::fromStdString(program);
-  auto* dialog = new QFileDialog(&form_->Widget(), PictureMenuText::tr("Save in black lines"),
-                                 QDir(folder).filePath(NameWithExtension(name, PictureFormat::Png)),
-                                 WorksheetFilters());
-  connect(dialog, &QFileDialog::filterSelected, dialog, [dialog, name](const QString& filter) {
-    dialog->selectFile(NameWithExtension(name, WorksheetOfFilter(filter).format));
-  });
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setAcceptMode(QFileDialog::AcceptSave);
-  dialog->setFileMode(QFileDialog::AnyFile);
-  connect(dialog, &QFileDialog::fileSelected, this, [this, dialog](const QString& file) {
-    const WorksheetFormat format = WorksheetOfFilter(dialog->selectedNameFilter());
-    form_->App().RunHandler([this, file, format] {
-      if (SaveWorksheetTo(file, format))
-        Settings().setValue(QStringLiteral("folder"), QFileInfo(file).absolutePath());
-    });
-  });
-  dialog->open();
+  OpenSaveDialog(
+      PictureMenuText::tr("Save in black lines"), WorksheetFilters(),
+      [](const QString& filter) { return WorksheetOfFilter(filter).format; },
+      [this](const QString& file, const QString& filter) {
+        return SaveWorksheetTo(file, WorksheetOfFilter(filter));
+      });
 }
 
 bool PictureMenu::SaveWorksheetTo(const QString& file, const WorksheetFormat& format) {

@@ -44,6 +44,10 @@ class PictureMenu : public QObject {
   bool SaveTo(const QString& file, const QString& filter);
 
  private:
+  void OpenSaveDialog(const QString& caption, const QString& filters,
+                      std::function<PictureFormat(const QString&)> formatOf,
+                      std::function<bool(const QString&, const QString&)> save);
+
   Form* form_;
   ImageView* image_;
   std::function<void(double)> applyZoom_;
