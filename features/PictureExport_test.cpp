@@ -149,7 +149,7 @@ TEST_F(Picture, TheSaveDialogProposesTheProgramsName) {
   dialog->reject();
 }
 
-// The print style "Black lines": every stroke of the SVG black at the width
+// The print style "Black lines": every stroke of the SVG and the PDF black, the SVG's at the width
 // that prints at about 0.35 mm on A4, dashes kept; the PNG twice or four
 // times the size from the record, black on white.
 TEST(Worksheet, EveryStrokeIsBlackAtThePrintWidth) {
@@ -184,6 +184,24 @@ TEST(Worksheet, EveryStrokeIsBlackAtThePrintWidth) {
   EXPECT_TRUE(widths.contains(QStringLiteral("3"))) << widths.join(' ').toStdString();
   EXPECT_TRUE(svg.contains(QStringLiteral("stroke-dasharray"))) << "the dashes kept";
   EXPECT_FALSE(svg.contains(QStringLiteral("#ff0000")));
+  // The PDF's page strokes in black only (its content stream, Flate-compressed).
+  const QByteArray pdf = WorksheetBytes({PictureFormat::Pdf, 1}, record, QStringLiteral("Worksheet"));
+  const qsizetype begin = pdf.indexOf("stream\n", pdf.indexOf("/FlateDecode")) + 7;
+  const qsizetype end = pdf.indexOf("endstream", begin);
+  ASSERT_GT(begin, 6);
+  QByteArray sized(4, '\0');
+  sized[1] = 0x10;  // a size to start from: 1 MiB
+  const QByteArray page = qUncompress(sized + pdf.mid(begin, end - begin));
+  ASSERT_FALSE(page.isEmpty());
+  QStringList strokeColours;
+  auto pageText = QString::fromLatin1(page);
+  auto it = QRegularExpression(QStringLiteral("([\\d.]+ [\\d.]+ [\\d.]+) SCN")).globalMatch(pageText);
+  while (it.hasNext()) strokeColours << it.next().captured(1);
+  ASSERT_FALSE(strokeColours.isEmpty()) << pageText.left(400).toStdString();
+  EXPECT_EQ(strokeColours.filter(QRegularExpression(QStringLiteral("^0 0 0$"))).size(),
+            strokeColours.size())
+      << strokeColours.join(' ').toStdString();
+
   // A small picture for the PNGs.
   record.Clear(150, 100, kWhite);
   canvas.SetPenColor({255, 0, 0});
