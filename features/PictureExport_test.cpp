@@ -149,9 +149,9 @@ TEST_F(Picture, TheSaveDialogProposesTheProgramsName) {
   dialog->reject();
 }
 
-// The print style "Black lines": every stroke of the SVG and the PDF black, the SVG's at the width
-// that prints at about 0.35 mm on A4, dashes kept; the PNG twice or four
-// times the size from the record, black on white.
+// The print style "Black lines": every stroke of the SVG and the PDF black,
+// the SVG's at the width that prints at about 0.35 mm on A4, dashes kept;
+// the PNG twice or four times the size from the record, black on white.
 TEST(Worksheet, EveryStrokeIsBlackAtThePrintWidth) {
   Bitmap bitmap;
   bitmap.Resize(1500, 1000);
