@@ -28,20 +28,18 @@ constexpr std::string_view kWriteInstead = "\"%1\" is not in the formula languag
 constexpr std::string_view kDecimalComma =
     "\"%1\" is not in the formula language: the decimal point is \".\".";
 constexpr std::string_view kOutsideLanguage = "\"%1\" is not in the formula language.";
-constexpr std::string_view kRightHandSide =
-    "Write only the right-hand side: leave out \"%1\".";
+constexpr std::string_view kRightHandSide = "Write only the right-hand side: leave out \"%1\".";
 constexpr std::string_view kOutsideLetter = "%1 is not a letter of the formula language.";
 constexpr std::string_view kNotAProduct = "%1 is not read as a product: write %2.";
 constexpr std::string_view kNotAVariable = "%1 is not a variable here: it reads as 0.";
 constexpr std::string_view kReadsAsPi = "%1 reads as pi.";
-constexpr std::string_view kSquareOfFunction =
-    "%1 reads as %2; for the square of %3 write %4.";
+constexpr std::string_view kSquareOfFunction = "%1 reads as %2; for the square of %3 write %4.";
 constexpr std::string_view kPowerOfFunction = "%1 reads as %2; for the power of %3 write %4.";
 
 constexpr std::array kWordings = {
-    kEmptyNumber,     kCommaInNumber, kBlankInNumber,    kStopInNumber,     kBareExponent,
-    kNoDigits,        kEmptyFormula,  kWriteInstead,     kDecimalComma,     kOutsideLanguage,
-    kRightHandSide,   kOutsideLetter, kNotAProduct,      kNotAVariable,     kReadsAsPi,
+    kEmptyNumber,      kCommaInNumber,  kBlankInNumber, kStopInNumber, kBareExponent,
+    kNoDigits,         kEmptyFormula,   kWriteInstead,  kDecimalComma, kOutsideLanguage,
+    kRightHandSide,    kOutsideLetter,  kNotAProduct,   kNotAVariable, kReadsAsPi,
     kSquareOfFunction, kPowerOfFunction};
 
 // The formula's length limit, blanks not counted.
@@ -68,7 +66,10 @@ struct Typed {
       const std::size_t width = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
       Unit unit;
       unit.utf8 = std::string(text.substr(k, width));
-      unit.code = lead < 0x80 ? lead : lead < 0xE0 ? lead & 0x1F : lead < 0xF0 ? lead & 0x0F : lead & 0x07;
+      unit.code = lead < 0x80   ? lead
+                  : lead < 0xE0 ? lead & 0x1F
+                  : lead < 0xF0 ? lead & 0x0F
+                                : lead & 0x07;
       for (std::size_t j = 1; j < unit.utf8.size(); ++j)
         unit.code = (unit.code << 6) | (static_cast<unsigned char>(unit.utf8[j]) & 0x3F);
       const std::string byte = platform::Utf8ToCodepage(unit.utf8);
@@ -95,8 +96,8 @@ struct Typed {
   }
 };
 
-ReadingHint MakeHint(const Typed& typed, std::size_t from, std::size_t to,
-                     std::string_view wording, std::vector<std::string> arguments) {
+ReadingHint MakeHint(const Typed& typed, std::size_t from, std::size_t to, std::string_view wording,
+                     std::vector<std::string> arguments) {
   ReadingHint hint;
   hint.wording = wording;
   hint.arguments = std::move(arguments);
@@ -263,7 +264,9 @@ struct FormulaReader {
   bool OfProgram(unsigned char letter) const {
     return variables.find(static_cast<char>(letter)) != std::string_view::npos;
   }
-  std::string Text(const Token& from, const Token& to) const { return typed.Text(from.from, to.to); }
+  std::string Text(const Token& from, const Token& to) const {
+    return typed.Text(from.from, to.to);
+  }
 
   // A rejected letter: outside the language, or right after a number.
   std::optional<ReadingHint> Rejected() const {
@@ -299,7 +302,8 @@ struct FormulaReader {
       return hint;
     }
     const std::string written = Text(tokens[number], l);
-    const std::string meant = typed.Text(tokens[number].from, l.from) + "*" + typed.Text(l.from, l.to);
+    const std::string meant =
+        typed.Text(tokens[number].from, l.from) + "*" + typed.Text(l.from, l.to);
     ReadingHint hint = MakeHint(typed, l.from, l.to, kNotAProduct, {written, meant});
     hint.rejected = true;
     hint.rewrite = typed.Replaced(tokens[number].from, l.to, meant);
@@ -381,7 +385,8 @@ struct FormulaReader {
     while (end + 2 < tokens.size() && tokens[end + 1].code == kNone && tokens[end + 1].c == '^') {
       const std::optional<Operand> exponent = OperandAt(end + 2);
       if (!exponent) break;
-      for (std::size_t j = end + 1; j <= exponent->last; ++j) bareTail += static_cast<char>(tokens[j].c);
+      for (std::size_t j = end + 1; j <= exponent->last; ++j)
+        bareTail += static_cast<char>(tokens[j].c);
       end = exponent->last;
     }
     if (end == argument->last) return std::nullopt;
@@ -493,7 +498,7 @@ std::optional<ReadingHint> OutsideCharacter(const Typed& typed, const std::vecto
       hint.rewrite = typed.Text(after, typed.units.size());
     } else {
       hint = MakeHint(typed, k, k + 1,
-                      u.code == ','    ? kDecimalComma
+                      u.code == ','   ? kDecimalComma
                       : write.empty() ? kOutsideLanguage
                                       : kWriteInstead,
                       {u.utf8});
@@ -522,8 +527,8 @@ std::optional<ReadingHint> FormulaHint(std::string_view typedText, std::string_v
   for (std::size_t k = 0; k < typed.units.size(); ++k) {
     const unsigned char b = typed.units[k].byte;
     if (IsBlank(b)) continue;
-    reader.tokens.push_back({b >= 'a' && b <= 'z' ? static_cast<unsigned char>(b - 'a' + 'A') : b,
-                             kNone, k, k + 1});
+    reader.tokens.push_back(
+        {b >= 'a' && b <= 'z' ? static_cast<unsigned char>(b - 'a' + 'A') : b, kNone, k, k + 1});
   }
   const std::size_t end = typed.units.size();
   reader.tokens.push_back({')', kNone, end, end});

@@ -23,8 +23,8 @@
 namespace evaluator {
 
 struct ReadingHint {
-  std::string_view wording;             // English, with %1.. for the arguments
-  std::vector<std::string> arguments;   // UTF-8
+  std::string_view wording;            // English, with %1.. for the arguments
+  std::vector<std::string> arguments;  // UTF-8
   // The characters the hint is about, in UTF-16 code units of the typed
   // text (a field's selection); length 0 at the end of an empty text.
   int from = 0;

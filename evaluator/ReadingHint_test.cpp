@@ -189,7 +189,7 @@ TEST(ReadingHintTest, FormulasSayWhatTheEvaluatorReads) {
 // evaluator (its reading reads as the text, a rejected text fails, the
 // characters it names lie in the text).
 TEST(ReadingHintTest, EveryHintOfEveryShortTextHoldsAgainstTheEvaluator) {
-  const char* const pieces[] = {"s", "r", "x", "t", "p", "i", "n", "c", "o", "a",
+  const char* const pieces[] = {"s", "r", "x", "t", "p", "i", "n", "c", "o",     "a",
                                 "(", ")", "^", "2", ",", "*", "-", ".", "\u00b7"};
   constexpr std::size_t kCount = std::size(pieces);
   for (std::size_t length = 1; length <= 4; ++length) {
@@ -233,8 +233,9 @@ TEST(ReadingHintTest, ThePowerItSuggestsIsThePowerOfTheValue) {
 TEST(ReadingHintTest, WordingsAreTheInterfacesAndEveryOneIsListed) {
   const auto hint = FormulaHint("2*t", "xy");
   ASSERT_TRUE(hint.has_value());
-  EXPECT_EQ(HintText(*hint, [](std::string_view english) { return "<" + std::string(english) + ">"; }),
-            "<t is not a variable here: it reads as 0.>");
+  EXPECT_EQ(
+      HintText(*hint, [](std::string_view english) { return "<" + std::string(english) + ">"; }),
+      "<t is not a variable here: it reads as 0.>");
   const auto wordings = HintWordings();
   for (const char* text : {"2,5", "1e", "", "x"})
     if (const auto number = NumberHint(text)) {

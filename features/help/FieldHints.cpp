@@ -46,8 +46,8 @@ void AttachNumberHints(platform::Form& panel, const evaluator::Wording& wording)
       });
 }
 
-void AttachFormulaHints(const std::vector<platform::EditField*>& fields,
-                        std::string_view variables, const evaluator::Wording& wording) {
+void AttachFormulaHints(const std::vector<platform::EditField*>& fields, std::string_view variables,
+                        const evaluator::Wording& wording) {
   for (platform::EditField* field : fields)
     field->SetHintSource([wording, variables = std::string(variables)](const std::string& typed) {
       const auto hint = evaluator::FormulaHint(typed, variables);

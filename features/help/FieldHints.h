@@ -22,8 +22,8 @@ namespace help {
 // Every edit field of the panel reads a number.
 void AttachNumberHints(platform::Form& panel, const evaluator::Wording& wording);
 // These fields read formulas in variables ("rs" or "xy").
-void AttachFormulaHints(const std::vector<platform::EditField*>& fields,
-                        std::string_view variables, const evaluator::Wording& wording);
+void AttachFormulaHints(const std::vector<platform::EditField*>& fields, std::string_view variables,
+                        const evaluator::Wording& wording);
 
 // The hints' wordings as marked for translation (context "Help").
 std::vector<std::string_view> MarkedHintWordings();

@@ -30,13 +30,13 @@ DrawingRecord InBlackLines(const DrawingRecord& record, int width) {
         const std::int32_t a[2] = {item.pixels[0], item.pixels[1]};
         const std::int32_t b[2] = {item.pixels[2], item.pixels[3]};
         black.Line(item.from, item.to, a, b, erasure ? item.colour : kBlack,
-                   erasure ? item.width : std::max(item.width, width), PenMode::Copy,
-                   item.endPixel, item.dash);
+                   erasure ? item.width : std::max(item.width, width), PenMode::Copy, item.endPixel,
+                   item.dash);
         break;
       }
       case ItemKind::Text:
-        black.Text(static_cast<int>(item.from.x), static_cast<int>(item.from.y), item.text,
-                   kBlack, item.background);
+        black.Text(static_cast<int>(item.from.x), static_cast<int>(item.from.y), item.text, kBlack,
+                   item.background);
         break;
     }
     first = false;

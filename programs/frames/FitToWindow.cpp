@@ -22,10 +22,12 @@ void TypeFittedWindow(const view3d::FigureExtent& extent, const view3d::WorldRec
   const double image = static_cast<double>(height) / width;
   const double typed = (window.Y2() - window.Y1()) / (window.X2() - window.X1());
   const bool derived = !fields.y2->Enabled();
-  const view3d::FittedWindow fitted = view3d::FitWindow(
-      extent, derived || !(typed > 0) || !std::isfinite(typed) ? image : typed);
+  const view3d::FittedWindow fitted =
+      view3d::FitWindow(extent, derived || !(typed > 0) || !std::isfinite(typed) ? image : typed);
   const std::pair<platform::EditField*, const std::string*> typedFields[] = {
-      {fields.x1, &fitted.x1}, {fields.x2, &fitted.x2}, {fields.y1, &fitted.y1},
+      {fields.x1, &fitted.x1},
+      {fields.x2, &fitted.x2},
+      {fields.y1, &fitted.y1},
       {fields.y2, &fitted.y2}};
   for (const auto& [field, text] : typedFields) {
     if (!field->Enabled()) continue;

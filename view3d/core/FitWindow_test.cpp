@@ -85,8 +85,8 @@ TEST(FitWindow, TheWindowHoldsTheFigureWithItsMarginAsAUserTypesIt) {
       EXPECT_GE(top, e.top + 0.05 * h - 1e-9);
     }
     // Touching it: in the deciding dimension the margin is hardly more.
-    const double spare = std::min((e.left - x1) / w + (x2 - e.right) / w,
-                                  (e.bottom - y1) / h + (y2 - e.top) / h);
+    const double spare =
+        std::min((e.left - x1) / w + (x2 - e.right) / w, (e.bottom - y1) / h + (y2 - e.top) / h);
     EXPECT_LT(spare, 0.1 + 0.06);
   }
 }
