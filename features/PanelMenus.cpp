@@ -17,8 +17,11 @@ namespace platform {
 
 PanelMenus::PanelMenus(Form& panel, const std::string& program)
     : settings_(new SettingsMenu(panel, program)) {  // owned by the panel's widget
-  // The View menu on the panels whose pictures can show their hidden lines.
-  if (panel.Visibility() != nullptr) view_ = new ViewMenu(panel);
+  // The View menu on the panels whose pictures can show their hidden lines
+  // or that offer check items or commands there.
+  if (panel.Visibility() != nullptr || !panel.ViewCommands().empty() ||
+      !panel.ViewOptions().empty())
+    view_ = new ViewMenu(panel);
   if (const auto* setup = std::any_cast<help::HelpSetup>(&panel.Help())) {
     help_ = new help::PanelHelp(panel, *setup);
     MenuBar(panel)->addMenu(&help_->Menu());

@@ -50,6 +50,11 @@ void ApplyChoices(Form& form, const settings::Settings& settings) {
     if (choice != settings.choices.end()) bar->SetPosition(std::get<int>(choice->second));
   }
   ApplyVisibility(form, settings);
+  // The View menu's check items: on where the file says so, else off.
+  for (std::size_t k = 0; k < form.ViewOptions().size(); ++k) {
+    const auto choice = settings.choices.find(form.ViewOptions()[k].name);
+    form.SetViewOption(k, choice != settings.choices.end() && std::get<bool>(choice->second));
+  }
 }
 
 }  // namespace
@@ -67,6 +72,7 @@ settings::PanelControls ControlsOf(const Form& form) {
     controls.tracks[kVisibilityChoiceName] = {0, kVisibilityModes - 1};
   if (form.Visibility() != nullptr && form.Visibility()->OffersContour())
     controls.tracks[kContourChoiceName] = {0, 1};
+  for (const Form::ViewOption& option : form.ViewOptions()) controls.radios.insert(option.name);
   return controls;
 }
 
@@ -84,6 +90,9 @@ settings::Settings CaptureSettings(const Form& form, std::string_view program) {
     state.choices[kVisibilityChoiceName] = static_cast<int>(visibility->Mode());
     if (visibility->OffersContour()) state.choices[kContourChoiceName] = visibility->Contour() ? 1 : 0;
   }
+  // A check item only while it is on, so that files stay as they were.
+  for (const Form::ViewOption& option : form.ViewOptions())
+    if (option.on) state.choices[option.name] = true;
   return state;
 }
 

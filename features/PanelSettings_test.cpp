@@ -109,5 +109,37 @@ TEST_F(PanelSettingsTest, CheckBoxesAreSavedAndOpenedOnAndOff) {
   EXPECT_FALSE(side->Checked());
 }
 
+// A View menu's check item is kept under "choices" while it is on: a file
+// without it (every file saved before) turns it off, one with it on, and the
+// drawing is not redone by a file, only by the menu.
+TEST_F(PanelSettingsTest, ACheckItemOfTheViewMenuIsKeptWhileItIsOn) {
+  Window& form = app.CreateForm<Window>();
+  EditField::Create(form, "EditX1", "-3");
+  int drawings = 0;
+  form.OfferViewOption("Labels", "Labels", [&] { ++drawings; });
+  EXPECT_FALSE(CaptureSettings(form, "Test").choices.contains("Labels"));
+  form.ChooseViewOption(0, true);
+  EXPECT_EQ(drawings, 1);
+  EXPECT_EQ(CaptureSettings(form, "Test").choices.at("Labels"), settings::Choice(true));
+
+  const struct {
+    std::map<std::string, settings::Choice> choices;
+    bool on;
+  } cases[] = {{{}, false}, {{{"Labels", true}}, true}, {{{"Labels", false}}, false}};
+  for (const auto& c : cases) {
+    form.SetViewOption(0, !c.on);
+    settings::Settings settings;
+    settings.choices = c.choices;
+    EXPECT_TRUE(ApplySettings(form, settings).Empty());
+    EXPECT_EQ(form.ViewOptionOn("Labels"), c.on);
+  }
+  EXPECT_EQ(drawings, 1);
+  // A number is not a check item's state: the file is refused, nothing changes.
+  settings::Settings wrong;
+  wrong.choices = {{"Labels", 1}};
+  EXPECT_FALSE(ApplySettings(form, wrong).Empty());
+  EXPECT_FALSE(form.ViewOptionOn("Labels"));
+}
+
 }  // namespace
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <array>
 
 #include "platform/RecordPainter.h"
+#include "platform/core/PrintStyle.h"
 
 namespace platform {
 namespace {
@@ -110,6 +111,49 @@ QByteArray PictureBytes(PictureFormat format, const Bitmap& bitmap, const Drawin
       break;
     }
   }
+  return bytes;
+}
+
+namespace {
+
+struct WorksheetInfo {
+  WorksheetFormat format;
+  const char* filter;
+};
+constexpr std::array<WorksheetInfo, 4> kWorksheets{{
+    {{PictureFormat::Png, 2}, QT_TRANSLATE_NOOP("PictureExport", "PNG image, twice the size (*.png)")},
+    {{PictureFormat::Png, 4}, QT_TRANSLATE_NOOP("PictureExport", "PNG image, four times the size (*.png)")},
+    {{PictureFormat::Svg, 1}, QT_TRANSLATE_NOOP("PictureExport", "SVG picture (*.svg)")},
+    {{PictureFormat::Pdf, 1}, QT_TRANSLATE_NOOP("PictureExport", "PDF document (*.pdf)")},
+}};
+
+}  // namespace
+
+QString WorksheetFilters() {
+  QStringList filters;
+  for (const WorksheetInfo& info : kWorksheets)
+    filters << QCoreApplication::translate("PictureExport", info.filter);
+  return filters.join(QStringLiteral(";;"));
+}
+
+WorksheetFormat WorksheetOfFilter(const QString& filter) {
+  for (const WorksheetInfo& info : kWorksheets)
+    if (filter == QCoreApplication::translate("PictureExport", info.filter)) return info.format;
+  return kWorksheets.front().format;
+}
+
+DrawingRecord WorksheetRecord(const DrawingRecord& record) {
+  return InBlackLines(record, PrintLineWidth(record.Width(), record.Height()));
+}
+
+QByteArray WorksheetBytes(const WorksheetFormat& format, const DrawingRecord& record,
+                          const QString& title) {
+  const DrawingRecord black = WorksheetRecord(record);
+  if (format.format != PictureFormat::Png) return PictureBytes(format.format, Bitmap(), black, title);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  RenderRecord(black, format.scale).save(&buffer, "PNG");
   return bytes;
 }
 

@@ -45,4 +45,20 @@ QString WriteWhole(QSaveFile& file, const QByteArray& bytes);
 QString SavePicture(const QString& file, PictureFormat format, const Bitmap& bitmap,
                     const DrawingRecord& record, const QString& title);
 
+// The print style "Black lines" (platform/core/PrintStyle.h): PNG at two or
+// four times the size from the drawing record, SVG and PDF, each format's
+// filter in the interface language.
+struct WorksheetFormat {
+  PictureFormat format;
+  int scale;  // of a PNG
+};
+QString WorksheetFilters();
+WorksheetFormat WorksheetOfFilter(const QString& filter);
+// The file's bytes of the picture in black lines, at the pen width that
+// prints well.
+QByteArray WorksheetBytes(const WorksheetFormat& format, const DrawingRecord& record,
+                          const QString& title);
+// The record in black lines, for the printer.
+DrawingRecord WorksheetRecord(const DrawingRecord& record);
+
 }  // namespace platform

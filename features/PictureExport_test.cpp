@@ -13,8 +13,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +27,7 @@
 #include "platform/Application.h"
 #include "platform/RecordPainter.h"
 #include "platform/ViewForm.h"
+#include "platform/qt/FormWidget.h"
 
 namespace platform {
 namespace {
@@ -120,6 +125,102 @@ TEST_F(Picture, AFailedSaveShowsTheFileAndTheReason) {
   EXPECT_TRUE(pictures.SaveTo(dir.filePath("old.png"), PictureFilter(PictureFormat::Png)));
   EXPECT_TRUE(Old().startsWith("\x89PNG"));
   EXPECT_EQ(Files(), QStringList{"old.png"});
+}
+
+// The save dialog proposes the program's name, with the extension of the
+// filter chosen.
+TEST_F(Picture, TheSaveDialogProposesTheProgramsName) {
+  app.SetProgramName("NormalCuboid");
+  ViewForm view(app, "View", 0, 0, bitmap, canvas, record);
+  PictureMenu& pictures =
+      AddPictureMenu(view, *view.PictureImage(), [&view](double k) { view.ApplyZoom(k); });
+  pictures.Save();
+  auto* dialog = view.Widget().findChild<QFileDialog*>();
+  ASSERT_NE(dialog, nullptr);
+  const auto proposed = [dialog] { return QFileInfo(dialog->selectedFiles().value(0)).fileName(); };
+  EXPECT_EQ(proposed(), QStringLiteral("NormalCuboid.png"));
+  for (const auto& [format, name] : {std::pair{PictureFormat::Svg, "NormalCuboid.svg"},
+                                     std::pair{PictureFormat::Pdf, "NormalCuboid.pdf"},
+                                     std::pair{PictureFormat::Png, "NormalCuboid.png"}}) {
+    dialog->selectNameFilter(PictureFilter(format));
+    Q_EMIT dialog->filterSelected(PictureFilter(format));
+    EXPECT_EQ(proposed(), QString::fromLatin1(name));
+  }
+  dialog->reject();
+}
+
+// The print style "Black lines": every stroke of the SVG and the PDF black,
+// the SVG's at the width that prints at about 0.35 mm on A4, dashes kept;
+// the PNG twice or four times the size from the record, black on white.
+TEST(Worksheet, EveryStrokeIsBlackAtThePrintWidth) {
+  Bitmap bitmap;
+  bitmap.Resize(1500, 1000);
+  DrawingRecord record;
+  record.Clear(1500, 1000, kWhite);
+  Canvas canvas{bitmap};
+  canvas.SetRecord(&record);
+  canvas.SetPenColor({255, 0, 0});
+  canvas.MoveTo(20, 30);
+  canvas.LineTo(1200, 900);
+  canvas.SetPenColor({0, 0, 200});
+  canvas.SetDashPattern(kHiddenLineDashes);
+  canvas.MoveTo(100, 900);
+  canvas.LineTo(1400, 50);
+  const QString svg = QString::fromUtf8(
+      WorksheetBytes({PictureFormat::Svg, 1}, record, QStringLiteral("Worksheet")));
+  QStringList strokes, widths;
+  auto all = [&svg](const QString& pattern) {
+    QStringList values;
+    auto it = QRegularExpression(pattern).globalMatch(svg);
+    while (it.hasNext()) values << it.next().captured(1);
+    return values;
+  };
+  strokes = all(QStringLiteral(" stroke=\"([^\"]*)\""));
+  widths = all(QStringLiteral(" stroke-width=\"([^\"]*)\""));
+  ASSERT_FALSE(strokes.isEmpty()) << svg.toStdString();
+  EXPECT_EQ(strokes.filter(QRegularExpression(QStringLiteral("^(#000000|black|none)$"))).size(),
+            strokes.size())
+      << strokes.join(' ').toStdString();
+  EXPECT_TRUE(widths.contains(QStringLiteral("3"))) << widths.join(' ').toStdString();
+  EXPECT_TRUE(svg.contains(QStringLiteral("stroke-dasharray"))) << "the dashes kept";
+  EXPECT_FALSE(svg.contains(QStringLiteral("#ff0000")));
+  // The PDF's page strokes in black only (its content stream, Flate-compressed).
+  const QByteArray pdf = WorksheetBytes({PictureFormat::Pdf, 1}, record, QStringLiteral("Worksheet"));
+  const qsizetype begin = pdf.indexOf("stream\n", pdf.indexOf("/FlateDecode")) + 7;
+  const qsizetype end = pdf.indexOf("endstream", begin);
+  ASSERT_GT(begin, 6);
+  QByteArray sized(4, '\0');
+  sized[1] = 0x10;  // a size to start from: 1 MiB
+  const QByteArray page = qUncompress(sized + pdf.mid(begin, end - begin));
+  ASSERT_FALSE(page.isEmpty());
+  QStringList strokeColours;
+  auto pageText = QString::fromLatin1(page);
+  auto it = QRegularExpression(QStringLiteral("([\\d.]+ [\\d.]+ [\\d.]+) SCN")).globalMatch(pageText);
+  while (it.hasNext()) strokeColours << it.next().captured(1);
+  ASSERT_FALSE(strokeColours.isEmpty()) << pageText.left(400).toStdString();
+  EXPECT_EQ(strokeColours.filter(QRegularExpression(QStringLiteral("^0 0 0$"))).size(),
+            strokeColours.size())
+      << strokeColours.join(' ').toStdString();
+
+  // A small picture for the PNGs.
+  record.Clear(150, 100, kWhite);
+  canvas.SetPenColor({255, 0, 0});
+  canvas.MoveTo(20, 30);
+  canvas.LineTo(120, 90);
+  for (const int scale : {2, 4}) {
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(WorksheetBytes({PictureFormat::Png, scale}, record, {}), "PNG"));
+    EXPECT_EQ(png.size(), QSize(150 * scale, 100 * scale));
+    // Black lines on white, and nothing else.
+    std::set<QRgb> colours;
+    for (int y = 0; y < png.height(); ++y)
+      for (int x = 0; x < png.width(); ++x) colours.insert(png.pixel(x, y) | 0xff000000u);
+    EXPECT_EQ(colours, (std::set<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)})) << scale;
+  }
+  // The filters name their formats and scales.
+  EXPECT_EQ(WorksheetOfFilter(WorksheetFilters().split(QStringLiteral(";;")).value(1)).scale, 4);
+  EXPECT_EQ(WorksheetOfFilter(WorksheetFilters().split(QStringLiteral(";;")).value(3)).format,
+            PictureFormat::Pdf);
 }
 
 TEST_F(Picture, ThePdfIsOneA4Page) {

@@ -57,7 +57,10 @@ PictureMenu::PictureMenu(Form& form, ImageView& image, std::function<void(double
   };
   add(PictureMenuText::tr("Save picture..."), {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { Save(); });
   add(PictureMenuText::tr("Copy picture"), {QKeySequence(Qt::CTRL | Qt::Key_C)}, [this] { Copy(); });
-  add(PictureMenuText::tr("Print..."), {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { Print(); });
+  add(PictureMenuText::tr("Print..."), {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { Print(false); });
+  // The print style of a worksheet: every line black, wide enough to print well.
+  add(PictureMenuText::tr("Save in black lines..."), {}, [this] { SaveWorksheet(); });
+  add(PictureMenuText::tr("Print in black lines..."), {}, [this] { Print(true); });
   add(PictureMenuText::tr("Zoom in"),
       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
       [this] { SetZoom(Zoom() + kZoomStep); });
@@ -74,23 +77,39 @@ void PictureMenu::SetZoom(double k) {
 }
 
 // The dialogs open without a nested loop of their own: a drawing or
-// animation that runs goes on while they are open.
-void PictureMenu::Save() {
+// animation that runs goes on while they are open. The program's name is
+// proposed, in the folder used last, with the chosen filter's extension;
+// save(file, filter) writes the file.
+void PictureMenu::OpenSaveDialog(const QString& caption, const QString& filters,
+                                 std::function<PictureFormat(const QString&)> formatOf,
+                                 std::function<bool(const QString&, const QString&)> save) {
   const QString folder = Settings().value(QStringLiteral("folder"), QDir::homePath()).toString();
-  auto* dialog =
-      new QFileDialog(&form_->Widget(), PictureMenuText::tr("Save picture"),
-                      QDir(folder).filePath(QCoreApplication::applicationName()), PictureFilters());
+  const std::string& program = form_->App().ProgramName();
+  const QString name =
+      program.empty() ? QCoreApplication::applicationName() : QString::fromStdString(program);
+  auto* dialog = new QFileDialog(&form_->Widget(), caption,
+                                 QDir(folder).filePath(NameWithExtension(name, PictureFormat::Png)),
+                                 filters);
+  connect(dialog, &QFileDialog::filterSelected, dialog,
+          [dialog, name, formatOf](const QString& filter) {
+            dialog->selectFile(NameWithExtension(name, formatOf(filter)));
+          });
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
-  connect(dialog, &QFileDialog::fileSelected, this, [this, dialog](const QString& name) {
+  connect(dialog, &QFileDialog::fileSelected, this, [this, dialog, save](const QString& file) {
     const QString filter = dialog->selectedNameFilter();
-    form_->App().RunHandler([this, name, filter] {
-      if (SaveTo(name, filter))
-        Settings().setValue(QStringLiteral("folder"), QFileInfo(name).absolutePath());
+    form_->App().RunHandler([file, filter, save] {
+      if (save(file, filter))
+        Settings().setValue(QStringLiteral("folder"), QFileInfo(file).absolutePath());
     });
   });
   dialog->open();
+}
+
+void PictureMenu::Save() {
+  OpenSaveDialog(PictureMenuText::tr("Save picture"), PictureFilters(), FormatOfFilter,
+                 [this](const QString& file, const QString& filter) { return SaveTo(file, filter); });
 }
 
 bool PictureMenu::SaveTo(const QString& file, const QString& filter) {
@@ -110,16 +129,43 @@ void PictureMenu::Copy() {
   QGuiApplication::clipboard()->setImage(image_->Widget().ShownImage());
 }
 
-void PictureMenu::Print() {
+void PictureMenu::SaveWorksheet() {
+  OpenSaveDialog(
+      PictureMenuText::tr("Save in black lines"), WorksheetFilters(),
+      [](const QString& filter) { return WorksheetOfFilter(filter).format; },
+      [this](const QString& file, const QString& filter) {
+        return SaveWorksheetTo(file, WorksheetOfFilter(filter));
+      });
+}
+
+bool PictureMenu::SaveWorksheetTo(const QString& file, const WorksheetFormat& format) {
+  const QString name = NameWithExtension(file, format.format);
+  const DrawingRecord* record = form_->ShownRecord();
+  if (record == nullptr) return false;
+  QSaveFile out(name);
+  const QString reason =
+      WriteWhole(out, WorksheetBytes(format, *record, QString::fromStdString(form_->Caption())));
+  if (reason.isEmpty()) return true;
+  form_->App().ShowError(
+      PictureMenuText::tr("Cannot save %1: %2").arg(QDir::toNativeSeparators(name), reason).toStdString());
+  return false;
+}
+
+void PictureMenu::Print(bool blackLines) {
   const DrawingRecord* record = form_->ShownRecord();
   if (record == nullptr) return;
   auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
   printer->setDocName(QString::fromStdString(form_->Caption()));
   auto* dialog = new QPrintDialog(printer.get(), &form_->Widget());
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  connect(dialog, &QDialog::accepted, this, [this, printer] {
-    form_->App().RunHandler([this, printer] {
-      if (const DrawingRecord* shown = form_->ShownRecord()) PaintOnPage(*printer, *shown);
+  connect(dialog, &QDialog::accepted, this, [this, printer, blackLines] {
+    form_->App().RunHandler([this, printer, blackLines] {
+      const DrawingRecord* shown = form_->ShownRecord();
+      if (shown == nullptr) return;
+      if (blackLines)
+        PaintOnPage(*printer, WorksheetRecord(*shown));
+      else
+        PaintOnPage(*printer, *shown);
     });
   });
   dialog->open();

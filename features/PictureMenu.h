@@ -12,6 +12,7 @@
 #include <QObject>
 #include <functional>
 
+#include "features/PictureExport.h"
 #include "platform/Form.h"
 #include "platform/ImageView.h"
 
@@ -33,12 +34,20 @@ class PictureMenu : public QObject {
   // The file dialog, then the file; a failure shows the error box.
   void Save();
   void Copy();
-  void Print();
+  // The print dialog, then the page; in black lines for a worksheet.
+  void Print(bool blackLines = false);
+  // The file dialog of the print style "Black lines", then the file.
+  void SaveWorksheet();
+  bool SaveWorksheetTo(const QString& file, const WorksheetFormat& format);
   // Saves to the file in the format its name or else the filter names;
   // returns false after showing the error box.
   bool SaveTo(const QString& file, const QString& filter);
 
  private:
+  void OpenSaveDialog(const QString& caption, const QString& filters,
+                      std::function<PictureFormat(const QString&)> formatOf,
+                      std::function<bool(const QString&, const QString&)> save);
+
   Form* form_;
   ImageView* image_;
   std::function<void(double)> applyZoom_;

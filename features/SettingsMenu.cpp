@@ -20,6 +20,7 @@
 #include "features/SettingsFiles.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/qt/Application.h"
 #include "platform/qt/FormWidget.h"
 
 namespace platform {
@@ -88,6 +89,7 @@ bool SettingsMenu::Open(const QString& path) {
   }
   title_ = read.settings->title;
   description_ = read.settings->description;
+  translations_ = read.settings->translations;
   Remember(path);
   return true;
 }
@@ -96,6 +98,7 @@ bool SettingsMenu::Save(const QString& path) {
   settings::Settings state = CaptureSettings(*panel_, program_);
   state.title = title_;
   state.description = description_;
+  state.translations = translations_;
   if (const QString error = WriteSettingsFile(path, state); !error.isEmpty()) {
     panel_->App().ShowError(error.toStdString());
     return false;
@@ -114,9 +117,11 @@ void SettingsMenu::OpenDialog() {
 
 void SettingsMenu::SaveDialog() {
   QSettings store;
-  QString path =
-      QFileDialog::getSaveFileName(&panel_->Widget(), Text::tr("Save settings as"),
-                                   store.value(QStringLiteral("lastFolder")).toString(), Filter());
+  // The program's name is proposed, in the folder used last.
+  const QDir folder(store.value(QStringLiteral("lastFolder")).toString());
+  QString path = QFileDialog::getSaveFileName(
+      &panel_->Widget(), Text::tr("Save settings as"),
+      folder.filePath(QString::fromStdString(program_) + QStringLiteral(".json")), Filter());
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".json");
   Save(path);
@@ -128,13 +133,16 @@ void SettingsMenu::FillExamples(QMenu& menu) {
       folder.isEmpty()
           ? QFileInfoList()
           : QDir(folder).entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+  const std::string language =
+      InterfaceLocale(panel_->App()).name().section(QLatin1Char('_'), 0, 0).toStdString();
   for (const QFileInfo& file : files) {
     const SettingsRead read = ReadSettingsFile(file.filePath(), program_);
     if (!read.settings) continue;
-    const QString title =
-        read.settings->title.empty() ? file.completeBaseName() : FromUtf8(read.settings->title);
+    // In the interface's language where the file has it.
+    const std::string& titled = settings::TitleIn(*read.settings, language);
+    const QString title = titled.empty() ? file.completeBaseName() : FromUtf8(titled);
     QAction* action = menu.addAction(title, this, [this, path = file.filePath()] { Open(path); });
-    const QString description = FromUtf8(read.settings->description);
+    const QString description = FromUtf8(settings::DescriptionIn(*read.settings, language));
     action->setStatusTip(description);
     action->setToolTip(description);
   }

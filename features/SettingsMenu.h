@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <string>
 
 #include "features/PanelSettings.h"
@@ -54,6 +55,7 @@ class SettingsMenu : public QObject {
   PanelDefaults defaults_;
   QMenu* recent_ = nullptr;
   std::string title_, description_;  // of the file opened last, kept when saving
+  std::map<std::string, std::string> translations_;  // its titles and descriptions in other languages
 };
 
 }  // namespace platform

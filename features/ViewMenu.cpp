@@ -30,7 +30,7 @@ ViewMenu::ViewMenu(Form& panel) : QObject(&panel.Widget()), panel_(&panel) {
   auto* group = new QActionGroup(menu);  // exclusive: one mode at a time
   const std::array<QString, kVisibilityModes> captions = {
       ViewMenuText::tr("All lines"), ViewMenuText::tr("Hidden lines dashed"), ViewMenuText::tr("Hidden lines removed")};
-  for (int k = 0; k < kVisibilityModes; ++k) {
+  for (int k = 0; k < kVisibilityModes && panel.Visibility() != nullptr; ++k) {
     QAction* entry = menu->addAction(captions[k]);
     entry->setCheckable(true);
     group->addAction(entry);
@@ -41,7 +41,7 @@ ViewMenu::ViewMenu(Form& panel) : QObject(&panel.Widget()), panel_(&panel) {
     });
     entries_[k] = entry;
   }
-  if (panel.Visibility()->OffersContour()) {
+  if (panel.Visibility() != nullptr && panel.Visibility()->OffersContour()) {
     menu->addSeparator();
     //: The curve along which the lines of sight touch the surface, and its picture (the outline).
     contour_ = menu->addAction(ViewMenuText::tr("Contour"));
@@ -51,8 +51,33 @@ ViewMenu::ViewMenu(Form& panel) : QObject(&panel.Widget()), panel_(&panel) {
       ShowMode();
     });
   }
+  // The panel's check items and commands after the modes.
+  if (panel.Visibility() != nullptr &&
+      !(panel.ViewOptions().empty() && panel.ViewCommands().empty()))
+    menu->addSeparator();
+  for (std::size_t k = 0; k < panel.ViewOptions().size(); ++k) {
+    QAction* entry = menu->addAction(
+        QCoreApplication::translate("ViewMenu", panel.ViewOptions()[k].caption.c_str()));
+    entry->setCheckable(true);
+    connect(entry, &QAction::triggered, this, [this, k](bool on) {
+      panel_->App().RunHandler([this, k, on] { panel_->ChooseViewOption(k, on); });
+      ShowMode();
+    });
+    options_.push_back(entry);
+  }
+  for (const Form::ViewCommand& command : panel.ViewCommands()) {
+    QAction* entry = menu->addAction(
+        QCoreApplication::translate("ViewMenu", command.caption.c_str()));
+    connect(entry, &QAction::triggered, this,
+            [this, run = command.run] { panel_->App().RunHandler(run); });
+    commands_.push_back(entry);
+  }
   connect(menu, &QMenu::aboutToShow, this, [this] { ShowMode(); });
   ShowMode();
+}
+
+void ViewMenu::Run(std::size_t command) {
+  commands_.at(command)->trigger();
 }
 
 void ViewMenu::Choose(VisibilityMode mode) {
@@ -63,7 +88,14 @@ void ViewMenu::ChooseContour(bool on) {
   if (contour_ != nullptr && contour_->isChecked() != on) contour_->trigger();
 }
 
+void ViewMenu::Toggle(std::size_t option) {
+  options_.at(option)->trigger();
+}
+
 void ViewMenu::ShowMode() {
+  for (std::size_t k = 0; k < options_.size(); ++k)
+    options_[k]->setChecked(panel_->ViewOptions()[k].on);
+  if (panel_->Visibility() == nullptr) return;
   entries_[static_cast<int>(panel_->Visibility()->Mode())]->setChecked(true);
   if (contour_ != nullptr) contour_->setChecked(panel_->Visibility()->Contour());
 }

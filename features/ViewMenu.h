@@ -6,10 +6,14 @@
 // The View menu of a panel that offers the choice of visibility
 // (Form::OfferVisibility): "All lines", "Hidden lines dashed", "Hidden lines
 // removed", one of them checked. Choosing one draws the picture again in it.
-// Under them, where the panel offers it, the check item "Contour".
+// Under them, where the panel offers it, the check item "Contour"; the
+// panel's check items (Form::OfferViewOption) and commands
+// (Form::OfferViewCommand) follow.
 
 #include <QObject>
 #include <array>
+#include <cstddef>
+#include <vector>
 
 #include "platform/core/VisibilityMode.h"
 
@@ -29,6 +33,10 @@ class ViewMenu : public QObject {
   // What a click on "Contour" does when it would show the contour as given
   // (nothing where the panel does not offer it).
   void ChooseContour(bool on);
+  // What a click on the panel's command of that number does.
+  void Run(std::size_t command);
+  // What a click on the panel's check item of that number does.
+  void Toggle(std::size_t option);
 
  private:
   // Checks the entry of the mode in force (a settings file may have set it).
@@ -37,6 +45,8 @@ class ViewMenu : public QObject {
   Form* panel_;
   std::array<QAction*, kVisibilityModes> entries_{};
   QAction* contour_ = nullptr;
+  std::vector<QAction*> commands_;
+  std::vector<QAction*> options_;
 };
 
 }  // namespace platform

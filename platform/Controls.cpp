@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/Translation.h"
@@ -68,6 +70,67 @@ void EditField::SetEnabled(bool enabled) {
 
 void EditField::Leave() {
   form_->App().RunHandler(onExit_);
+  UpdateHint();
+}
+
+void EditField::ShowHint() {
+  widget_->ShowBalloon(FromUtf8(hint_));
+}
+
+void EditField::Focus(int from, int count) {
+  widget_->setFocus(Qt::OtherFocusReason);
+  if (from < 0)
+    widget_->end(false);
+  else
+    widget_->setSelection(from, count);
+}
+
+void EditWidget::ShowBalloon(const QString& text) {
+  if (text.isEmpty()) {
+    if (balloon_ != nullptr) balloon_->hide();
+    return;
+  }
+  QWidget* form = parentWidget();
+  if (balloon_ == nullptr) {
+    balloon_ = new QLabel(form);
+    // Typing makes the hint stale: it goes until the field is left again.
+    QObject::connect(this, &QLineEdit::textEdited, balloon_, &QWidget::hide);
+    balloon_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    balloon_->setWordWrap(true);
+    balloon_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    balloon_->setMargin(2);
+    balloon_->setAutoFillBackground(true);
+    QPalette palette = balloon_->palette();
+    palette.setColor(QPalette::Window, QColor(255, 255, 225));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    balloon_->setPalette(palette);
+  }
+  balloon_->setText(text);
+  const int margin = 4;
+  // One line as wide as the text needs, wrapped where the form is narrower.
+  const QMargins frame = balloon_->contentsMargins();
+  const int natural = balloon_->fontMetrics().horizontalAdvance(text) + 2 * balloon_->margin() +
+                      frame.left() + frame.right() + 2;
+  const int width = std::min(form->width() - 2 * margin, std::max(this->width(), natural));
+  balloon_->setFixedWidth(width);
+  const int height = balloon_->heightForWidth(width);
+  balloon_->setFixedHeight(height);
+  const QRect field = geometry();
+  const int left = std::clamp(field.left(), margin, form->width() - margin - width);
+  const int above = field.top() - height - 1;
+  const int top = above >= field_.form_->Widget().ClientTop() ? above : field.bottom() + 2;
+  balloon_->move(left, top);
+  balloon_->raise();
+  balloon_->show();
+}
+
+void EditWidget::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  // A field that gets the focus is not hidden by another field's balloon.
+  for (EditWidget* other : parentWidget()->findChildren<EditWidget*>(Qt::FindDirectChildrenOnly))
+    if (other != this && other->balloon_ != nullptr && other->balloon_->isVisible() &&
+        other->balloon_->geometry().intersects(geometry()))
+      other->balloon_->hide();
 }
 
 void EditWidget::focusOutEvent(QFocusEvent* event) {

@@ -51,18 +51,37 @@ class EditField : public Control {
   bool Enabled() const;
   void SetEnabled(bool enabled);
   void SetOnExit(Handler handler) { onExit_ = std::move(handler); }
-  // The field loses the focus: runs OnExit.
+  // The field loses the focus: runs OnExit, then shows its hint.
   void Leave();
+
+  // How the field reads its text, said beside it: each time the enabled field
+  // is left, after OnExit, source gives the hint for its typed text (UTF-8),
+  // empty for none. A hint changes nothing of the text or its reading.
+  using HintSource = std::function<std::string(const std::string& typedUtf8)>;
+  void SetHintSource(HintSource source) { hintSource_ = std::move(source); }
+  // The hint shown now, empty when none.
+  const std::string& Hint() const { return hint_; }
+  // Gives the field the focus with count characters from `from` on (UTF-16
+  // code units) selected; without them, the cursor at the end.
+  void Focus(int from = -1, int count = 0);
 
   EditWidget& Widget() const { return *widget_; }
 
  private:
   friend class EditWidget;
   EditField(EditWidget& widget, Form& form);
+  // The hint for the text as it is now, shown (the platform's part).
+  void UpdateHint() {
+    hint_ = hintSource_ && Enabled() ? hintSource_(TypedText()) : std::string();
+    ShowHint();
+  }
+  void ShowHint();
 
   EditWidget* widget_;  // owns this field
   Form* form_;
   Handler onExit_;
+  HintSource hintSource_;
+  std::string hint_;
 };
 
 class Button : public Control {

@@ -8,6 +8,7 @@
 // widget is platform/qt/FormWidget.h's.
 
 #include <any>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -119,6 +120,45 @@ class Form {
   VisibilityChoice& OfferVisibility(std::function<void()> redraw);
   VisibilityChoice* Visibility() const { return visibility_.get(); }
 
+  // Commands of the View menu beside the choice of visibility, in their
+  // order: an English caption (context "ViewMenu") and what it does.
+  struct ViewCommand {
+    std::string caption;
+    std::function<void()> run;
+  };
+  void OfferViewCommand(std::string_view caption, std::function<void()> run) {
+    viewCommands_.push_back({std::string(caption), std::move(run)});
+  }
+  const std::vector<ViewCommand>& ViewCommands() const { return viewCommands_; }
+
+  // Check items of the View menu, off at first: an English caption (context
+  // "ViewMenu") and the name that settings files keep it under in "choices"
+  // while it is on; the menu's change draws again through redraw.
+  struct ViewOption {
+    std::string caption, name;
+    std::function<void()> redraw;
+    bool on = false;
+  };
+  void OfferViewOption(std::string_view caption, std::string_view name,
+                       std::function<void()> redraw) {
+    viewOptions_.push_back({std::string(caption), std::string(name), std::move(redraw)});
+  }
+  const std::vector<ViewOption>& ViewOptions() const { return viewOptions_; }
+  bool ViewOptionOn(std::string_view name) const {
+    for (const ViewOption& option : viewOptions_)
+      if (option.name == name) return option.on;
+    return false;
+  }
+  // From a settings file or "Reset to defaults": the next drawing shows it.
+  void SetViewOption(std::size_t k, bool on) { viewOptions_.at(k).on = on; }
+  // From the View menu: a change draws again at once.
+  void ChooseViewOption(std::size_t k, bool on) {
+    ViewOption& option = viewOptions_.at(k);
+    if (option.on == on) return;
+    option.on = on;
+    if (option.redraw) option.redraw();
+  }
+
   // The panel's help as its frame describes it (a help::HelpSetup), kept
   // for the layer that builds the panel's menus; empty on other forms.
   void SetHelp(std::any help) { help_ = std::move(help); }
@@ -146,6 +186,8 @@ class Form {
   };
   std::vector<Named> controls_;
   std::unique_ptr<VisibilityChoice> visibility_;
+  std::vector<ViewCommand> viewCommands_;
+  std::vector<ViewOption> viewOptions_;
   std::any help_;
   // Last, so that it goes first: the controls go with it.
   std::unique_ptr<FormWidget> widget_;

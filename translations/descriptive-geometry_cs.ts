@@ -125,6 +125,74 @@
         <source>About %1</source>
         <translation>O programu %1</translation>
     </message>
+    <message>
+        <source>Empty: read as 0.</source>
+        <translation>Prázdné: čte se jako 0.</translation>
+    </message>
+    <message>
+        <source>Read as %1: the decimal point is &quot;.&quot;.</source>
+        <translation>Čte se jako %1: desetinná tečka je „.“.</translation>
+    </message>
+    <message>
+        <source>Read as %1: the reading stops at the blank.</source>
+        <translation>Čte se jako %1: čtení končí u mezery.</translation>
+    </message>
+    <message>
+        <source>Read as %1: the reading stops at &quot;%2&quot;.</source>
+        <translation>Čte se jako %1: čtení končí u „%2“.</translation>
+    </message>
+    <message>
+        <source>Read as %1: the exponent has no digits.</source>
+        <translation>Čte se jako %1: exponent nemá číslice.</translation>
+    </message>
+    <message>
+        <source>Read as %1: there are no digits.</source>
+        <translation>Čte se jako %1: chybí číslice.</translation>
+    </message>
+    <message>
+        <source>Empty: the formula reads as 1e-20, practically 0.</source>
+        <translation>Prázdné: vzorec se čte jako 1e-20, prakticky 0.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the formula language: write %2.</source>
+        <translation>„%1“ do jazyka vzorců nepatří: pište %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the formula language: the decimal point is &quot;.&quot;.</source>
+        <translation>„%1“ do jazyka vzorců nepatří: desetinná tečka je „.“.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the formula language.</source>
+        <translation>„%1“ do jazyka vzorců nepatří.</translation>
+    </message>
+    <message>
+        <source>Write only the right-hand side: leave out &quot;%1&quot;.</source>
+        <translation>Pište jen pravou stranu: vynechte „%1“.</translation>
+    </message>
+    <message>
+        <source>%1 is not a letter of the formula language.</source>
+        <translation>%1 není písmeno jazyka vzorců.</translation>
+    </message>
+    <message>
+        <source>%1 is not read as a product: write %2.</source>
+        <translation>%1 se nečte jako součin: pište %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a variable here: it reads as 0.</source>
+        <translation>%1 tu není proměnná: čte se jako 0.</translation>
+    </message>
+    <message>
+        <source>%1 reads as pi.</source>
+        <translation>%1 se čte jako pí.</translation>
+    </message>
+    <message>
+        <source>%1 reads as %2; for the square of %3 write %4.</source>
+        <translation>%1 se čte jako %2; druhou mocninu %3 pište %4.</translation>
+    </message>
+    <message>
+        <source>%1 reads as %2; for the power of %3 write %4.</source>
+        <translation>%1 se čte jako %2; mocninu %3 pište %4.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -443,6 +511,14 @@
         <source>PDF document (*.pdf)</source>
         <translation>Dokument PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>PNG image, twice the size (*.png)</source>
+        <translation>Obrázek PNG, dvojnásobná velikost (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, four times the size (*.png)</source>
+        <translation>Obrázek PNG, čtyřnásobná velikost (*.png)</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -497,6 +573,18 @@
     <message>
         <source>Turn down</source>
         <translation>Otočit dolů</translation>
+    </message>
+    <message>
+        <source>Save in black lines...</source>
+        <translation>Uložit černými čarami...</translation>
+    </message>
+    <message>
+        <source>Print in black lines...</source>
+        <translation>Tisknout černými čarami...</translation>
+    </message>
+    <message>
+        <source>Save in black lines</source>
+        <translation>Uložit černými čarami</translation>
     </message>
 </context>
 <context>
@@ -856,6 +944,18 @@
         <source>Contour</source>
         <extracomment>The curve along which the lines of sight touch the surface, and its picture (the outline).</extracomment>
         <translation>Obrys</translation>
+    </message>
+    <message>
+        <source>Fit to window</source>
+        <translation>Přizpůsobit oknu</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Popisky</translation>
+    </message>
+    <message>
+        <source>Axes</source>
+        <translation>Osy</translation>
     </message>
 </context>
 <context>

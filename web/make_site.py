@@ -10,6 +10,7 @@ Usage: make_site.py SOURCE_DIR SITE_DIR"""
 
 import html
 import json
+import re
 import pathlib
 import shutil
 import sys
@@ -39,9 +40,14 @@ def examples(folder, program):
         if not isinstance(document, dict) or document.get("program") != program:
             continue
         title, description = document.get("title", ""), document.get("description", "")
+        # The titles and descriptions in other languages: "title_cs", ...
+        translations = {key: value for key, value in document.items()
+                        if re.fullmatch(r"(title|description)_[a-z]{2}", key)
+                        and isinstance(value, str)}
         listed.append({"file": path.name,
                        "title": title if isinstance(title, str) else "",
-                       "description": description if isinstance(description, str) else ""})
+                       "description": description if isinstance(description, str) else "",
+                       "translations": translations})
     return listed
 
 

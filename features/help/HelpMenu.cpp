@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include "features/help/About.h"
+#include "features/help/FieldHints.h"
 #include "features/help/HelpText.h"
 #include "features/help/Tooltips.h"
 #include "platform/Application.h"
@@ -71,6 +72,8 @@ QString AboutText(const QString& name, const QLocale& interfaceLocale) {
 
 void AttachHelp(platform::Form& panel, HelpSetup setup) {
   SetPurposeTooltips(panel, setup.family);
+  AttachFormulaHints(setup.formulaFields, setup.formulas == FormulaKind::Graph ? "xy" : "rs",
+                     FormulaErrorWording());
   panel.SetHelp(std::move(setup));  // the panel's menus make the Help menu from it
 }
 

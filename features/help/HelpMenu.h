@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "evaluator/FormulaError.h"
 #include "features/help/HelpText.h"
@@ -17,7 +18,8 @@
 
 namespace platform {
 class Form;
-}
+class EditField;
+}  // namespace platform
 
 namespace help {
 
@@ -30,6 +32,8 @@ struct HelpSetup {
   // the panel's fields.
   std::optional<FormulaKind> formulas;
   FillExample fill;
+  // The fields that read formulas (every other field reads a number).
+  std::vector<platform::EditField*> formulaFields;
 };
 
 // Sets the panel's tooltips and keeps the setup in the panel, from which its
@@ -44,7 +48,8 @@ inline void AttachHelp(platform::Form& panel, PanelFamily family) {
 }
 
 // Sets the purpose of every control of the panel that the family's table
-// names, as the first line of its tooltip.
+// names, as the first line of its tooltip, and gives every edit field the
+// hint of how it reads a number (features/help/FieldHints.h).
 void SetPurposeTooltips(platform::Form& panel, PanelFamily family);
 
 // The evaluator's English wordings (the line of a formula's error box about

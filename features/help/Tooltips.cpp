@@ -4,6 +4,9 @@
 
 #include "features/help/Tooltips.h"
 
+#include "features/help/FieldHints.h"
+#include "features/help/HelpMenu.h"
+
 #include <QCoreApplication>
 #include <QVariant>
 #include <QWidget>
@@ -43,6 +46,7 @@ void SetPurposeTooltips(platform::Form& panel, PanelFamily family) {
     control->setProperty(kPurposeProperty, purpose);
     ShowTooltip(*control);
   }
+  AttachNumberHints(panel, FormulaErrorWording());
 }
 
 }  // namespace help

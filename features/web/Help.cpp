@@ -11,6 +11,7 @@
 #include <string>
 
 #include "features/help/HelpMenu.h"
+#include "features/help/FieldHints.h"
 #include "platform/Form.h"
 #include "platform/web/ControlWidgets.h"
 #include "platform/web/Translation.h"
@@ -22,10 +23,13 @@ void SetPurposeTooltips(platform::Form& panel, PanelFamily family) {
     if (const char* purpose = PurposeText(family, panel.NameOf(*control)))
       platform::WidgetOf(*control).SetToolTipPurpose(
           platform::Translated(kTooltipContext, purpose));
+  AttachNumberHints(panel, FormulaErrorWording());
 }
 
 void AttachHelp(platform::Form& panel, HelpSetup setup) {
   SetPurposeTooltips(panel, setup.family);
+  AttachFormulaHints(setup.formulaFields, setup.formulas == FormulaKind::Graph ? "xy" : "rs",
+                     FormulaErrorWording());
   panel.SetHelp(std::move(setup));
 }
 

@@ -78,6 +78,10 @@ constexpr const char* kReset = QT_TRANSLATE_NOOP("SettingsMenu", "Reset to &defa
 constexpr const char* kQuit = QT_TRANSLATE_NOOP("SettingsMenu", "&Quit");
 // The View menu's, in the desktop's context.
 constexpr char kViewContext[] = "ViewMenu";
+// A view command of the panel, by its number.
+constexpr std::string_view kViewCommand = "view-command:";
+// A check item of the panel, by its number.
+constexpr std::string_view kViewOption = "view-option:";
 constexpr const char* kView = QT_TRANSLATE_NOOP("ViewMenu", "&View");
 constexpr const char* kModes[kVisibilityModes] = {QT_TRANSLATE_NOOP("ViewMenu", "All lines"),
                                                   QT_TRANSLATE_NOOP("ViewMenu", "Hidden lines dashed"),
@@ -151,17 +155,29 @@ FileMenu::FileMenu(Form& panel, std::string program)
       bar_(&panel.Widget().Make<MenuBarElement>(
           panel, [this](std::string_view command) { Command(command); })) {
   // The examples the site lists beside them (web/make_site.py), titled as
-  // the desktop titles them: by their title, else by their name.
+  // the desktop titles them: by their title in the page's language, else by
+  // their own, else by their name.
+  const std::string language = Taken(dg_page_language());
   const nlohmann::json listed = nlohmann::json::parse(Taken(dg_examples()), nullptr, false);
   nlohmann::json examples = nlohmann::json::array();
   if (listed.is_array())
     for (const nlohmann::json& entry : listed) {
       if (!entry.is_object() || !entry.value("file", nlohmann::json()).is_string()) continue;
       Example example{entry["file"].get<std::string>(), {}, {}};
-      if (const auto title = entry.find("title"); title != entry.end() && title->is_string())
-        example.title = title->get<std::string>();
-      if (const auto text = entry.find("description"); text != entry.end() && text->is_string())
-        example.description = text->get<std::string>();
+      const nlohmann::json none = nlohmann::json::object();
+      const nlohmann::json& translations =
+          entry.contains("translations") && entry["translations"].is_object()
+              ? entry["translations"]
+              : none;
+      auto text = [&](const std::string& key) {
+        for (const nlohmann::json* in : {&translations, &entry})
+          if (const auto found = in->find(in == &entry ? key : key + '_' + language);
+              found != in->end() && found->is_string() && !found->get_ref<const std::string&>().empty())
+            return found->get<std::string>();
+        return std::string();
+      };
+      example.title = text("title");
+      example.description = text("description");
       if (example.title.empty())
         example.title = example.file.substr(0, example.file.rfind(".json"));
       examples.push_back({{"title", example.title},
@@ -176,7 +192,6 @@ FileMenu::FileMenu(Form& panel, std::string program)
                                 Item(kQuit, "quit")};
   // The Help menu: the formula language (F1) where the panel takes
   // formulas, in the page's language, then About.
-  const std::string language = Taken(dg_page_language());
   nlohmann::json helpItems = nlohmann::json::array();
   if (const auto* setup = std::any_cast<help::HelpSetup>(&panel.Help());
       setup != nullptr && setup->formulas) {
@@ -188,20 +203,33 @@ FileMenu::FileMenu(Form& panel, std::string program)
   helpItems.push_back({{"title", Caption(kAbout, kHelpContext)}, {"command", "about"}});
   const nlohmann::json help = Menu(kHelp, kHelpContext, helpItems);
   nlohmann::json menus = nlohmann::json::array({Menu(kFile, kContext, items)});
-  // The View menu where the panel offers the choice of hidden lines: one
-  // mode checked at a time.
-  if (panel.Visibility() != nullptr) {
+  // The View menu where the panel offers the choice of hidden lines (one
+  // mode checked at a time) or view commands, which follow the modes.
+  if (panel.Visibility() != nullptr || !panel.ViewCommands().empty() ||
+      !panel.ViewOptions().empty()) {
     nlohmann::json modes = nlohmann::json::array();
-    for (int k = 0; k < kVisibilityModes; ++k)
+    for (int k = 0; k < kVisibilityModes && panel.Visibility() != nullptr; ++k)
       modes.push_back({{"title", Caption(kModes[k], kViewContext)},
                        {"command", std::string(kViewGroup) + ':' + std::to_string(k)},
                        {"group", kViewGroup}});
-    if (panel.Visibility()->OffersContour()) {
+    if (panel.Visibility() != nullptr && panel.Visibility()->OffersContour()) {
       modes.push_back({{"separator", true}});
       modes.push_back({{"title", Caption(kContour, kViewContext)},
                        {"command", std::string(kContourGroup)},
-                       {"group", kContourGroup}});
+                       {"group", kContourGroup},
+                       {"check", true}});
     }
+    if (!modes.empty() && !(panel.ViewCommands().empty() && panel.ViewOptions().empty()))
+      modes.push_back({{"separator", true}});
+    // A check item is a group of its own, checked while it is on.
+    for (std::size_t k = 0; k < panel.ViewOptions().size(); ++k)
+      modes.push_back({{"title", Caption(panel.ViewOptions()[k].caption.c_str(), kViewContext)},
+                       {"command", std::string(kViewOption) + std::to_string(k)},
+                       {"group", std::string(kViewOption) + std::to_string(k)},
+                       {"check", true}});
+    for (std::size_t k = 0; k < panel.ViewCommands().size(); ++k)
+      modes.push_back({{"title", Caption(panel.ViewCommands()[k].caption.c_str(), kViewContext)},
+                       {"command", std::string(kViewCommand) + std::to_string(k)}});
     menus.push_back(Menu(kView, kViewContext, modes));
   }
   menus.push_back(help);
@@ -221,6 +249,10 @@ FileMenu::FileMenu(Form& panel, std::string program)
 }
 
 void FileMenu::ShowMode() const {
+  for (std::size_t k = 0; k < panel_->ViewOptions().size(); ++k) {
+    const std::string command = std::string(kViewOption) + std::to_string(k);
+    dg_menu_check(bar_->Id(), command.c_str(), panel_->ViewOptions()[k].on ? command.c_str() : "");
+  }
   if (const VisibilityChoice* visibility = panel_->Visibility()) {
     const std::string command =
         std::string(kViewGroup) + ':' + std::to_string(static_cast<int>(visibility->Mode()));
@@ -253,6 +285,15 @@ void FileMenu::Run(std::string_view command) {
     if (k >= 0 && k < kVisibilityModes) panel_->Visibility()->Choose(static_cast<VisibilityMode>(k));
   } else if (command == kContourGroup && panel_->Visibility() != nullptr) {
     panel_->Visibility()->ChooseContour(!panel_->Visibility()->Contour());
+  } else if (command.substr(0, kViewOption.size()) == kViewOption) {
+    const std::size_t k =
+        std::strtoul(std::string(command.substr(kViewOption.size())).c_str(), nullptr, 10);
+    if (k < panel_->ViewOptions().size())
+      panel_->ChooseViewOption(k, !panel_->ViewOptions()[k].on);
+  } else if (command.substr(0, kViewCommand.size()) == kViewCommand) {
+    const std::size_t k =
+        std::strtoul(std::string(command.substr(kViewCommand.size())).c_str(), nullptr, 10);
+    if (k < panel_->ViewCommands().size()) panel_->ViewCommands()[k].run();
   } else if (command == "about") {
     ShowAbout(program_);
   } else if (command == kFormulasCommand && formulas_) {
@@ -308,6 +349,7 @@ bool FileMenu::Apply(const settings::ReadResult& read) {
   }
   title_ = read.settings->title;
   description_ = read.settings->description;
+  translations_ = read.settings->translations;
   return true;
 }
 
@@ -315,6 +357,7 @@ settings::Settings FileMenu::State() const {
   settings::Settings state = CaptureSettings(*panel_, program_);
   state.title = title_;
   state.description = description_;
+  state.translations = translations_;
   return state;
 }
 

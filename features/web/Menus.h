@@ -15,6 +15,7 @@
 // Application::RunHandler, so menus work during a drawing.
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +68,7 @@ class FileMenu {
   MenuBarElement* bar_;                  // owned by the panel's widget
   std::optional<FormulaHelp> formulas_;  // on a panel that takes formulas
   std::string title_, description_;      // of the file opened last, kept when saving
+  std::map<std::string, std::string> translations_;  // its titles and descriptions in other languages
 };
 
 // The fragment of the page's address, without '#'.

@@ -12,9 +12,11 @@
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/ImageView.h"
+#include "platform/core/PrintStyle.h"
 #include "platform/web/FormWidget.h"
 #include "platform/web/ImageWidget.h"
 #include "platform/web/Page.h"
+#include "platform/web/RecordRaster.h"
 #include "platform/web/Translation.h"
 
 namespace platform {
@@ -30,6 +32,12 @@ enum Command {
   kActualSize = 5,
   kSavePng = 6,
   kSaveSvg = 7,
+  // The print style "Black lines": its save (a choice of three) and print.
+  kSaveBlack = 8,
+  kPrintBlack = 9,
+  kSaveBlackPng2 = 10,
+  kSaveBlackPng4 = 11,
+  kSaveBlackSvg = 12,
 };
 
 // The menu's captions in the order of the commands, in the desktop's
@@ -47,6 +55,15 @@ std::string Captions() {
       QT_TRANSLATE_NOOP("PictureExport", "PNG image (*.png)"),
       QT_TRANSLATE_NOOP("PictureExport", "SVG picture (*.svg)"),
   };
+  const char* const black[] = {
+      QT_TRANSLATE_NOOP("PictureMenu", "Save in black lines..."),
+      QT_TRANSLATE_NOOP("PictureMenu", "Print in black lines..."),
+  };
+  const char* const blackFormats[] = {
+      QT_TRANSLATE_NOOP("PictureExport", "PNG image, twice the size (*.png)"),
+      QT_TRANSLATE_NOOP("PictureExport", "PNG image, four times the size (*.png)"),
+      QT_TRANSLATE_NOOP("PictureExport", "SVG picture (*.svg)"),
+  };
   // The page's button of this menu and its buttons that turn the view a
   // step as the arrow keys do.
   const char* const buttons[] = {
@@ -59,6 +76,8 @@ std::string Captions() {
   std::string out;
   for (const char* text : menu) out += Translated("PictureMenu", text) + '\n';
   for (const char* text : formats) out += Translated("PictureExport", text) + '\n';
+  for (const char* text : black) out += Translated("PictureMenu", text) + '\n';
+  for (const char* text : blackFormats) out += Translated("PictureExport", text) + '\n';
   for (const char* text : buttons) out += Translated("PictureMenu", text) + '\n';
   out.pop_back();
   return out;
@@ -84,6 +103,33 @@ void Run(Form& form, int command) {
     case kSaveSvg:
       dg_download_text(FileName(form, "svg").c_str(), SvgPicture(*record, form.Caption()).c_str(),
                        "image/svg+xml");
+      break;
+    case kSaveBlackPng2:
+    case kSaveBlackPng4: {
+      // From the drawing record, at twice or four times the size.
+      const DrawingRecord black = InBlackLines(*record, PrintLineWidth(record->Width(), record->Height()));
+      const double scale = command == kSaveBlackPng2 ? 2 : 4;
+      Bitmap large;
+      large.Resize(static_cast<int>(record->Width() * scale), static_cast<int>(record->Height() * scale));
+      large.Fill(kWhite);
+      RasterRecord(black, scale, large, WebScaledTextRenderer());
+      dg_download_png(FileName(form, "png").c_str(), large.Data(), large.Width(), large.Height(),
+                      static_cast<int>(large.Stride()));
+      break;
+    }
+    case kSaveBlackSvg:
+      dg_download_text(FileName(form, "svg").c_str(),
+                       SvgPicture(InBlackLines(*record, PrintLineWidth(record->Width(), record->Height())),
+                                  form.Caption())
+                           .c_str(),
+                       "image/svg+xml");
+      break;
+    case kPrintBlack:
+      dg_print_picture(
+          SvgPicture(InBlackLines(*record, PrintLineWidth(record->Width(), record->Height())),
+                     form.Caption())
+              .c_str(),
+          form.Caption().c_str());
       break;
     case kCopyPicture:
       dg_copy_png(bitmap->Data(), bitmap->Width(), bitmap->Height(), stride);

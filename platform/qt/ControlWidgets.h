@@ -22,14 +22,21 @@ namespace platform {
 class EditWidget : public QLineEdit, public ControlWidget {
  public:
   explicit EditWidget(Form& form);
+  // The field's hint as a balloon on the form (nullptr while it has none).
+  const QLabel* Balloon() const { return balloon_; }
 
  protected:
+  void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  friend class EditField;  // its Create
+  friend class EditField;  // its Create and hint
+  // Shows text in a balloon above the field (below it where the client area
+  // has no room above), or hides the balloon for an empty text.
+  void ShowBalloon(const QString& text);
   EditField field_;
+  QLabel* balloon_ = nullptr;  // owned by the form's widget
 };
 
 class ButtonWidget : public QPushButton, public ControlWidget {

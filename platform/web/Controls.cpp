@@ -62,6 +62,13 @@ void EditField::SetEnabled(bool enabled) {
 }
 void EditField::Leave() {
   form_->App().RunHandler(onExit_);
+  UpdateHint();
+}
+void EditField::ShowHint() {
+  dg_set_hint(widget_->Id(), hint_.c_str());
+}
+void EditField::Focus(int from, int count) {
+  dg_focus_field(widget_->Id(), from, count);
 }
 
 ButtonWidget::ButtonWidget(Form& form, std::string_view caption)

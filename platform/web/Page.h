@@ -27,6 +27,9 @@ void dg_set_inverted(int id, int inverted);
 void dg_set_caption(int id, const char* text);
 void dg_set_background(int id, int rgb);
 void dg_set_tab_order(int form, const int* ids, int count);
+// A field's hint (empty: none) and its focus with a selection.
+void dg_set_hint(int id, const char* text);
+void dg_focus_field(int id, int from, int count);
 void dg_put_image(int id, const unsigned char* data, int width, int height, int stride);
 void dg_draw_text(unsigned char* data, int width, int height, int stride, int x, int y,
                   const char* text, int font, int background);

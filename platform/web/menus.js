@@ -158,8 +158,9 @@ mergeInto(LibraryManager.library, {
         if (item.disabled) el.setAttribute('aria-disabled', 'true');
         // A check item ("checked") is a checkbox, one of a group a radio
         // button, checked alone; dg_menu_check marks either by its group.
-        if (item.checked !== undefined || item.group) {
-          el.setAttribute('role', item.checked !== undefined ? 'menuitemcheckbox' : 'menuitemradio');
+        if (item.checked !== undefined || item.check || item.group) {
+          el.setAttribute('role', item.checked !== undefined || item.check ? 'menuitemcheckbox'
+                                                                           : 'menuitemradio');
           el.setAttribute('aria-checked', item.checked ? 'true' : 'false');
           if (item.group) el.dataset.group = item.group;
         }

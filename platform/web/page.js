@@ -761,6 +761,7 @@ mergeInto(LibraryManager.library, {
     COMMAND: 12,
     // Command numbers, as features/web/PictureCommands.cpp reads them.
     SAVE: 0, COPY: 1, PRINT: 2, ZOOM_IN: 3, ZOOM_OUT: 4, ACTUAL: 5, SAVE_PNG: 6, SAVE_SVG: 7,
+    SAVE_BLACK: 8, PRINT_BLACK: 9, BLACK_PNG2: 10, BLACK_PNG4: 11, BLACK_SVG: 12,
     LONG_PRESS_MS: 500,
     PRESS_SLOP: 6,      // CSS pixels a long press may move
     touching: false,    // a finger is or was just on a picture
@@ -800,8 +801,9 @@ mergeInto(LibraryManager.library, {
   dg_picture_menu__deps: ['$DG', '$DGPicture', '$DGLayout'],
   dg_picture_menu: function(formId, imageId, captionsPtr) {
     // Save, copy, print, zoom in, zoom out, actual size, then the two
-    // formats that saving offers; then the picture menu's button and the
-    // turning buttons beside the picture.
+    // formats that saving offers; saving and printing in black lines, and
+    // the three formats of that saving; then the picture menu's button and
+    // the turning buttons beside the picture.
     var captions = DG.text(captionsPtr).split('\n');
     var form = DG.els[formId], image = DG.els[imageId];
     var command = function(n) { DG.push({k: DGPicture.COMMAND, id: formId, a: n, b: 0}); };
@@ -831,10 +833,15 @@ mergeInto(LibraryManager.library, {
         item.setAttribute('role', 'menuitem');
         item.textContent = captions[entry];
         item.dataset.command = String(entry);
-        if (entry === DGPicture.SAVE) item.setAttribute('aria-haspopup', 'menu');
+        if (entry === DGPicture.SAVE || entry === DGPicture.SAVE_BLACK)
+          item.setAttribute('aria-haspopup', 'menu');
         item.addEventListener('click', function() {
           if (entry === DGPicture.SAVE) {
             fill([DGPicture.SAVE_PNG, DGPicture.SAVE_SVG]);
+            return;
+          }
+          if (entry === DGPicture.SAVE_BLACK) {
+            fill([DGPicture.BLACK_PNG2, DGPicture.BLACK_PNG4, DGPicture.BLACK_SVG]);
             return;
           }
           close(true);
@@ -851,7 +858,8 @@ mergeInto(LibraryManager.library, {
       if (to !== undefined) {
         items[(to + items.length) % items.length].focus();
       } else if (e.key === 'Escape' || e.key === 'ArrowLeft') {
-        if (menu.dgEntries.indexOf(DGPicture.SAVE) < 0) fill(all, DGPicture.SAVE);
+        if (menu.dgEntries.indexOf(DGPicture.SAVE) < 0)
+          fill(all, menu.dgEntries.indexOf(DGPicture.BLACK_PNG2) >= 0 ? DGPicture.SAVE_BLACK : DGPicture.SAVE);
         else if (e.key === 'Escape') close(true);
       } else if (e.key === 'ArrowRight' && document.activeElement.dataset.command === String(DGPicture.SAVE)) {
         document.activeElement.click();
@@ -883,8 +891,8 @@ mergeInto(LibraryManager.library, {
       DGLayout.keepInView(menu);
       document.addEventListener('pointerdown', outside, true);
     };
-    var all = [DGPicture.SAVE, DGPicture.COPY, DGPicture.PRINT, DGPicture.ZOOM_IN,
-               DGPicture.ZOOM_OUT, DGPicture.ACTUAL];
+    var all = [DGPicture.SAVE, DGPicture.COPY, DGPicture.PRINT, DGPicture.SAVE_BLACK,
+               DGPicture.PRINT_BLACK, DGPicture.ZOOM_IN, DGPicture.ZOOM_OUT, DGPicture.ACTUAL];
     form.addEventListener('contextmenu', function(e) {
       e.preventDefault();
       // A finger's menu is the long press below: the browser's own touch
@@ -892,8 +900,8 @@ mergeInto(LibraryManager.library, {
       if (e.pointerType === 'touch' || DGPicture.touching) return;
       open(e.clientX, e.clientY, all);
     });
-    DGLayout.toolbar(form, image, {picture: captions[8], left: captions[9], right: captions[10],
-                                   up: captions[11], down: captions[12]},
+    DGLayout.toolbar(form, image, {picture: captions[13], left: captions[14], right: captions[15],
+                                   up: captions[16], down: captions[17]},
                      function(x, y) { open(x, y, all); });
     // Shift+F10 and the context menu key open it at the picture's corner.
     var atPicture = function(entries) {
@@ -1240,5 +1248,84 @@ mergeInto(LibraryManager.library, {
   dg_switch_language: function(languagePtr, fragmentPtr) {
     window.location.href = window.location.pathname + '?lang=' +
         encodeURIComponent(DG.text(languagePtr)) + '#' + DG.text(fragmentPtr);
+  },
+  // A field's hint: an element of its own above the field (below it where the
+  // form has no room above), named in the field's aria-describedby beside
+  // whatever else describes it. A field that gets the focus is not covered by
+  // another field's hint, and typing makes a field's own hint stale: such a
+  // hint goes out of sight until the field is left again, and still describes.
+  dg_set_hint__deps: ['$DG'],
+  dg_set_hint: function(id, textPtr) {
+    var field = DG.els[id];
+    var text = DG.text(textPtr);
+    var hintId = 'dg-hint-' + id;
+    var hint = field.dgHint;
+    var described = (field.getAttribute('aria-describedby') || '').split(' ').filter(
+        function(token) { return token && token !== hintId; });
+    if (!text) {
+      if (hint) hint.remove();
+      field.dgHint = null;
+      if (described.length) field.setAttribute('aria-describedby', described.join(' '));
+      else field.removeAttribute('aria-describedby');
+      return;
+    }
+    var holder = field.parentNode;
+    if (!hint) {
+      hint = document.createElement('div');
+      hint.id = hintId;
+      hint.className = 'dg-hint';
+      var s = hint.style;
+      s.position = 'absolute';
+      s.boxSizing = 'border-box';
+      s.background = '#ffffe1';
+      s.color = '#000';
+      s.border = '1px solid #000';
+      s.padding = '1px 2px';
+      s.font = 'inherit';
+      s.whiteSpace = 'normal';
+      s.pointerEvents = 'none';
+      s.zIndex = '1';
+      holder.appendChild(hint);
+      field.dgHint = hint;
+      if (!holder.dgHintFocus) {
+        holder.dgHintFocus = true;
+        holder.addEventListener('focusin', function(e) {
+          var to = e.target;
+          if (to.tagName !== 'INPUT') return;
+          Array.prototype.forEach.call(holder.querySelectorAll('.dg-hint'), function(other) {
+            var a = other.getBoundingClientRect(), b = to.getBoundingClientRect();
+            var covers = a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+            if (other.id !== 'dg-hint-' + to.dgId && covers) other.style.visibility = 'hidden';
+          });
+        });
+      }
+      field.addEventListener('input', function() {
+        if (field.dgHint) field.dgHint.style.visibility = 'hidden';
+      });
+    }
+    hint.textContent = text;
+    var margin = 4;
+    var room = holder.clientWidth - 2 * margin;
+    hint.style.visibility = 'hidden';
+    hint.style.width = 'auto';
+    hint.style.maxWidth = room + 'px';
+    var width = Math.min(room, Math.max(field.offsetWidth, Math.ceil(hint.getBoundingClientRect().width)));
+    hint.style.width = width + 'px';
+    var height = hint.offsetHeight;
+    var left = Math.max(margin, Math.min(field.offsetLeft, holder.clientWidth - margin - width));
+    var top = field.offsetTop - height - 1 >= 0 ? field.offsetTop - height - 1
+                                                : field.offsetTop + field.offsetHeight + 1;
+    hint.style.left = left + 'px';
+    hint.style.top = top + 'px';
+    hint.style.visibility = '';
+    described.push(hintId);
+    field.setAttribute('aria-describedby', described.join(' '));
+  },
+  dg_focus_field__deps: ['$DG'],
+  dg_focus_field: function(id, from, count) {
+    var field = DG.els[id];
+    field.focus();
+    if (from < 0) from = field.value.length;
+    field.setSelectionRange(from, from + count);
   },
 });

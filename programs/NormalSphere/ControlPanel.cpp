@@ -15,6 +15,7 @@
 #include "platform/core/ExtendedMath.h"
 #include "platform/core/Fault.h"
 #include "platform/core/NumberText.h"
+#include "programs/frames/FitToWindow.h"
 #include "programs/frames/PanelLayout.h"
 #include "programs/frames/surface/SurfaceSampling.h"
 #include "view3d/core/Contour.h"
@@ -54,6 +55,13 @@ TControl_Panel::TControl_Panel(platform::Application& app) : platform::Form(app)
   OfferVisibility([this] {
     if (drawn_) Plocha();
   }).OfferContour();
+  OfferViewOption(QT_TRANSLATE_NOOP("ViewMenu", "Axes"), "Axes", [this] {
+    if (drawn_) Plocha();
+  });
+  OfferViewCommand(frames::kFitToWindow, [this] {
+    frames::FitToWindow(App(), *Draw3D, {EditX1, EditX2, EditY1, EditY2},
+                        [this] { return TurnFrame(); }, [this] { Plocha(); });
+  });
   for (auto* field : {EditX1, EditX2, EditY1}) field->SetOnExit([this] { SetY2(); });
   SetEnterButton(Start_Button);
   help::AttachHelp(*this, help::PanelFamily::Sphere);
@@ -174,6 +182,11 @@ bool TControl_Panel::Draw(frames::Pacing pacing) {
   const frames::SampleRange fi{view.Param1From, view.Param1To, view.Param1Step};
   const frames::SampleRange psi{view.Param2From, view.Param2To, view.Param2Step};
   const frames::CurveNet net(SpherePoints(), fi, psi);
+  // The axes under the net, as far as the sphere reaches.
+  if (ViewOptionOn("Axes")) {
+    const view3d::TPoint3D reach[] = {{-kRadius, -kRadius, -kRadius, 1}, {kRadius, kRadius, kRadius, 1}};
+    view.DrawAxes(reach, view3d::Graph3d::kAxesColour);
+  }
   // The far half of the sphere, seen from the axonometry's eye, is hidden.
   const platform::VisibilityMode mode = Visibility()->Mode();
   const view3d::Eye eye = view3d::EyeOf(view);

@@ -37,6 +37,12 @@ void TControl_Panel::DrawMark() {
   Draw2D->DrawSegment2D(p_, q_, pen.r, pen.g, pen.b);
 }
 
+void TControl_Panel::LabelMark() {
+  const platform::Rgb pen = Draw2D->PenColor;
+  Draw2D->DrawLabel(p_, "P", pen);
+  Draw2D->DrawLabel(q_, "Q", pen);
+}
+
 view2d::TMatrix3 TControl_Panel::TransformationMatrix() {
   return view2d::AxialSymmetryMatrix(p_, q_);
 }

@@ -19,6 +19,7 @@ class TControl_Panel : public frames::TrianglePanel {
   void ReadTransformation() override;
   // The segment PQ, not the whole line.
   void DrawMark() override;
+  void LabelMark() override;
   // The reflection in PQ; a vertical axis divides by zero, P = Q is 0 / 0.
   view2d::TMatrix3 TransformationMatrix() override;
 

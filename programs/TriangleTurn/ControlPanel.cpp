@@ -39,6 +39,14 @@ void TControl_Panel::DrawMark() {
   Draw2D->DrawCross(centre_, 5, pen.r, pen.g, pen.b);
 }
 
+void TControl_Panel::LabelMark() {
+  // S, and the arc of the angle from A to A' about S with its value.
+  const platform::Rgb pen = Draw2D->PenColor;
+  Draw2D->DrawLabel(centre_, "S", pen);
+  const view2d::TPoint2D middle = Draw2D->DrawArc(centre_, Draw2D->VertexA, angle_, pen);
+  Draw2D->DrawLabel(middle, EditTransform[0]->TypedText() + "\u00b0", pen);
+}
+
 view2d::TMatrix3 TControl_Panel::TransformationMatrix() {
   return view2d::RotationAboutPointMatrix(centre_, angle_);
 }

@@ -19,6 +19,7 @@ class TControl_Panel : public frames::TrianglePanel {
   void ReadTransformation() override;
   // A plus mark 11 pixels across at S.
   void DrawMark() override;
+  void LabelMark() override;
   view2d::TMatrix3 TransformationMatrix() override;
 
   double angle_ = 0;

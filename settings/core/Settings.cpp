@@ -4,6 +4,8 @@
 
 #include "settings/core/Settings.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -60,6 +62,22 @@ bool ReadText(const JsonObject& root, const std::string& key, std::u16string_vie
     return false;
   }
   return true;
+}
+
+// "title_cs", "description_cs": a title or description in the language of a
+// two-letter code.
+bool IsTranslation(const std::string& key) {
+  for (const std::string_view entry : {std::string_view("title_"), std::string_view("description_")})
+    if (key.size() == entry.size() + 2 && key.compare(0, entry.size(), entry) == 0 &&
+        std::all_of(key.end() - 2, key.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+      return true;
+  return false;
+}
+
+const std::string& Translation(const Settings& settings, const std::string& key,
+                               const std::string& own) {
+  const auto found = settings.translations.find(key);
+  return found == settings.translations.end() || found->second.empty() ? own : found->second;
 }
 
 bool ReadFields(const Json& value, const std::vector<JsonName>& names, Settings& settings,
@@ -192,6 +210,9 @@ ReadResult ParseSettings(std::string_view bytes, std::string_view program) {
       read = ReadText(root, key, u"title", settings.title, error);
     else if (key == "description")
       read = ReadText(root, key, u"description", settings.description, error);
+    else if (IsTranslation(key))
+      read = ReadText(root, key, std::u16string(key.begin(), key.end()),
+                      settings.translations[key], error);
     else if (key == "fields")
       read = ReadFields(*member.value, json.names, settings, error);
     else if (key == "choices")
@@ -204,6 +225,13 @@ ReadResult ParseSettings(std::string_view bytes, std::string_view program) {
     if (!read) return Refuse(std::move(error));
   }
   return {std::move(settings), {}};
+}
+
+const std::string& TitleIn(const Settings& settings, std::string_view language) {
+  return Translation(settings, "title_" + std::string(language), settings.title);
+}
+const std::string& DescriptionIn(const Settings& settings, std::string_view language) {
+  return Translation(settings, "description_" + std::string(language), settings.description);
 }
 
 std::string ToJson(const Settings& settings) {
@@ -221,6 +249,8 @@ std::string ToJson(const Settings& settings) {
   root["format"] = std::to_string(settings.format);
   root["program"] = Quoted(settings.program);
   if (!settings.title.empty()) root["title"] = Quoted(settings.title);
+  for (const auto& [key, text] : settings.translations)
+    if (!text.empty()) root[key] = Quoted(text);
   std::string json;
   WriteObject(json, root, 0, [](std::string& out, const std::string& entry) { out += entry; });
   return json + "\n";

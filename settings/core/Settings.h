@@ -37,6 +37,9 @@ struct Settings {
   int format = kFormat;
   std::string title;
   std::string description;
+  // The title and description in other languages, by their entries' names:
+  // "title_" or "description_" and the language's code ("title_cs").
+  std::map<std::string, std::string> translations;
   std::map<std::string, std::string> fields;  // by control name, the text as typed
   std::map<std::string, Choice> choices;      // by control name
   bool operator==(const Settings&) const = default;
@@ -47,6 +50,10 @@ struct ReadResult {
   std::optional<Settings> settings;
   Message error;
 };
+
+// The title or description in the language (its code, "cs"), else the file's own.
+const std::string& TitleIn(const Settings& settings, std::string_view language);
+const std::string& DescriptionIn(const Settings& settings, std::string_view language);
 
 // The document in bytes, for `program`.
 ReadResult ParseSettings(std::string_view bytes, std::string_view program);

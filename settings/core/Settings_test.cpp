@@ -54,6 +54,7 @@ TEST(SettingsParse, WritingAndReadingGiveTheSameSettings) {
                       "\xEF\xBB\xBF"
                       "x"}};
   settings.choices = {{"Trans", false}, {"RotZ", true}, {"TrackBar1", 10}};
+  settings.translations = {{"title_cs", "Möbiův list"}, {"description_cs", "pás s jednou stranou"}};
   const ReadResult read = ParseSettings(ToJson(settings), kProgram);
   ASSERT_TRUE(read.settings) << English(read.error);
   EXPECT_EQ(*read.settings, settings);
@@ -78,6 +79,41 @@ TEST(SettingsParse, WritesTheLayoutFilesHaveAlwaysHad) {
             "    \"program\": \"PerspectiveSheet\",\n"
             "    \"title\": \"T\\u0001\x7f\"\n"
             "}\n");
+}
+
+// A title and description in another language are entries of their own
+// beside the file's own; the file's own stand where a language has none.
+TEST(SettingsParse, ReadsTitlesAndDescriptionsInOtherLanguages) {
+  const ReadResult read = ParseSettings(
+      Doc(R"(, "title": "Torus", "description": "A ring.", "title_cs": "Anuloid",
+             "description_de": "Ein Ring.", "fields": {"EditR1": "0"})"),
+      kProgram);
+  ASSERT_TRUE(read.settings) << English(read.error);
+  const Settings& settings = *read.settings;
+  EXPECT_EQ(settings.title, "Torus");
+  const struct {
+    const char* language;
+    const char* title;
+    const char* description;
+  } cases[] = {
+      {"cs", "Anuloid", "A ring."},
+      {"de", "Torus", "Ein Ring."},
+      {"en", "Torus", "A ring."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TitleIn(settings, c.language), c.title) << c.language;
+    EXPECT_EQ(DescriptionIn(settings, c.language), c.description) << c.language;
+  }
+  // Written after the file's own, in the order of names, and read back.
+  const std::string json = ToJson(settings);
+  EXPECT_LT(json.find("\"description\""), json.find("\"description_de\""));
+  EXPECT_LT(json.find("\"title\""), json.find("\"title_cs\""));
+  EXPECT_EQ(ParseSettings(json, kProgram).settings, settings);
+  // A file without them reads as it always has.
+  const ReadResult plain = ParseSettings(Doc(R"(, "title": "Torus")"), kProgram);
+  ASSERT_TRUE(plain.settings);
+  EXPECT_TRUE(plain.settings->translations.empty());
+  EXPECT_EQ(TitleIn(*plain.settings, "cs"), "Torus");
 }
 
 // Each bad document is refused with a message holding the given words.
@@ -111,6 +147,12 @@ TEST(SettingsParse, RefusesBadDocumentsInPlainWords) {
       {"choice a text", Doc(R"(, "choices": {"RotX": "yes"})"), "\"RotX\""},
       {"choice a fraction", Doc(R"(, "choices": {"TrackBar1": 2.5})"), "\"TrackBar1\""},
       {"title a number", Doc(R"(, "title": 3)"), "\"title\" has to be a text"},
+      {"Czech title a number", Doc(R"(, "title_cs": 3)"), "\"title_cs\" has to be a text"},
+      {"no language", Doc(R"(, "title_": "T")"), "\"title_\", which settings files"},
+      {"a language of three", Doc(R"(, "title_ces": "T")"), "\"title_ces\", which"},
+      {"a language in capitals", Doc(R"(, "description_CS": "T")"), "\"description_CS\""},
+      {"long Czech description", Doc(", \"description_cs\": \"" + std::string(10001, 'a') + "\""),
+       "longer than 10,000"},
       {"unknown entry", Doc(R"(, "feilds": {})"), "\"feilds\""},
       {"long field", Doc(", \"fields\": {\"EditR1\": \"" + std::string(10001, '1') + "\"}"),
        "longer than 10,000"},

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -116,6 +117,58 @@ TEST(BoxPrograms, DefaultPictureIsTheCubeOfTheDefaultsInRed) {
         picture, Expected(c.size, c.x1, c.x2, c.y1, c.y2, c.projection, Cube(c.z0, c.z1))))
         << c.program;
   }
+}
+
+// "Fit to window" types the scale fields as a user types them, the top
+// derived as SetY2 derives it, and draws the box from them: the core's
+// picture of the same window, the box inside it with its margin and touching
+// it where its extent decides. A set-up that faults changes no field.
+TEST(BoxPrograms, FitToWindowDrawsTheBoxWithItsMargin) {
+  const struct {
+    DefaultCase box;
+    const char* fields;
+  } cases[] = {
+      {{"PerspectiveCuboid", 500, -4.1, 7.5, -5.8, 5.8, view3d::Projection::Central(20, 30, 15), 0, 5},
+       "EditX1=-4.1\nEditX2=7.5\nEditY1=-5.8\nEditY2=5.80\n"},
+      {{"GlobeCuboid", 500, -4, 6.8, -7.1, 3.7, view3d::Projection::Sphere(20, 30, 9), -2.5, 2.5},
+       "EditX1=-4\nEditX2=6.8\nEditY1=-7.1\nEditY2=3.70\n"},
+      {{"NormalCuboid", 400, -2.66, 5.65, -3.6, 4.71, view3d::Projection::Orthographic(20, 30), 0, 5},
+       "EditX1=-2.66\nEditX2=5.65\nEditY1=-3.6\nEditY2=4.71\n"},
+  };
+  for (const auto& [c, fields] : cases) {
+    QImage picture;
+    const SnapshotRun run = Snapshot(
+        c.program, "press:Start_Button fit: print:EditX1 print:EditX2 print:EditY1 print:EditY2",
+        &picture);
+    EXPECT_EQ(run.status, 0) << c.program << run.output;
+    EXPECT_NE(run.output.find(fields), std::string::npos) << c.program << run.output;
+    ASSERT_FALSE(picture.isNull()) << c.program;
+    EXPECT_TRUE(SamePixels(
+        picture, Expected(c.size, c.x1, c.x2, c.y1, c.y2, c.projection, Cube(c.z0, c.z1))))
+        << c.program;
+    int left = c.size, right = -1, top = c.size, bottom = -1;
+    for (int r = 0; r < picture.height(); ++r)
+      for (int col = 0; col < picture.width(); ++col)
+        if (picture.pixel(col, r) != qRgb(255, 255, 255)) {
+          left = std::min(left, col);
+          right = std::max(right, col);
+          top = std::min(top, r);
+          bottom = std::max(bottom, r);
+        }
+    const double w = right - left, h = bottom - top, size = c.size;
+    EXPECT_GE(left, 0.045 * w) << c.program;
+    EXPECT_LE(right, size - 0.045 * w) << c.program;
+    EXPECT_GE(top, 0.045 * h) << c.program;
+    EXPECT_LE(bottom, size - 0.045 * h) << c.program;
+    EXPECT_LT(std::min((size - w) / w, (size - h) / h), 0.1 + 0.06) << c.program;
+  }
+  // A vertical angle of 0 faults in the set-up: the error of "Start", and
+  // the fields as they were.
+  const SnapshotRun run = Snapshot(
+      "NormalCuboid", "EditBeta=0 fit: print:EditX1 print:EditX2 print:EditY1 print:EditY2");
+  EXPECT_NE(run.output.find("error: "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("EditX1=-3\nEditX2=6\nEditY1=-4\nEditY2=5\n"), std::string::npos)
+      << run.output;
 }
 
 TEST(BoxPrograms, ObliqueCuboidTruncatesItsPixelsAndDrawsTheTwelveEdges) {

@@ -26,6 +26,8 @@
 #include "platform/Application.h"
 #include "platform/ImageView.h"
 #include "platform/VisibilityChoice.h"
+#include "platform/core/Codepage.h"
+#include "platform/qt/ControlWidgets.h"
 #include "platform/qt/FormWidget.h"
 #include "platform/qt/Widgets.h"
 #include "programs/NormalRelief/ControlPanel.h"
@@ -421,6 +423,145 @@ TEST_F(SurfaceProgram, AFormulaFailingLaterKeepsTheCurvesDrawnSoFar) {
   EXPECT_TRUE(Family(2).empty());
   EXPECT_NEAR(curves.back().value, 23 * 0.1256, 1e-12);
   EXPECT_GT(CountPixels(Picture(), {255, 0, 0}), 500);
+}
+
+// After a formula's error box the focus is in the field whose formula failed,
+// with the first character that the evaluator rejects selected where the text
+// shows it; the box's text is the evaluator's message as before.
+TEST_F(SurfaceProgram, AFailedFormulasFieldTakesTheFocusWithTheRejectedCharacter) {
+  struct Case {
+    platform::CreateProgramFunction program;
+    std::string_view field, formula, message;
+    std::string_view selected;  // empty: nothing, the cursor at the end
+    int selectionStart;
+  };
+  const Case cases[] = {
+      {PerspectiveSheet::CreateProgram, "EditRovY", "2·sin(s)", "Nepřípustný znak ve vzorci", "·", 1},
+      {NormalSheet::CreateProgram, "EditRovZ", "2,5*r", "Nepřípustný znak ve vzorci", ",", 1},
+      {ObliqueSheet::CreateProgram, "EditRovX", "r*sinus(s)", "Nepřípustné písmeno ve vzorci", "u",
+       5},
+      {PerspectiveRelief::CreateProgram, "EditRov", "z = x^2+y^2",
+       "Nepřípustné písmeno ve vzorci", "z =", 0},
+      {NormalRelief::CreateProgram, "EditRov", "x²+y²", "Nepřípustný znak ve vzorci", "²", 1},
+      // Failing by value or by structure: the field, the cursor at the end.
+      {PerspectiveSheet::CreateProgram, "EditRovZ", "sqrt(s-10)", "Záporný argument odmocniny", "",
+       10},
+      {ObliqueRelief::CreateProgram, "EditRov", "x*(y", "Chybí pravá závorka", "", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.formula);
+    Create(c.program);
+    auto* field = panel->Find<platform::EditField>(c.field);
+    ASSERT_NE(field, nullptr);
+    field->SetTypedText(c.formula);
+    field->Leave();  // as a click on Start leaves it
+    panel->Start_Button->Widget().setFocus();
+    Start();
+    EXPECT_EQ(errors, std::vector<std::string>{std::string(c.message)});
+    errors.clear();
+    const auto& edit = field->Widget();
+    EXPECT_EQ(panel->Widget().focusWidget(), &edit);
+    EXPECT_EQ(edit.selectedText().toStdString(), c.selected);
+    EXPECT_EQ(c.selected.empty() ? edit.cursorPosition() : edit.selectionStart(), c.selectionStart);
+    EXPECT_EQ(field->TypedText(), c.formula);
+    // Beside it, its hint says what was found.
+    const QLabel* balloon = edit.Balloon();
+    EXPECT_EQ(balloon != nullptr && !balloon->isHidden(), !c.selected.empty());
+  }
+}
+
+// "Fit to window" types the scale fields so that the whole figure is drawn,
+// inside the picture with its margin and touching it in the dimension that
+// decides, in texts a user would type; the top follows where it is derived.
+TEST_F(SurfaceProgram, FitToWindowDrawsTheWholeFigureWithItsMargin) {
+  struct Case {
+    const char* name;
+    platform::CreateProgramFunction program;
+    std::vector<std::pair<std::string_view, std::string_view>> typed;
+    std::array<const char*, 4> fields;  // x1 x2 y1 y2 after the fit
+  };
+  const Case cases[] = {
+      {"paraboloid cut off", NormalRelief::CreateProgram, {{"EditRov", "x^2+y^2"}},
+       {"-7.2", "7.1", "-0.6", "8.93"}},
+      {"far too large a window", PerspectiveRelief::CreateProgram, {{"EditX1", "-100"}, {"EditX2", "100"}},
+       {"-3.2", "2.69", "-2.41", "1.52"}},
+      {"torus, the top derived", PerspectiveSheet::CreateProgram, {}, {"-7.8", "7.8", "-7.6", "2.80"}},
+      {"sphere, typed top", ObliqueSheet::CreateProgram, {{"EditY2", "2"}}, {"", "", "", ""}},
+      {"graph, typed top", ObliqueRelief::CreateProgram, {}, {"", "", "", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Create(c.program);
+    for (const auto& [field, text] : c.typed) {
+      Type(field, text);
+      Leave(field);
+    }
+    panel->FitToWindow();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    const std::string fields[] = {Text("EditX1"), Text("EditX2"), Text("EditY1"), Text("EditY2")};
+    for (int k = 0; k < 4; ++k) {
+      if (*c.fields[k] != 0) {
+        EXPECT_EQ(fields[k], c.fields[k]) << k;
+      }
+      // As typed: a plain decimal of a few digits.
+      EXPECT_LE(fields[k].size(), 6u) << fields[k];
+      EXPECT_EQ(fields[k].find_first_not_of("-0123456789."), std::string::npos) << fields[k];
+    }
+    // Every line of the picture inside it, with the margin.
+    const auto& record = panel->Draw3D->Record();
+    double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+    for (const platform::DrawingItem& item : record.Items())
+      if (item.kind == platform::ItemKind::Line && !item.erased)
+        for (const platform::PointF& p : {item.from, item.to}) {
+          left = std::min(left, p.x);
+          right = std::max(right, p.x);
+          top = std::min(top, p.y);
+          bottom = std::max(bottom, p.y);
+        }
+    ASSERT_LT(left, right);
+    const double w = Picture().Width(), h = Picture().Height();
+    const double dx = right - left, dy = bottom - top;
+    EXPECT_GE(left, 0.045 * dx);
+    EXPECT_LE(right, w - 0.045 * dx);
+    EXPECT_GE(top, 0.045 * dy);
+    EXPECT_LE(bottom, h - 0.045 * dy);
+    // Touching it: where the figure decides, hardly more than the margin.
+    EXPECT_LT(std::min((w - dx) / dx, (h - dy) / dy), 0.1 + 0.06);
+    // What "Start" draws from the fields is the picture shown.
+    const platform::Bitmap shown = Picture();
+    Start();
+    EXPECT_TRUE(test_support::SamePicture(Picture(), shown));
+  }
+}
+
+// A figure that cannot be drawn gives the error that "Start" gives and
+// changes no field.
+TEST_F(SurfaceProgram, FitToWindowOfAFigureThatCannotBeDrawnChangesNoField) {
+  struct Case {
+    platform::CreateProgramFunction program;
+    std::string_view field, text;
+  };
+  const Case cases[] = {
+      {PerspectiveRelief::CreateProgram, "EditRov", "ln(x)"},
+      {NormalSheet::CreateProgram, "EditRovY", "2·sin(s)"},
+      {ObliqueSheet::CreateProgram, "EditS2", "0"},  // a range that never ends from 0
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Create(c.program);
+    if (c.field == "EditS2") Type("EditS1", "0");
+    Type(c.field, platform::Utf8ToCodepage(c.text));
+    Start();
+    const std::vector<std::string> fromStart = errors;
+    errors.clear();
+    ASSERT_EQ(fromStart.size(), 1u);
+    const std::string before[] = {Text("EditX1"), Text("EditX2"), Text("EditY1"), Text("EditY2")};
+    panel->FitToWindow();
+    EXPECT_EQ(errors, fromStart);
+    errors.clear();
+    const std::string after[] = {Text("EditX1"), Text("EditX2"), Text("EditY1"), Text("EditY2")};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(after[k], before[k]);
+  }
 }
 
 TEST_F(SurfaceProgram, BothRangesReversedDrawOnePointCurvesAndNoMessage) {

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -21,6 +25,7 @@
 #include "platform/qt/ControlWidgets.h"
 #include "programs/TriangleMirror/ControlPanel.h"
 #include "programs/TriangleTurn/ControlPanel.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TextRecorder.h"
 
 namespace {
@@ -195,6 +200,60 @@ TEST_F(TriangleProgramTest, TriangleMirrorDefaultPicture) {
   EXPECT_EQ(LabelTexts(), want);
 }
 
+// View > Labels: after the axes' own texts, the letters of the vertices and
+// their images in their triangles' colours, then the mark's (S and the arc of
+// the angle with its value, or P and Q), each 3 pixels right of and 15 above
+// its point's pixel; off, the picture is as it always was.
+TEST_F(TriangleProgramTest, LabelsNameTheVerticesTheirImagesAndTheMark) {
+  struct Label {
+    TPoint2D at;
+    const char* text;
+    Rgb colour;
+  };
+  for (const bool turn : {true, false}) {
+    SCOPED_TRACE(turn ? "TriangleTurn" : "TriangleMirror");
+    frames::TrianglePanel& panel = turn ? static_cast<frames::TrianglePanel&>(
+                                              Create<TriangleTurn::TControl_Panel>())
+                                        : Create<TriangleMirror::TControl_Panel>();
+    panel.Start_Button->Click();
+    const std::size_t axisTexts = recorder.texts.size();
+    const platform::Bitmap plain = panel.Draw2D->Bitmap();
+    panel.ChooseViewOption(0, true);  // draws again
+    ASSERT_TRUE(panel.ViewOptionOn("Labels"));
+    const view2d::TDraw2D& view = *panel.Draw2D;
+    std::vector<Label> want = {{view.VertexA, "A", kTriangle},     {view.VertexB, "B", kTriangle},
+                               {view.VertexC, "C", kTriangle},     {view.ImageVertexA, "A'", kImage},
+                               {view.ImageVertexB, "B'", kImage},  {view.ImageVertexC, "C'", kImage}};
+    if (turn) {
+      // The arc's middle: A turned about S = (1, 2) by half of 60 degrees.
+      const double half = 30 * 3.14159265358979323846 / 180, dx = 1 - 1, dy = 1 - 2;
+      want.push_back({{1, 2, 1}, "S", kMark});
+      want.push_back({{1 + dx * std::cos(half) - dy * std::sin(half),
+                       2 + dx * std::sin(half) + dy * std::cos(half), 1},
+                      "60\u00b0", kMark});
+    } else {
+      want.push_back({{-3, 1, 1}, "P", kMark});
+      want.push_back({{5, 8, 1}, "Q", kMark});
+    }
+    ASSERT_EQ(recorder.texts.size(), 2 * axisTexts + want.size());
+    for (std::size_t k = 0; k < want.size(); ++k) {
+      const Text& got = recorder.texts[2 * axisTexts + k];
+      EXPECT_EQ(got, (Text{view.ToPixelX(want[k].at.x) + 3, view.ToPixelY(want[k].at.y) - 15,
+                           want[k].text}));
+      EXPECT_EQ(recorder.fonts[2 * axisTexts + k], want[k].colour) << want[k].text;
+    }
+    if (turn) {
+      // The arc runs from A to A' in the mark's colour, through its middle.
+      EXPECT_EQ(PixelAt(view, view.VertexA), kMark);
+      EXPECT_EQ(view.Bitmap().Pixel(view.ToPixelX(1.5), view.ToPixelY(1.134)), kMark);
+    }
+    panel.ChooseViewOption(0, false);
+    EXPECT_TRUE(test_support::SamePicture(panel.Draw2D->Bitmap(), plain));
+    recorder.texts.clear();
+    recorder.fonts.clear();
+  }
+}
+
 TEST_F(TriangleProgramTest, SetY2WritesTheTwoDecimalTopEdgeWhichStartThenUses) {
   auto& panel = Create<TriangleTurn::TControl_Panel>();
   Type(panel, "EditX1", "0");
@@ -295,6 +354,62 @@ TEST_F(TriangleProgramTest, TriangleMirrorAxisFaults) {
     for (const TPoint2D& p : c.segment) EXPECT_EQ(PixelAt(view, p), kMark);
     EXPECT_FALSE(Has(view.Bitmap(), kImage));
   }
+}
+
+// "Fit to window" types the scale fields as a user types them, the top
+// derived, so that the triangle, its image and the mark fill the picture
+// with their margin; the axes do not count. A window that cannot be drawn
+// gives the error of "Start" and changes no field.
+TEST_F(TriangleProgramTest, FitToWindowHoldsTheTrianglesAndTheMark) {
+  const struct {
+    bool turn;
+    std::array<const char*, 4> fields;
+  } cases[] = {{true, {"-0.02", "6.02", "-0.29", "5.75"}},
+               {false, {"-4.32", "5.46", "-0.49", "9.29"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.turn ? "TriangleTurn" : "TriangleMirror");
+    frames::TrianglePanel& panel = c.turn ? static_cast<frames::TrianglePanel&>(
+                                                Create<TriangleTurn::TControl_Panel>())
+                                          : Create<TriangleMirror::TControl_Panel>();
+    panel.FitToWindow();
+    EXPECT_TRUE(errors.empty());
+    const char* names[] = {"EditX1", "EditX2", "EditY1", "EditY2"};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(TextOf(panel, names[k]), c.fields[k]) << names[k];
+    const view2d::TDraw2D& view = *panel.Draw2D;
+    std::vector<TPoint2D> points = {view.VertexA,      view.VertexB,      view.VertexC,
+                                    view.ImageVertexA, view.ImageVertexB, view.ImageVertexC};
+    if (c.turn) {
+      points.push_back({1, 2, 1});  // S
+    } else {
+      points.push_back({-3, 1, 1});  // P
+      points.push_back({5, 8, 1});   // Q
+    }
+    double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+    for (const TPoint2D& p : points) {
+      left = std::min(left, p.x);
+      right = std::max(right, p.x);
+      bottom = std::min(bottom, p.y);
+      top = std::max(top, p.y);
+    }
+    const view3d::WorldRect& window = view.Window();
+    const double w = right - left, h = top - bottom;
+    EXPECT_LE(window.X1(), left - 0.05 * w);
+    EXPECT_GE(window.X2(), right + 0.05 * w);
+    EXPECT_LE(window.Y1(), bottom - 0.05 * h);
+    EXPECT_GE(window.Y2(), top + 0.05 * h);
+    EXPECT_LT(std::min((window.X2() - window.X1()) / w, (window.Y2() - window.Y1()) / h),
+              1.1 + 0.06);
+  }
+  // A window of no width: the fault of "Start", and the fields as they were.
+  frames::TrianglePanel& panel = Create<TriangleTurn::TControl_Panel>();
+  Type(panel, "EditX1", "2");
+  Type(panel, "EditX2", "2");
+  errors.clear();
+  app.RunHandler([&] { panel.FitToWindow(); });
+  EXPECT_EQ(errors, std::vector<std::string>{"Floating point division by zero"});
+  EXPECT_EQ(TextOf(panel, "EditX1"), "2");
+  EXPECT_EQ(TextOf(panel, "EditX2"), "2");
+  EXPECT_EQ(TextOf(panel, "EditY1"), "-1");
 }
 
 TEST_F(TriangleProgramTest, AZeroWidthWindowFaultsAfterTheImageIsCleared) {

@@ -67,6 +67,13 @@ bool PrintField(platform::Application& app, const Action& action, std::string& e
   return true;
 }
 
+bool PrintHint(platform::Application& app, const Action& action, std::string& error) {
+  const auto* field = FindControl<platform::EditField>(app, action.arg);
+  if (field == nullptr) return Unknown(action, "field", error);
+  std::cout << "hint " << action.arg << ": " << field->Hint() << std::endl;
+  return true;
+}
+
 bool CheckRadio(platform::Application& app, const Action& action, std::string& error) {
   if (auto* box = FindControl<platform::CheckBox>(app, action.arg)) {
     box->SetChecked(true);

@@ -17,6 +17,7 @@ bool SetFieldText(platform::Application& app, const Action& action, std::string&
 bool LeaveField(platform::Application& app, const Action& action, std::string& error);
 bool EnterField(platform::Application& app, const Action& action, std::string& error);
 bool PrintField(platform::Application& app, const Action& action, std::string& error);
+bool PrintHint(platform::Application& app, const Action& action, std::string& error);
 bool CheckRadio(platform::Application& app, const Action& action, std::string& error);
 bool UncheckBox(platform::Application& app, const Action& action, std::string& error);
 bool SetTrack(platform::Application& app, const Action& action, std::string& error);

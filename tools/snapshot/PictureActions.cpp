@@ -111,6 +111,22 @@ bool SavePicture(platform::Application& app, const Action& action, std::string& 
   return WriteShownBitmap(app, action, error, SaveBitmap);
 }
 
+bool SaveBlackLines(platform::Application& app, const Action& action, std::string& error) {
+  const std::string_view file = action.arg;
+  auto* menu = MainPictureMenu(app, action);
+  const auto format = platform::FormatOfName(ToQString(file));
+  if (menu == nullptr || !format) {
+    error = "cannot save in black lines: " + std::string(file);
+    return false;
+  }
+  // A PNG at twice the size, from the drawing record.
+  if (!menu->SaveWorksheetTo(ToQString(file), {*format, 2})) {
+    error = "cannot write " + std::string(file);
+    return false;
+  }
+  return true;
+}
+
 bool SaveIcon(platform::Application& app, const Action& action, std::string& error) {
   return WriteShownBitmap(app, action, error, SaveIconFile);
 }

@@ -17,6 +17,8 @@
 namespace snapshot {
 
 bool SavePicture(platform::Application& app, const Action& action, std::string& error);
+// The picture in the print style "Black lines" (a PNG at twice the size).
+bool SaveBlackLines(platform::Application& app, const Action& action, std::string& error);
 bool SaveIcon(platform::Application& app, const Action& action, std::string& error);
 bool ZoomView(platform::Application& app, const Action& action, std::string& error);
 bool SaveShownView(platform::Application& app, const Action& action, std::string& error);

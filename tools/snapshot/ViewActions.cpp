@@ -55,4 +55,29 @@ bool ChooseContour(platform::Application& app, const Action& action, std::string
   return true;
 }
 
+bool FitToWindow(platform::Application& app, const Action& action, std::string& error) {
+  platform::ViewMenu* menu = MenuOf(app, action);
+  const auto& commands = app.Panel() == nullptr ? std::vector<platform::Form::ViewCommand>()
+                                                : app.Panel()->ViewCommands();
+  for (std::size_t k = 0; menu != nullptr && k < commands.size(); ++k)
+    if (commands[k].caption == "Fit to window") {
+      menu->Run(k);
+      return true;
+    }
+  error = "no \"Fit to window\" in a View menu: " + std::string(action.text);
+  return false;
+}
+
+bool ToggleOption(platform::Application& app, const Action& action, std::string& error) {
+  platform::ViewMenu* menu = MenuOf(app, action);
+  const auto& options = app.Panel() == nullptr ? std::vector<platform::Form::ViewOption>()
+                                               : app.Panel()->ViewOptions();
+  for (std::size_t k = 0; menu != nullptr && k < options.size(); ++k)
+    if (options[k].name == action.arg) {
+      menu->Toggle(k);
+      return true;
+    }
+  return Unknown(action, "View menu item", error);
+}
+
 }  // namespace snapshot

@@ -17,5 +17,9 @@ namespace snapshot {
 
 bool ChooseVisibility(platform::Application& app, const Action& action, std::string& error);
 bool ChooseContour(platform::Application& app, const Action& action, std::string& error);
+// Checks or unchecks a check item of the View menu, by its name in settings files.
+bool ToggleOption(platform::Application& app, const Action& action, std::string& error);
+// The View menu's "Fit to window".
+bool FitToWindow(platform::Application& app, const Action& action, std::string& error);
 
 }  // namespace snapshot

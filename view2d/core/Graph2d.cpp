@@ -7,6 +7,8 @@
 
 #include "Graph2d.h"
 
+#include <algorithm>
+
 namespace view2d {
 
 void Graph2d::SetImageSize(int w, int h) {
@@ -46,6 +48,15 @@ void Graph2d::DrawCross(TPoint2D p, std::uint8_t arm, std::uint8_t r, std::uint8
   if (px < arm || px >= bitmap_.Width() - arm || py < arm || py >= bitmap_.Height() - arm) return;
   DrawPixelLine({px - arm, py}, {px + arm, py}, r, g, b);
   DrawPixelLine({px, py - arm}, {px, py + arm}, r, g, b);
+}
+
+void Graph2d::Track(const TPoint2D& p) const {
+  if (!tracked_) *extent_ = {p.x, p.x, p.y, p.y};
+  tracked_ = true;
+  extent_->left = std::min(extent_->left, p.x);
+  extent_->right = std::max(extent_->right, p.x);
+  extent_->bottom = std::min(extent_->bottom, p.y);
+  extent_->top = std::max(extent_->top, p.y);
 }
 
 }  // namespace view2d

@@ -9,11 +9,14 @@
 // the coordinate axes and their scale labels. TDraw2D (the form) shows it.
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "platform/core/Bitmap.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/DrawingRecord.h"
 #include "view2d/core/Matrix3.h"
+#include "view3d/core/FitWindow.h"
 #include "view3d/core/PixelLine.h"
 #include "view3d/core/WorldRect.h"
 #include "view3d/core/WorldWindow.h"
@@ -58,11 +61,34 @@ class Graph2d {
   // The vertical axis at x0 from y1 to y2, likewise.
   void DrawAxisY(double y1, double y2, double x0, std::uint8_t r, std::uint8_t g, std::uint8_t b);
 
+  // A label: the text (UTF-8) in colour, its top left corner kLabelOffsetX
+  // and kLabelOffsetY pixels from the pixel of p.
+  static constexpr int kLabelOffsetX = 3, kLabelOffsetY = -15;
+  void DrawLabel(TPoint2D p, std::string_view text, platform::Rgb colour);
+  // The arc about centre from `from`, turning by angle radians (counter-
+  // clockwise for a positive one), as kArcSegments raster lines; returns
+  // the arc's middle point.
+  static constexpr int kArcSegments = 32;
+  TPoint2D DrawArc(TPoint2D centre, TPoint2D from, double angle, platform::Rgb colour);
+
   platform::Bitmap& Bitmap() { return bitmap_; }
   const platform::Bitmap& Bitmap() const { return bitmap_; }
   platform::Canvas& Canvas() { return canvas_; }
   // What was drawn since the last fill of the whole image, in drawing order.
   const platform::DrawingRecord& Record() const { return record_; }
+  // The extent in world units of every point that the drawing converts to
+  // pixels from StartExtent to EndExtent (the figure that "Fit to window"
+  // fits); none where no point was converted.
+  void StartExtent() {
+    extent_.emplace();
+    tracked_ = false;
+  }
+  std::optional<view3d::FigureExtent> EndExtent() {
+    std::optional<view3d::FigureExtent> extent;
+    if (extent_ && tracked_) extent = extent_;
+    extent_.reset();
+    return extent;
+  }
   const view3d::WorldWindow& World() const { return world_; }
   double ScaleX() const { return world_.ScaleX(); }
   double ScaleY() const { return world_.ScaleY(); }
@@ -75,7 +101,11 @@ class Graph2d {
   platform::Rgb PenColor{0, 0, 0};
 
  private:
-  PixelPoint ToPixel(const TPoint2D& p) const { return {ToPixelX(p.x), ToPixelY(p.y)}; }
+  PixelPoint ToPixel(const TPoint2D& p) const {
+    if (extent_) Track(p);
+    return {ToPixelX(p.x), ToPixelY(p.y)};
+  }
+  void Track(const TPoint2D& p) const;
   platform::PointF ToExact(const TPoint2D& p) const {
     return {world_.ExactX(p.x), world_.ExactY(p.y)};
   }
@@ -85,6 +115,8 @@ class Graph2d {
   void CanvasText(std::int64_t x, std::int64_t y, const char* text);
   void CanvasNumber(std::int64_t x, std::int64_t y, std::int64_t value);
 
+  mutable std::optional<view3d::FigureExtent> extent_;  // while tracked
+  mutable bool tracked_ = false;
   platform::Bitmap bitmap_;
   platform::DrawingRecord record_;
   platform::Canvas canvas_{bitmap_};

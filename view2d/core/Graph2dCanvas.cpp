@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <string>
 
 #include "Graph2d.h"
 #include "view2d/core/AxisScale.h"
@@ -113,6 +115,25 @@ void Graph2d::DrawAxisY(double y1, double y2, double x0, std::uint8_t r, std::ui
   CanvasText(column + 5, top + 10, "    ");  // clears the place of the factor
   CanvasText(column + 5, top + 10, "*10");
   CanvasNumber(column + 25, top + 3, unit.e);
+}
+
+void Graph2d::DrawLabel(TPoint2D p, std::string_view text, platform::Rgb colour) {
+  const PixelPoint at = ToPixel(p);
+  canvas_.SetFontColor(colour);
+  CanvasText(static_cast<std::int64_t>(at.x) + kLabelOffsetX,
+             static_cast<std::int64_t>(at.y) + kLabelOffsetY, std::string(text).c_str());
+}
+
+TPoint2D Graph2d::DrawArc(TPoint2D centre, TPoint2D from, double angle, platform::Rgb colour) {
+  const double dx = from.x - centre.x, dy = from.y - centre.y;
+  auto at = [&](int k) {
+    const double t = angle * k / kArcSegments;
+    return TPoint2D{centre.x + dx * std::cos(t) - dy * std::sin(t),
+                    centre.y + dx * std::sin(t) + dy * std::cos(t), 1};
+  };
+  for (int k = 0; k < kArcSegments; ++k)
+    DrawSegment2D(at(k), at(k + 1), colour.r, colour.g, colour.b);
+  return at(kArcSegments / 2);
 }
 
 }  // namespace view2d

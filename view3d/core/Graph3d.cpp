@@ -7,6 +7,8 @@
 
 #include "Graph3d.h"
 
+#include <algorithm>
+
 namespace view3d {
 
 Graph3d::Graph3d() {
@@ -32,6 +34,14 @@ void Graph3d::DrawPixelLine(PixelPoint p1, PixelPoint p2, std::uint8_t r, std::u
                             std::uint8_t b) {
   view3d::DrawPixelLine(bitmap_, record_, p1, p2, {double(p1.x), double(p1.y)},
                         {double(p2.x), double(p2.y)}, {r, g, b});
+}
+
+void Graph3d::Track(const PlanePoint& p) const {
+  if (!extent_) extent_ = FigureExtent{p.x, p.x, p.y, p.y};
+  extent_->left = std::min(extent_->left, p.x);
+  extent_->right = std::max(extent_->right, p.x);
+  extent_->bottom = std::min(extent_->bottom, p.y);
+  extent_->top = std::max(extent_->top, p.y);
 }
 
 }  // namespace view3d

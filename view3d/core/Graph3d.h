@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/core/DrawingRecord.h"
 #include "platform/core/VisibilityMode.h"
 #include "view3d/core/Eye.h"
+#include "view3d/core/FitWindow.h"
 #include "view3d/core/Occluders.h"
 #include "view3d/core/PixelLine.h"
 #include "view3d/core/Point3D.h"
@@ -90,6 +92,19 @@ class Graph3d {
   void DrawCanvasSegment3D(TPoint3D p1, TPoint3D p2, std::uint8_t r, std::uint8_t g,
                            std::uint8_t b);
   void DrawBox(const BoxVertices& vertices, std::uint8_t r, std::uint8_t g, std::uint8_t b);
+  // The picture of a point in the projection set up, in world units.
+  PlanePoint PictureOf(const TPoint3D& p) const;
+  // The vertices' letters A, B, C, D, A', B', C', D' in the pen's colour, each
+  // with its top left corner kLabelOffset pixels from its vertex's picture.
+  static constexpr int kLabelOffsetX = 3, kLabelOffsetY = -15;
+  void DrawVertexLabels(const BoxVertices& vertices);
+  // The coordinate axes x, y and z through the origin, each from the least to
+  // the greatest of 0 and the points' coordinates along it and a tenth of the
+  // points' largest span beyond, with an arrowhead and its letter at the
+  // positive end, in colour. An axis whose picture faults is left out.
+  static constexpr int kArrowLength = 8;
+  static constexpr platform::Rgb kAxesColour{0, 0, 160};
+  void DrawAxes(std::span<const TPoint3D> points, platform::Rgb colour);
 
   // --- drawing with the hidden parts dashed or left out (Visibility.h) ---
   // The polyline with hidden[k] the hidden parts of its k-th segment, from
@@ -111,6 +126,17 @@ class Graph3d {
   platform::Canvas& Canvas() { return canvas_; }
   // What was drawn since the last fill of the whole image, in drawing order.
   const platform::DrawingRecord& Record() const { return record_; }
+  // The extent in the image plane (world units) of every point that the
+  // drawing converts to pixels from StartExtent to EndExtent, inside the
+  // picture or not: the figure that "Fit to window" fits.
+  void StartExtent() {
+    extent_.reset();
+    tracking_ = true;
+  }
+  std::optional<FigureExtent> EndExtent() {
+    tracking_ = false;
+    return extent_;
+  }
   const WorldWindow& World() const { return world_; }
   double ScaleX() const { return world_.ScaleX(); }
   double ScaleY() const { return world_.ScaleY(); }
@@ -136,7 +162,11 @@ class Graph3d {
   int SampleSphereSegment(const TPoint3D& p1, const TPoint3D& p2);
   // Parallel projection of a and b, converted to pixels and joined by the raster line.
   void DrawProjectedLine(const TPoint3D& a, const TPoint3D& b, platform::Rgb colour);
-  PixelPoint ToPixel(const PlanePoint& p) const { return {ToPixelX(p.x), ToPixelY(p.y)}; }
+  PixelPoint ToPixel(const PlanePoint& p) const {
+    if (tracking_) Track(p);
+    return {ToPixelX(p.x), ToPixelY(p.y)};
+  }
+  void Track(const PlanePoint& p) const;
   platform::PointF ToExact(const PlanePoint& p) const {
     return {world_.ExactX(p.x), world_.ExactY(p.y)};
   }
@@ -165,6 +195,8 @@ class Graph3d {
   TPoint3D planeNormal_;
   ImageAxes axes_;
   std::vector<TPoint3D> polyline_;
+  bool tracking_ = false;
+  mutable std::optional<FigureExtent> extent_;
 };
 
 }  // namespace view3d

@@ -6,6 +6,7 @@
 // (segments, polylines) and on the canvas with its pen (box edges).
 
 #include <algorithm>
+#include <cmath>
 
 #include "Graph3d.h"
 #include "platform/core/Fault.h"
@@ -117,6 +118,72 @@ void Graph3d::DrawCanvasSegment3D(TPoint3D p1, TPoint3D p2, std::uint8_t r, std:
 void Graph3d::DrawBox(const BoxVertices& vertices, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   for (const auto& [start, end] : kBoxEdges)
     DrawCanvasSegment3D(vertices[start], vertices[end], r, g, b);
+}
+
+PlanePoint Graph3d::PictureOf(const TPoint3D& p) const {
+  switch (Kind()) {
+    case ProjectionKind::Sphere:
+      return ParallelProject(SphereProject(p));
+    case ProjectionKind::Central:
+      return ParallelProject(CentralProject(p));
+    default:
+      return ParallelProject(p);
+  }
+}
+
+void Graph3d::DrawVertexLabels(const BoxVertices& vertices) {
+  static constexpr const char* kLetters[] = {"A", "B", "C", "D", "A'", "B'", "C'", "D'"};
+  canvas_.SetFontColor(canvas_.PenColor());
+  for (std::size_t k = 0; k < vertices.size(); ++k) {
+    const PixelPoint at = ToPixel(PictureOf(vertices[k]));
+    canvas_.TextOut(at.x + kLabelOffsetX, at.y + kLabelOffsetY, kLetters[k]);
+  }
+}
+
+void Graph3d::DrawAxes(std::span<const TPoint3D> points, platform::Rgb colour) {
+  if (points.empty()) return;
+  double low[3] = {0, 0, 0}, high[3] = {0, 0, 0};
+  for (const TPoint3D& p : points) {
+    const double c[3] = {p.x, p.y, p.z};
+    for (int k = 0; k < 3; ++k) {
+      low[k] = std::min(low[k], c[k]);
+      high[k] = std::max(high[k], c[k]);
+    }
+  }
+  const double beyond =
+      0.1 * std::max({high[0] - low[0], high[1] - low[1], high[2] - low[2]});
+  static constexpr const char* kNames[] = {"x", "y", "z"};
+  for (int k = 0; k < 3; ++k) {
+    auto on = [k](double t) {
+      TPoint3D p{0, 0, 0, 1};
+      (k == 0 ? p.x : k == 1 ? p.y : p.z) = t;
+      return p;
+    };
+    const double from = low[k] - beyond, to = high[k] + beyond;
+    try {
+      DrawCanvasSegment3D(on(from), on(to), colour.r, colour.g, colour.b);
+      // The arrowhead: two strokes back from the tip at 25 degrees to the
+      // axis's picture there.
+      const PlanePoint tip = PictureOf(on(to)), back = PictureOf(on(to - 0.01 * (to - from)));
+      const platform::PointF t = ToExact(tip), b = ToExact(back);
+      const double dx = t.x - b.x, dy = t.y - b.y, length = std::hypot(dx, dy);
+      const PixelPoint tipPixel = ToPixel(tip);
+      if (length > 0) {
+        const double ux = dx / length, uy = dy / length;
+        const double c = std::cos(0.436332313), s = std::sin(0.436332313);  // 25 degrees
+        for (const double side : {1.0, -1.0}) {
+          const double ex = t.x - kArrowLength * (ux * c - side * uy * s);
+          const double ey = t.y - kArrowLength * (uy * c + side * ux * s);
+          canvas_.MoveTo(tipPixel.x, tipPixel.y, t.x, t.y);
+          canvas_.LineTo(static_cast<int>(std::lround(ex)), static_cast<int>(std::lround(ey)), ex, ey);
+        }
+      }
+      canvas_.SetFontColor(colour);
+      canvas_.TextOut(tipPixel.x + kLabelOffsetX, tipPixel.y + kLabelOffsetY, kNames[k]);
+    } catch (const platform::Fault&) {
+      // An axis behind the centre of projection: left out.
+    }
+  }
 }
 
 }  // namespace view3d

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "tests/support/PaintedPixels.h"
+#include "tests/support/TextRecorder.h"
 #include "view3d/core/Graph3d.h"
 #include "tests/support/Colours.h"
 
@@ -236,6 +240,79 @@ TEST_F(View, BoxIsTheTwelveEdgesOfTheTable) {
   for (const TPoint3D& v : kDefaultCube) {
     const PixelPoint p = PixelOf(g.CentralProject(v));
     EXPECT_EQ(g.Bitmap().Pixel(p.x, p.y), kRed) << p;
+  }
+}
+
+// The box's labels: each vertex's letter in the pen's colour, its top left
+// corner 3 pixels right of and 15 above the pixel of the vertex's picture,
+// in every kind of projection.
+TEST_F(View, LabelsStandBesideTheVerticesPictures) {
+  const char* letters[] = {"A", "B", "C", "D", "A'", "B'", "C'", "D'"};
+  struct Case {
+    const char* what;
+    Projection projection;
+    std::function<TPoint3D(const TPoint3D&)> image;  // before the parallel projection
+  };
+  const Case cases[] = {
+      {"central", Projection::Central(20, 30, 15), [this](const TPoint3D& p) { return g.CentralProject(p); }},
+      {"orthographic", Projection::Orthographic(20, 30), [](const TPoint3D& p) { return p; }},
+      {"sphere", Projection::Sphere(20, 30, 9), [this](const TPoint3D& p) { return g.SphereProject(p); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    view2d::test::TextRecorder recorder;
+    recorder.Install(g.Canvas());
+    g.FillBackground(255, 255, 255);
+    g.SetProjection(c.projection);
+    g.DrawBox(kDefaultCube, 255, 0, 0);
+    g.DrawVertexLabels(kDefaultCube);
+    ASSERT_EQ(recorder.texts.size(), 8u);
+    for (std::size_t k = 0; k < 8; ++k) {
+      const PixelPoint p = PixelOf(c.image(kDefaultCube[k]));
+      EXPECT_EQ(recorder.texts[k], (view2d::test::Text{p.x + 3, p.y - 15, letters[k]}));
+      EXPECT_EQ(recorder.fonts[k], kRed);
+    }
+  }
+}
+
+// The axes: each from the least to the greatest of 0 and the points'
+// coordinates along it and a tenth of their largest span beyond, then its
+// two arrow strokes of 8 pixels back from the tip, and its letter beside the
+// tip.
+TEST_F(View, AxesReachTheFigureAndALittleBeyondWithArrowsAndLetters) {
+  g.SetProjection(Projection::Orthographic(20, 30));
+  view2d::test::TextRecorder recorder;
+  recorder.Install(g.Canvas());
+  g.FillBackground(255, 255, 255);
+  const TPoint3D points[] = {{-1, 0, 0, 1}, {5, 2, 0, 1}, {0, 0, 3, 1}};
+  g.DrawAxes(points, Graph3d::kAxesColour);
+  // Spans 6, 2 and 3: 0.6 beyond.
+  const TPoint3D ends[3][2] = {{{-1.6, 0, 0, 1}, {5.6, 0, 0, 1}},
+                               {{-0.6, 0, 0, 1}, {2.6, 0, 0, 1}},
+                               {{-0.6, 0, 0, 1}, {3.6, 0, 0, 1}}};
+  const auto& items = g.Record().Items();
+  ASSERT_EQ(items.size(), 1u + 3 * 4);  // the fill, then per axis a line, two strokes, a letter
+  const char* letters[] = {"x", "y", "z"};
+  for (int k = 0; k < 3; ++k) {
+    auto on = [k](const TPoint3D& p) {
+      TPoint3D q{0, 0, 0, 1};
+      (k == 0 ? q.x : k == 1 ? q.y : q.z) = p.x;
+      return q;
+    };
+    const PlanePoint from = g.ParallelProject(on(ends[k][0])), to = g.ParallelProject(on(ends[k][1]));
+    const auto& axis = items[1 + 4 * k];
+    EXPECT_EQ(axis.colour, Graph3d::kAxesColour);
+    EXPECT_NEAR(axis.from.x, g.World().ExactX(from.x), 1e-9) << k;
+    EXPECT_NEAR(axis.from.y, g.World().ExactY(from.y), 1e-9) << k;
+    EXPECT_NEAR(axis.to.x, g.World().ExactX(to.x), 1e-9) << k;
+    EXPECT_NEAR(axis.to.y, g.World().ExactY(to.y), 1e-9) << k;
+    for (int stroke = 0; stroke < 2; ++stroke) {
+      const auto& line = items[2 + 4 * k + stroke];
+      EXPECT_EQ(line.from, axis.to);
+      EXPECT_NEAR(std::hypot(line.to.x - line.from.x, line.to.y - line.from.y), 8, 1e-9);
+    }
+    const PixelPoint tip = PixelOf(on(ends[k][1]));
+    EXPECT_EQ(recorder.texts[k], (view2d::test::Text{tip.x + 3, tip.y - 15, letters[k]}));
   }
 }
 

@@ -131,9 +131,9 @@ async function openMenu(page) {
   return page.page.locator('.dg-popup');
 }
 
-async function download(page, command) {
+async function download(page, command, submenu = 0) {
   const menu = await openMenu(page);
-  await menu.locator('[data-command="0"]').click();
+  await menu.locator(`[data-command="${submenu}"]`).click();
   const [file] = await Promise.all([page.page.waitForEvent('download'),
                                     menu.locator(`[data-command="${command}"]`).click()]);
   return { name: file.suggestedFilename(), bytes: await readFile(await file.path()) };
@@ -275,6 +275,30 @@ const cases = [
     },
   },
   {
+    name: 'NormalCuboid: "Save in black lines..." downloads black strokes, the PNG from the record at 2x and 4x',
+    async run({ browser, site }) {
+      const page = await openPage(browser, site, 'NormalCuboid.html');
+      try {
+        await page.run(['press:Start_Button']);
+        const svg = (await download(page, 12, 8)).bytes.toString('utf8');
+        const strokes = [...svg.matchAll(/stroke="([^"]*)"/g)].map((m) => m[1]);
+        if (strokes.length === 0 || strokes.some((s) => s !== '#000000' && s !== 'none' && s !== '#000'))
+          throw new Error(`the strokes are ${[...new Set(strokes)].join(', ')}`);
+        for (const [command, scale] of [[10, 2], [11, 4]]) {
+          const file = await download(page, command, 8);
+          const png = decodePng(file.bytes);
+          if (file.name !== 'NormalCuboid.png' || png.width !== 400 * scale || png.height !== 400 * scale)
+            throw new Error(`${file.name} is ${png.width}x${png.height} at ${scale}x`);
+          // Its lines are black: no red is left.
+          for (let i = 0; i < png.rgb.length; i += 3)
+            if (png.rgb[i] > png.rgb[i + 1] + 64) throw new Error(`a red pixel at ${i / 3} at ${scale}x`);
+        }
+      } finally {
+        await page.close();
+      }
+    },
+  },
+  {
     name: 'NormalCuboid: "Save picture..." downloads the bitmap as PNG and the record as SVG',
     async run({ browser, site, snapshot }) {
       const page = await openPage(browser, site, 'NormalCuboid.html');
@@ -375,11 +399,18 @@ const cases = [
         const menu = catalogue(source, 'PictureMenu'), formats = catalogue(source, 'PictureExport');
         const pick = (texts, map) => texts.map((t) => (language === 'en' ? t : map.get(t)));
         const expected = [
-          ...pick(['Save picture...', 'Copy picture', 'Print...', 'Zoom in', 'Zoom out', 'Actual size'], menu),
-          ...pick(['PNG image (*.png)', 'SVG picture (*.svg)'], formats)];
-        const opened = await openMenu(page);
+          ...pick(['Save picture...', 'Copy picture', 'Print...', 'Save in black lines...',
+                   'Print in black lines...', 'Zoom in', 'Zoom out', 'Actual size'], menu),
+          ...pick(['PNG image (*.png)', 'SVG picture (*.svg)'], formats),
+          ...pick(['PNG image, twice the size (*.png)', 'PNG image, four times the size (*.png)',
+                   'SVG picture (*.svg)'], formats)];
+        let opened = await openMenu(page);
         const shown = await opened.locator('button').allTextContents();
         await opened.locator('[data-command="0"]').click();
+        shown.push(...await opened.locator('button').allTextContents());
+        await page.page.keyboard.press('Escape');
+        opened = await openMenu(page);
+        await opened.locator('[data-command="8"]').click();
         shown.push(...await opened.locator('button').allTextContents());
         if (shown.join('|') !== expected.join('|'))
           throw new Error(`the menu says ${shown.join('|')}, the desktop ${expected.join('|')}`);

@@ -30,6 +30,20 @@ async function clickControl(page, id) {
 // is taken only when the module is back in its message loop.
 const settled = (page) => page.run([]);
 
+// The error box that the page shows, with the text of the desktop's for the
+// same actions; OK closes it.
+async function desktopsErrorBox(page, snapshot, program, actions) {
+  const dialog = page.page.locator('dialog.dg-error');
+  await dialog.waitFor();
+  const desktop = await desktopPicture(snapshot, program, actions);
+  const expected = desktop.lines.filter((l) => l.startsWith('error: ')).map((l) => l.slice(7));
+  const shown = await dialog.locator('.dg-error-text').textContent();
+  if (expected.length !== 1 || shown !== expected[0])
+    throw new Error(`the box says "${shown}", the desktop "${expected.join('; ')}"`);
+  await dialog.locator('button').click();
+  await dialog.waitFor({ state: 'detached' });
+}
+
 const scenarios = [
   {
     name: 'Enter in a field draws the picture',
@@ -47,15 +61,7 @@ const scenarios = [
     async run({ page, snapshot }) {
       await page.page.fill('#EditBeta', 'abc');
       await clickControl(page, 'Start_Button');
-      const dialog = page.page.locator('dialog.dg-error');
-      await dialog.waitFor();
-      const desktop = await desktopPicture(snapshot, 'NormalSphere', ['EditBeta=abc', 'press:Start_Button']);
-      const expected = desktop.lines.filter((l) => l.startsWith('error: ')).map((l) => l.slice(7));
-      const shown = await dialog.locator('.dg-error-text').textContent();
-      if (expected.length !== 1 || shown !== expected[0])
-        throw new Error(`the box says "${shown}", the desktop "${expected.join('; ')}"`);
-      await dialog.locator('button').click();
-      await dialog.waitFor({ state: 'detached' });
+      await desktopsErrorBox(page, snapshot, 'NormalSphere', ['EditBeta=abc', 'press:Start_Button']);
       await settled(page);
     },
   },
@@ -139,6 +145,133 @@ const scenarios = [
         throw new Error(`the page's footer says "${footer}"`);
     },
   },
+  ...['en', 'cs'].map((language) => ({
+    name: `a field left says in ${language} how it reads what was typed, as the desktop does`,
+    program: 'NormalRelief',
+    page: `NormalRelief.html?lang=${language}`,
+    async run({ page, snapshot }) {
+      const typed = [['EditBoundX1', '-1,5'], ['EditX1', '2.5 '], ['EditRov', 'sin(x)^2+t'],
+                     ['EditBoundY2', '2'], ['EditRov', 'x²+y²']];
+      for (const [field, text] of typed) {
+        await page.page.fill(`#${field}`, text);
+        await page.page.press(`#${field}`, 'Tab');
+        await settled(page);
+        const desktop = await desktopPicture(snapshot, 'NormalRelief',
+                                             [`${field}=${text}`, `leave:${field}`, `hint:${field}`],
+                                             { language });
+        const expected = desktop.lines.find((l) => l.startsWith(`hint ${field}: `))
+          .slice(`hint ${field}: `.length);
+        // The hint is the field's description, in an element of its own.
+        const shown = await page.page.locator(`#${field}`).evaluate((el) => {
+          const ids = (el.getAttribute('aria-describedby') || '').split(' ').filter(Boolean);
+          const hint = ids.map((id) => document.getElementById(id))
+            .find((e) => e && e.classList.contains('dg-hint'));
+          return { hint: hint ? hint.textContent : '', value: el.value };
+        });
+        if (shown.hint !== expected || shown.value !== text)
+          throw new Error(`${field} "${text}" shows "${shown.hint}" and holds "${shown.value}", ` +
+                          `the desktop "${expected}"`);
+        if (text !== '2' && !expected) throw new Error(`no hint for ${field} "${text}"`);
+      }
+    },
+  })),
+  {
+    name: 'after a formula\'s error box its field has the focus, the rejected character selected',
+    program: 'PerspectiveSheet',
+    async run({ page, snapshot }) {
+      await page.page.fill('#EditRovY', '2\u00b7sin(s)');
+      await page.page.press('#EditRovY', 'Tab');
+      await clickControl(page, 'Start_Button');
+      await desktopsErrorBox(page, snapshot, 'PerspectiveSheet',
+                             ['EditRovY=2\u00b7sin(s)', 'press:Start_Button']);
+      await settled(page);
+      const focus = await page.page.evaluate(() => {
+        const el = document.activeElement;
+        const hint = document.getElementById(`dg-hint-${el.dgId}`);
+        return { id: el.id, from: el.selectionStart, to: el.selectionEnd,
+                 hint: hint && hint.style.visibility !== 'hidden' ? hint.textContent : '' };
+      });
+      // Beside it, its hint says what was found.
+      if (focus.id !== 'EditRovY' || focus.from !== 1 || focus.to !== 2 ||
+          focus.hint !== '"\u00b7" is not in the formula language: write *.')
+        throw new Error(`the focus is on ${JSON.stringify(focus)}`);
+    },
+  },
+  ...[['en', 'View', 'Fit to window'], ['cs', 'Zobrazení', 'Přizpůsobit oknu']].map(
+    ([language, view, item]) => ({
+      name: `the View menu's "${item}" types the desktop's scale fields and draws its picture`,
+      program: 'NormalRelief',
+      page: `NormalRelief.html?lang=${language}`,
+      async run({ page, snapshot }) {
+        await page.run(['EditRov=x^2+y^2', 'leave:EditRov', 'press:Start_Button']);
+        await page.page.locator('.dg-menubar .dg-menu-title', { hasText: view }).click();
+        await page.page.locator('.dg-menu:visible > .dg-menu-item', { hasText: item }).click();
+        await settled(page);
+        const fields = ['EditX1', 'EditX2', 'EditY1', 'EditY2'];
+        const actions = ['EditRov=x^2+y^2', 'leave:EditRov', 'press:Start_Button', 'fit:',
+                         ...fields.map((f) => `print:${f}`)];
+        const desktop = await samePicture(page, snapshot, 'NormalRelief', actions);
+        const printed = await page.run(fields.map((f) => `print:${f}`));
+        const expected = desktop.lines.filter((l) => fields.some((f) => l.startsWith(`${f}=`)));
+        if (JSON.stringify(printed) !== JSON.stringify(expected) || expected.length !== 4)
+          throw new Error(`the fields hold ${JSON.stringify(printed)}, the desktop's ${JSON.stringify(expected)}`);
+      },
+    })),
+  // Fit to window from the View menu by mouse, in a box and
+  // a triangle program: the desktop's fields and picture.
+  ...[['GlobeCuboid', []], ['TriangleTurn', ['option:Labels']]].map(([program, before]) => ({
+    name: `"Fit to window" types the desktop's scale fields`,
+    program,
+    async run({ page, snapshot }) {
+      if (before.length) {
+        await page.page.locator('.dg-menubar .dg-menu-title', { hasText: 'View' }).click();
+        await page.page.locator('.dg-menu:visible > .dg-menu-item', { hasText: 'Labels' }).click();
+        await settled(page);
+      }
+      await page.run(['press:Start_Button']);
+      await page.page.locator('.dg-menubar .dg-menu-title', { hasText: 'View' }).click();
+      await page.page.locator('.dg-menu:visible > .dg-menu-item', { hasText: 'Fit to window' }).click();
+      await settled(page);
+      const fields = ['EditX1', 'EditX2', 'EditY1', 'EditY2'];
+      const printed = await page.run([...fields.map((f) => `print:${f}`), 'texts:']);
+      const desktop = await desktopPicture(snapshot, program, [...before, 'press:Start_Button', 'fit:',
+                                                               ...fields.map((f) => `print:${f}`)]);
+      const expected = desktop.lines.filter((l) => fields.some((f) => l.startsWith(`${f}=`)));
+      const typed = printed.filter((l) => fields.some((f) => l.startsWith(`${f}=`)));
+      if (JSON.stringify(typed) !== JSON.stringify(expected) || expected.length !== 4)
+        throw new Error(`the fields hold ${JSON.stringify(typed)}, the desktop's ${JSON.stringify(expected)}`);
+      const found = differences(desktop, await page.bitmap(), textBoxes(printed));
+      if (found.length > 0)
+        throw new Error(`${found.length} pixels differ from the desktop's, first at ${found[0]}`);
+    },
+  })),
+  // A check item of the View menu, chosen by mouse: checked, and the picture
+  // "Start" then draws has the desktop's lines and the texts named.
+  ...[['NormalSheet', 'Axes', 'draws the desktop\'s axes under the surface', ['x', 'y', 'z']],
+      ['NormalCuboid', 'Labels', 'letters the vertices as on the desktop',
+       ['A', 'B', 'C', 'D', "A'", "B'", "C'", "D'"]],
+      ['TriangleMirror', 'Labels', 'names the triangles and the axis as on the desktop',
+       ['A', 'B', 'C', "A'", "B'", "C'", 'P', 'Q']]].map(([program, option, does, texts]) => ({
+    name: `the View menu's "${option}" ${does}`,
+    program,
+    async run({ page, snapshot }) {
+      const item = page.page.locator('.dg-menu-item', { hasText: option });
+      await page.page.locator('.dg-menubar .dg-menu-title', { hasText: 'View' }).click();
+      await page.page.locator('.dg-menu:visible > .dg-menu-item', { hasText: option }).click();
+      await settled(page);
+      if ((await item.getAttribute('role')) !== 'menuitemcheckbox' ||
+          (await item.getAttribute('aria-checked')) !== 'true')
+        throw new Error(`"${option}" is not checked`);
+      const printed = await page.run(['press:Start_Button', 'texts:']);
+      const shown = printed.filter((l) => l.startsWith('text ')).map((l) => l.split(' ').slice(3).join(' '));
+      if (JSON.stringify(shown.slice(-texts.length)) !== JSON.stringify(texts))
+        throw new Error(`the picture's texts: ${JSON.stringify(printed)}`);
+      const expected = await desktopPicture(snapshot, program, [`option:${option}`, 'press:Start_Button']);
+      const found = differences(expected, await page.bitmap(), textBoxes(printed));
+      if (found.length > 0)
+        throw new Error(`${found.length} pixels differ from the desktop's, first at ${found[0]}`);
+    },
+  })),
   {
     name: 'the test hook refuses what it cannot apply, and the page goes on',
     program: 'NormalCuboid',

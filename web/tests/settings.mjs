@@ -8,7 +8,7 @@
 // desktop's error texts and changes nothing, and the menu speaks the
 // desktop's Czech.
 import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
-import { readFileSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { desktopPicture } from './desktop.mjs';
@@ -154,8 +154,10 @@ function roundTripCases() {
       const document = JSON.parse(saved.buffer.toString('utf8'));
       if (saved.name !== `${program}.json` || document.program !== program)
         throw new Error(`saved ${saved.name} for ${document.program}`);
-      if (example && (document.title !== example.title || document.description !== example.description))
-        throw new Error(`the saved title is "${document.title}"`);
+      if (example && (document.title !== example.title || document.description !== example.description ||
+                      document.title_cs !== example.title_cs ||
+                      document.description_cs !== example.description_cs))
+        throw new Error(`the saved title is "${document.title}" ("${document.title_cs}")`);
       if (view.includes('Contour') && document.choices?.Contour !== 1)
         throw new Error(`the saved choices are ${JSON.stringify(document.choices)}`);
       const opened = await openPage(browser, site, `${program}.html`, { reuse: true });
@@ -412,7 +414,7 @@ function otherCases() {
             items: [czech.get('&Open settings...'), czech.get('&Save settings as...'), czech.get('&Examples'),
                     czech.get('Copy link'), czech.get('Reset to &defaults'), czech.get('&Quit'),
                     view.get('All lines'), view.get('Hidden lines dashed'), view.get('Hidden lines removed'),
-                    view.get('Contour'), help.get('&About')],
+                    view.get('Contour'), view.get('Axes'), view.get('Fit to window'), help.get('&About')],
           };
           if (JSON.stringify(shown) !== JSON.stringify(expected))
             throw new Error(`the menu says ${JSON.stringify(shown)}, the desktop ${JSON.stringify(expected)}`);
@@ -475,7 +477,33 @@ function otherCases() {
   ];
 }
 
+// The Czech page lists every program's examples by their Czech titles, with
+// their Czech descriptions as tips, in the order of their files.
+async function czechExamples({ browser, site, source }) {
+  const programs = readdirSync(join(source, 'examples'), { withFileTypes: true })
+    .filter((e) => e.isDirectory()).map((e) => e.name).sort();
+  for (const program of programs) {
+    const files = readdirSync(join(source, 'examples', program)).filter((f) => f.endsWith('.json')).sort();
+    const expected = files.map((f) => {
+      const example = JSON.parse(readFileSync(join(source, 'examples', program, f), 'utf8'));
+      return { title: example.title_cs, tip: example.description_cs };
+    });
+    const page = await openPage(browser, site, `${program}.html?lang=cs`, { reuse: true });
+    try {
+      await page.page.locator('.dg-menubar .dg-menu-title').first().click();
+      await page.page.locator('.dg-menu:visible > .dg-menu-item:text-is("Příklady")').click();
+      const shown = await page.page.locator('.dg-menu:visible').last().locator(':scope > .dg-menu-item')
+        .evaluateAll((items) => items.map((item) => ({ title: item.textContent, tip: item.title })));
+      if (JSON.stringify(shown) !== JSON.stringify(expected))
+        throw new Error(`${program} lists ${JSON.stringify(shown)}, expected ${JSON.stringify(expected)}`);
+    } finally {
+      await page.close();
+    }
+  }
+}
+
 export function settingsCases() {
-  return [...roundTripCases(), ...chooseExampleCases(), ...hostileFileCases(), ...hostileLinkCases(),
+  return [{ name: 'every example has its Czech title in the Czech menus', run: czechExamples },
+          ...roundTripCases(), ...chooseExampleCases(), ...hostileFileCases(), ...hostileLinkCases(),
           ...htmlCases(), ...otherCases()];
 }

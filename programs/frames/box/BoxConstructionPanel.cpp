@@ -9,6 +9,7 @@
 #include "platform/Application.h"
 #include "platform/VisibilityChoice.h"
 #include "platform/core/Fault.h"
+#include "programs/frames/FitToWindow.h"
 #include "programs/frames/PanelLayout.h"
 #include "view3d/core/MongeSheet.h"
 
@@ -21,6 +22,16 @@ BoxConstructionPanel::BoxConstructionPanel(platform::Application& app,
   Exit_Button->SetOnClick([this] { Exit(); });
   OfferVisibility([this] {
     if (drawn_) BoxConstruct();
+  });
+  OfferViewOption(QT_TRANSLATE_NOOP("ViewMenu", "Axes"), "Axes", [this] {
+    if (drawn_) BoxConstruct();
+  });
+  OfferViewOption(QT_TRANSLATE_NOOP("ViewMenu", "Labels"), "Labels", [this] {
+    if (drawn_) BoxConstruct();
+  });
+  OfferViewCommand(kFitToWindow, [this] {
+    FitToWindow(App(), *Draw3D, {EditX1, EditX2, EditY1, EditY2}, [this] { return TurnFrame(); },
+                [this] { BoxConstruct(); });
   });
   if (table.panel.derivedTop)
     for (auto* field : {EditX1, EditX2, EditY1}) field->SetOnExit([this] { SetY2(); });
@@ -73,7 +84,10 @@ void BoxConstructionPanel::BoxConstruct() {
   Draw3D->SetWorldWindow(Window());
   if (table_.panel.projection == BoxProjection::Monge) return DrawMonge();
   SetUpProjection();
+  // The axes under the box, in a colour of their own.
+  if (ViewOptionOn("Axes")) Draw3D->DrawAxes(boxVertices_, view3d::Graph3d::kAxesColour);
   Draw3D->DrawBox(boxVertices_, Draw3D->PenColor, Visibility()->Mode());
+  if (ViewOptionOn("Labels")) Draw3D->DrawVertexLabels(boxVertices_);
 }
 
 void BoxConstructionPanel::DrawMonge() {

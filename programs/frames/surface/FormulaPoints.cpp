@@ -13,10 +13,11 @@ namespace frames {
 
 PointFunction FormulaPoints(SurfaceKind kind, evaluator::TCalculForm& store,
                             const std::array<std::string, 3>& formulas,
-                            evaluator::Wording wording) {
-  auto failed = [wording = std::move(wording)](
+                            evaluator::Wording wording, std::shared_ptr<int> failedIndex) {
+  auto failed = [wording = std::move(wording), failedIndex = std::move(failedIndex)](
                     const std::string& message, const std::string& formula,
-                    std::string_view variables) -> std::optional<std::string> {
+                    std::string_view variables, std::size_t index) -> std::optional<std::string> {
+    if (failedIndex) *failedIndex = static_cast<int>(index);
     return evaluator::FormulaErrorText(message, formula, variables, wording);
   };
   if (kind == SurfaceKind::Graph) {
@@ -28,7 +29,7 @@ PointFunction FormulaPoints(SurfaceKind kind, evaluator::TCalculForm& store,
       point.y = y;
       std::string error;
       read.Evaluate(store, point.z, error);
-      if (!error.empty()) return failed(error, formula, "xy");
+      if (!error.empty()) return failed(error, formula, "xy", 0);
       return std::nullopt;
     };
   }
@@ -43,7 +44,7 @@ PointFunction FormulaPoints(SurfaceKind kind, evaluator::TCalculForm& store,
     std::string error;
     for (std::size_t k = 0; k < 3; ++k) {
       read[k].Evaluate(store, xyz[k], error);
-      if (!error.empty()) return failed(error, formulas[k], "rs");
+      if (!error.empty()) return failed(error, formulas[k], "rs", k);
     }
     point.x = xyz[0];
     point.y = xyz[1];

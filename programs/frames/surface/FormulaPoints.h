@@ -6,6 +6,7 @@
 // The point function of a surface typed as formulas, for its net of curves.
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "evaluator/Calcul.h"
@@ -22,9 +23,11 @@ enum class SurfaceKind { Parametric, Graph };
 // go to the store's variables (R and S, or X and Y), where the formulas read
 // them. Each formula is read once, when the function is made. A failing
 // formula gives the evaluator's message with the line about a name read by
-// position, in the interface's wording.
+// position, in the interface's wording; failed, where given, then holds the
+// index of the formula that failed (it is left alone otherwise).
 PointFunction FormulaPoints(SurfaceKind kind, evaluator::TCalculForm& store,
-                            const std::array<std::string, 3>& formulas, evaluator::Wording wording);
+                            const std::array<std::string, 3>& formulas, evaluator::Wording wording,
+                            std::shared_ptr<int> failed = {});
 
 // What decides the points of FormulaPoints besides u and w, as bytes: the
 // formulas' texts and the store's variables other than the two that the

@@ -8,11 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "evaluator/ReadingHint.h"
 #include "features/help/HelpMenu.h"
 #include "platform/Application.h"
 #include "platform/VisibilityChoice.h"
 #include "platform/core/Fault.h"
 #include "platform/core/NumberText.h"
+#include "programs/frames/FitToWindow.h"
 #include "programs/frames/PanelLayout.h"
 #include "programs/frames/surface/SixByteReal.h"
 #include "programs/frames/surface/SurfaceContour.h"
@@ -70,6 +72,10 @@ SurfacePanel::SurfacePanel(platform::Application& app, const SurfaceTable& table
   OfferVisibility([this] {
     if (drawn_) Plocha();
   }).OfferContour();
+  OfferViewOption(QT_TRANSLATE_NOOP("ViewMenu", "Axes"), "Axes", [this] {
+    if (drawn_) Plocha();
+  });
+  OfferViewCommand(kFitToWindow, [this] { FitToWindow(); });
   if (table.derivedTop)
     for (auto* field : {EditX1, EditX2, EditY1}) field->SetOnExit([this] { SetY2(); });
   if (table.boundX1DerivesTop) EditLimits[0]->SetOnExit([this] { SetY2(); });
@@ -79,7 +85,8 @@ SurfacePanel::SurfacePanel(platform::Application& app, const SurfaceTable& table
       *this, {.family = parametric ? help::PanelFamily::ParametricSurface
                                    : help::PanelFamily::GraphSurface,
               .formulas = parametric ? help::FormulaKind::Parametric : help::FormulaKind::Graph,
-              .fill = [this](const help::WorkedExample& e) { FillExample(e); }});
+              .fill = [this](const help::WorkedExample& e) { FillExample(e); },
+              .formulaFields = FormulaFields()});
 }
 
 void SurfacePanel::FillExample(const help::WorkedExample& example) {
@@ -321,12 +328,30 @@ bool SurfacePanel::Draw(Pacing pacing) {
     return true;
   }
 
-  const CurveNet net(
-      FormulaPoints(table_.kind, CalculForm, drawing.formulas, help::FormulaErrorWording()), first,
-      second);
+  const auto failed = std::make_shared<int>(-1);
+  // After the error box of a formula, its field has the focus.
+  struct FocusAfterError {
+    SurfacePanel& panel;
+    const std::shared_ptr<int>& failed;
+    bool paced;
+    ~FocusAfterError() {
+      if (paced && *failed >= 0) panel.FocusFailedFormula(*failed);
+    }
+  } focusAfterError{*this, failed, pacing == Pacing::PerCurve};
+  const CurveNet net(FormulaPoints(table_.kind, CalculForm, drawing.formulas,
+                                   help::FormulaErrorWording(), failed),
+                     first, second);
   // The points depend on the ranges, the formulas and the store alone: a
   // frame of turning draws from those of the last drawing when they match.
   const NetKey key{first, second, FormulaSource(table_.kind, CalculForm, drawing.formulas)};
+  // The axes under the net, as far as its points reach.
+  if (ViewOptionOn("Axes")) {
+    const view3d::SurfaceGrid& grid = kept_.Sampled(key, net, pacing)->grid;
+    std::vector<view3d::TPoint3D> points;
+    for (int row = 0; row < grid.Rows(); ++row)
+      for (int column = 0; column < grid.Columns(); ++column) points.push_back(grid.At(row, column));
+    view.DrawAxes(points, view3d::Graph3d::kAxesColour);
+  }
   const platform::VisibilityMode mode = Visibility()->Mode();
   // The contour over the net, when it was drawn to its end.
   const bool contour = Visibility()->Contour();
@@ -373,6 +398,29 @@ bool SurfacePanel::Draw(Pacing pacing) {
       curveObserver_);
   if (contour && run.Current()) drawContour(sampled->grid, {});
   return true;
+}
+
+void SurfacePanel::FitToWindow() {
+  frames::FitToWindow(
+      App(), *Draw3D, {EditX1, EditX2, EditY1, EditY2}, [this] { return Draw(Pacing::Whole); },
+      [this] { Plocha(); });
+}
+
+std::vector<platform::EditField*> SurfacePanel::FormulaFields() const {
+  std::vector<platform::EditField*> fields;
+  for (platform::EditField* field : EditFormulas)
+    if (field != nullptr) fields.push_back(field);
+  return fields;
+}
+
+void SurfacePanel::FocusFailedFormula(int index) {
+  platform::EditField& field = *EditFormulas[static_cast<std::size_t>(index)];
+  const auto hint = evaluator::FormulaHint(
+      field.TypedText(), table_.kind == SurfaceKind::Parametric ? "rs" : "xy");
+  if (hint && hint->rejected)
+    field.Focus(hint->from, hint->length);
+  else
+    field.Focus();
 }
 
 void SurfacePanel::SetY2() {

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "evaluator/Calcul.h"
 #include "features/help/HelpText.h"
@@ -83,10 +84,16 @@ class SurfacePanel : public platform::Form {
   // false when the projection's set-up refuses the angles. Errors are thrown.
   bool TurnFrame();
   void SetY2();
+  // "Fit to window": the scale fields typed to hold the figure drawn with a
+  // margin of 5 %, then "Start".
+  void FitToWindow();
   void Exit();
   std::string SheetMapping() const override;
   // Puts a worked example's formulas and ranges into the fields.
   void FillExample(const help::WorkedExample& example);
+  // The focus to a formula's field after its error box, with the first
+  // character that the evaluator rejects selected where the text shows it.
+  void FocusFailedFormula(int index);
 
   // Called after each curve has been drawn and the image repainted, before
   // pending messages run.
@@ -119,6 +126,7 @@ class SurfacePanel : public platform::Form {
   struct Drawing;
 
   void CreateControls();
+  std::vector<platform::EditField*> FormulaFields() const;
   // Makes the view window, which is shown and drawn in.
   view3d::TDraw3D& CreateView();
   // Plocha at the given pacing; false when a whole drawing's projection

@@ -4,6 +4,11 @@
 
 #include "programs/frames/triangle/TrianglePanel.h"
 
+#include <optional>
+#include <utility>
+
+#include "programs/frames/FitToWindow.h"
+
 #include <string>
 #include <vector>
 
@@ -74,6 +79,10 @@ TrianglePanel::TrianglePanel(platform::Application& app, const TrianglePanelTabl
                         scaleTop + 22);
   Start_Button->SetOnClick([this] { Triangle(); });
   Button1->SetOnClick([this] { Exit(); });
+  OfferViewOption(QT_TRANSLATE_NOOP("ViewMenu", "Labels"), "Labels", [this] {
+    if (drawn_) Triangle();
+  });
+  OfferViewCommand(kFitToWindow, [this] { FitToWindow(); });
   SetEnterButton(Start_Button);
   ChainTabs();
   CreditLabel(*this, 8, ClientHeight() - 26);
@@ -130,6 +139,7 @@ void TrianglePanel::Triangle() {
   if (table_.startOrder == TriangleStartOrder::ShowThenClear) view.Show();
   view.FillBackground(255, 255, 255);
   if (table_.startOrder == TriangleStartOrder::ClearThenShow) view.Show();
+  drawn_ = true;
   view.VertexA = {Number(*EditVertex[0]), Number(*EditVertex[1]), 1};
   view.VertexB = {Number(*EditVertex[2]), Number(*EditVertex[3]), 1};
   view.VertexC = {Number(*EditVertex[4]), Number(*EditVertex[5]), 1};
@@ -144,6 +154,7 @@ void TrianglePanel::Triangle() {
   platform::Rgb pen = view.PenColor;
   view.DrawAxisX(window.X1(), window.X2(), 0, pen.r, pen.g, pen.b);
   view.DrawAxisY(window.Y1(), window.Y2(), 0, pen.r, pen.g, pen.b);
+  if (fitting_) view.StartExtent();  // the figure without the axes, which span the window
 
   view.PenColor = {0, 160, 160};
   pen = view.PenColor;
@@ -160,6 +171,36 @@ void TrianglePanel::Triangle() {
   view.ImageVertexC = c;
   pen = view.PenColor;
   view.DrawTriangle(view.ImageVertexA, view.ImageVertexB, view.ImageVertexC, pen.r, pen.g, pen.b);
+  if (!ViewOptionOn("Labels")) return;
+  // Each vertex and its image in its triangle's colour, then the mark's.
+  const std::pair<view2d::TPoint2D, const char*> vertices[] = {
+      {view.VertexA, "A"}, {view.VertexB, "B"}, {view.VertexC, "C"}};
+  const std::pair<view2d::TPoint2D, const char*> images[] = {
+      {view.ImageVertexA, "A'"}, {view.ImageVertexB, "B'"}, {view.ImageVertexC, "C'"}};
+  for (const auto& [point, letter] : vertices) view.DrawLabel(point, letter, {0, 160, 160});
+  for (const auto& [point, letter] : images) view.DrawLabel(point, letter, {160, 0, 160});
+  view.PenColor = {0, 0, 200};
+  LabelMark();
+}
+
+void TrianglePanel::FitToWindow() {
+  // The figure as the fields give it; a fault gives the error that "Start"
+  // gives and changes no field.
+  struct Fitting {
+    TrianglePanel& panel;
+    ~Fitting() {
+      panel.fitting_ = false;
+      panel.Draw2D->EndExtent();
+    }
+  } fitting{*this};
+  fitting_ = true;
+  Triangle();
+  fitting_ = false;
+  const std::optional<view3d::FigureExtent> extent = Draw2D->EndExtent();
+  if (!extent) return;
+  TypeFittedWindow(*extent, Draw2D->Window(), Draw2D->Bitmap().Width(), Draw2D->Bitmap().Height(),
+                   {EditX1, EditX2, EditY1, EditY2});
+  Triangle();
 }
 
 void TrianglePanel::Exit() {

@@ -63,6 +63,9 @@ class TrianglePanel : public platform::Form {
   // "Start": clears the image, reads the panel into the view window and
   // draws axes, triangle, the program's mark and the image triangle.
   void Triangle();
+  // "Fit to window": the scale fields typed to hold the triangle, its image
+  // and the mark with a margin of 5 %, then "Start".
+  void FitToWindow();
   void Exit();
 
   view2d::TDraw2D* Draw2D = nullptr;
@@ -82,6 +85,8 @@ class TrianglePanel : public platform::Form {
   virtual void ReadTransformation() = 0;
   virtual void DrawMark() = 0;
   virtual view2d::TMatrix3 TransformationMatrix() = 0;
+  // The labels of the program's mark, in the mark's colour (View > Labels).
+  virtual void LabelMark() = 0;
 
  private:
   // Tab runs down the left column (the vertices, then the window edges) and
@@ -91,6 +96,8 @@ class TrianglePanel : public platform::Form {
   void ChainTabs();
 
   const TrianglePanelTable& table_;
+  bool drawn_ = false;  // a picture is shown, which a change of the labels draws again
+  bool fitting_ = false;  // "Fit to window" counts the figure's extent
 };
 
 }  // namespace frames
