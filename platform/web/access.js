@@ -203,29 +203,32 @@ mergeInto(LibraryManager.library, {
         if (parts && parts[0] === 'x') heads.push(edits);
       });
       DGAccess.headings(client, heads);
-      // Radio buttons in a row of the tab order make a named group: named
-      // by the title above them, else as a choice.
-      var radios = Array.prototype.filter.call(client.children, function(el) {
-        return el.classList.contains('dg-radio') && visible(el);
-      });
-      if (radios.length > 1 && !client.querySelector('[role="radiogroup"]')) {
-        var group = document.createElement('div');
-        group.setAttribute('role', 'radiogroup');
-        var first = boxes.get(radios[0]) || DGAccess.box(radios[0]), above = null;
+      // Radio buttons make a named group: named by the title above them,
+      // else as a choice; check boxes under a title a group named by it.
+      [['radio', 'radiogroup'], ['checkbox', 'group']].forEach(function(kind) {
+        var buttons = Array.prototype.filter.call(client.children, function(el) {
+          return el.classList.contains('dg-radio') && el.dgInput.type === kind[0] && visible(el);
+        });
+        if (buttons.length < 2 || client.querySelector('[role="' + kind[1] + '"]')) return;
+        var first = boxes.get(buttons[0]) || DGAccess.box(buttons[0]), above = null;
         labels.forEach(function(label) {
           var l = boxes.get(label);
           if (captioned.has(label) || l.bottom > first.top + 1 || Math.abs(l.left - first.left) > 2) return;
           if (!above || l.top > boxes.get(above).top) above = label;
         });
-        if (above && first.top - boxes.get(above).bottom < 12) {
+        var titled = above && first.top - boxes.get(above).bottom < 12;
+        if (!titled && kind[0] === 'checkbox') return;
+        var group = document.createElement('div');
+        group.setAttribute('role', kind[1]);
+        if (titled) {
           if (!above.id) above.id = 'dg-label-' + above.dgId;
           group.setAttribute('aria-labelledby', above.id);
         } else {
           group.setAttribute('aria-label', DGAccess.say('choice'));
         }
-        client.insertBefore(group, radios[0]);
-        radios.forEach(function(radio) { group.appendChild(radio); });
-      }
+        client.insertBefore(group, buttons[0]);
+        buttons.forEach(function(button) { group.appendChild(button); });
+      });
       // Reading order: each block's title, then each caption, before the
       // first control it names; the other texts before the first control
       // below them.
@@ -251,7 +254,9 @@ mergeInto(LibraryManager.library, {
         for (var i = 0; i < client.children.length && !next; i++) {
           var el = client.children[i];
           if (el === label || (el.classList.contains('dg-label') && !placed.has(el))) continue;
-          var b = el.getBoundingClientRect();
+          // A group lies where its first button does.
+          var b = (el.hasAttribute('role') && el.firstElementChild ? el.firstElementChild : el)
+            .getBoundingClientRect();
           if (b.top > l.top + 1 || (Math.abs(b.top - l.top) <= 1 && b.left > l.left)) next = el;
         }
         if (next) client.insertBefore(label, next);

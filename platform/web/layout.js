@@ -199,12 +199,12 @@ mergeInto(LibraryManager.library, {
       return el.tagName === 'INPUT' || el.tagName === 'BUTTON' || el.tagName === 'LABEL';
     },
     // Lays out a panel's client area within width; its outer width.
-    // The controls and captions of a client area, those of a radio group
-    // (access.js) among them.
+    // The controls and captions of a client area, those of a group of
+    // radio buttons or check boxes (access.js) among them.
     parts: function(client) {
       var all = [];
       Array.prototype.forEach.call(client.children, function(el) {
-        if (el.getAttribute('role') === 'radiogroup') all.push.apply(all, el.children);
+        if (!el.dgGeom && /^(radio)?group$/.test(el.getAttribute('role'))) all.push.apply(all, el.children);
         else all.push(el);
       });
       return all;
