@@ -10,7 +10,7 @@
 // turn has finished. The page's chrome speaks the interface language
 // (features/web/PageTexts.cpp); every text is set as text.
 mergeInto(LibraryManager.library, {
-  $DGAccess__deps: ['$DG'],
+  $DGAccess__deps: ['$DG', '$DGLayout'],
   $DGAccess__postset: 'DGAccess.init();',
   $DGAccess: {
     // English until the module hands the interface language's texts over.
@@ -33,15 +33,18 @@ mergeInto(LibraryManager.library, {
     program: function() {
       return document.body.dataset.program || document.title;
     },
-    // The live region and the skip link, there from the page's load; the
-    // picture's description, shown when asked for, after the windows.
+    // The live region (the page has it from its load, else it is made
+    // here) and the skip link; the picture's description, shown when asked
+    // for, after the panes.
     init: function() {
-      if (typeof document === 'undefined' || document.getElementById('dg-live')) return;
-      var live = document.createElement('div');
-      live.id = 'dg-live';
-      live.className = 'dg-live';
-      live.setAttribute('aria-live', 'polite');
-      document.body.appendChild(live);
+      if (typeof document === 'undefined' || !document.body || document.querySelector('.dg-skip')) return;
+      if (!document.getElementById('dg-live')) {
+        var live = document.createElement('div');
+        live.id = 'dg-live';
+        live.className = 'dg-visually-hidden';
+        live.setAttribute('aria-live', 'polite');
+        document.body.appendChild(live);
+      }
       var skip = document.createElement('a');
       skip.className = 'dg-skip';
       skip.href = '#dg-picture';
@@ -199,30 +202,33 @@ mergeInto(LibraryManager.library, {
         });
         if (parts && parts[0] === 'x') heads.push(edits);
       });
-      DGAccess.headings(client, heads, labels.concat(fields));
-      // Radio buttons in a row of the tab order make a named group: named
-      // by the title above them, else as a choice.
-      var radios = Array.prototype.filter.call(client.children, function(el) {
-        return el.classList.contains('dg-radio') && visible(el);
-      });
-      if (radios.length > 1 && !client.querySelector('[role="radiogroup"]')) {
-        var group = document.createElement('div');
-        group.setAttribute('role', 'radiogroup');
-        var first = boxes.get(radios[0]) || DGAccess.box(radios[0]), above = null;
+      DGAccess.headings(client, heads);
+      // Radio buttons make a named group: named by the title above them,
+      // else as a choice; check boxes under a title a group named by it.
+      [['radio', 'radiogroup'], ['checkbox', 'group']].forEach(function(kind) {
+        var buttons = Array.prototype.filter.call(client.children, function(el) {
+          return el.classList.contains('dg-radio') && el.dgInput.type === kind[0] && visible(el);
+        });
+        if (buttons.length < 2 || client.querySelector('[role="' + kind[1] + '"]')) return;
+        var first = boxes.get(buttons[0]) || DGAccess.box(buttons[0]), above = null;
         labels.forEach(function(label) {
           var l = boxes.get(label);
           if (captioned.has(label) || l.bottom > first.top + 1 || Math.abs(l.left - first.left) > 2) return;
           if (!above || l.top > boxes.get(above).top) above = label;
         });
-        if (above && first.top - boxes.get(above).bottom < 12) {
+        var titled = above && first.top - boxes.get(above).bottom < 12;
+        if (!titled && kind[0] === 'checkbox') return;
+        var group = document.createElement('div');
+        group.setAttribute('role', kind[1]);
+        if (titled) {
           if (!above.id) above.id = 'dg-label-' + above.dgId;
           group.setAttribute('aria-labelledby', above.id);
         } else {
           group.setAttribute('aria-label', DGAccess.say('choice'));
         }
-        client.insertBefore(group, radios[0]);
-        radios.forEach(function(radio) { group.appendChild(radio); });
-      }
+        client.insertBefore(group, buttons[0]);
+        buttons.forEach(function(button) { group.appendChild(button); });
+      });
       // Reading order: each block's title, then each caption, before the
       // first control it names; the other texts before the first control
       // below them.
@@ -248,7 +254,9 @@ mergeInto(LibraryManager.library, {
         for (var i = 0; i < client.children.length && !next; i++) {
           var el = client.children[i];
           if (el === label || (el.classList.contains('dg-label') && !placed.has(el))) continue;
-          var b = el.getBoundingClientRect();
+          // A group lies where its first button does.
+          var b = (el.hasAttribute('role') && el.firstElementChild ? el.firstElementChild : el)
+            .getBoundingClientRect();
           if (b.top > l.top + 1 || (Math.abs(b.top - l.top) <= 1 && b.left > l.left)) next = el;
         }
         if (next) client.insertBefore(label, next);
@@ -258,45 +266,63 @@ mergeInto(LibraryManager.library, {
     },
 
     // Column headings x, y, z over the first of rows of coordinates, which
-    // the desktop's panel leaves to the tooltips, where there is room for
-    // them. Seen only: each field's name says its coordinate.
-    headings: function(client, rows, others) {
+    // the desktop's panel leaves to the tooltips, where the desktop's panel
+    // has room for them (its geometry, the same on every screen). Seen
+    // only: each field's name says its coordinate.
+    headings: function(client, rows) {
       if (client.querySelector('.dg-heading')) return;
-      var origin = client.getBoundingClientRect();
-      var boxes = others.map(function(el) { return DGAccess.box(el); });
-      rows.forEach(function(row) {
-        var first = row[0].getBoundingClientRect();
+      var h = DGLayout.HEADING;
+      var geom = function(el) {
+        var g = el.dgGeom, width = g.width;
+        // A caption is as wide as its text, whatever its element's width.
+        if (el.classList.contains('dg-label')) {
+          var range = document.createRange();
+          range.selectNodeContents(el);
+          width = Math.min(width, range.getBoundingClientRect().width);
+        }
+        return {left: g.left, top: g.top, right: g.left + width, bottom: g.top + g.height};
+      };
+      var boxes = DGLayout.parts(client).filter(function(el) {
+        return DGLayout.visible(el) && !el.dgHeads;
+      }).map(geom);
+      rows.filter(function(row) {
+        return row.every(function(field) { return !!field.dgGeom; });
+      }).forEach(function(row, n, all) {
+        var first = row[0].dgGeom;
         // Another row of fields at the same places just above: not the first.
-        var below = rows.some(function(other) {
+        var below = all.some(function(other) {
           if (other === row || other.length !== row.length) return false;
-          var o = other[0].getBoundingClientRect();
+          var o = other[0].dgGeom;
           return Math.abs(o.left - first.left) < 2 && first.top - o.top > 0 && first.top - o.top < 30;
         });
         if (below) return;
         // All of a row's headings, or none where one has no room.
         var places = row.map(function(field) {
-          var f = field.getBoundingClientRect();
-          return {left: f.left, right: f.right, top: f.top - 12, bottom: f.top};
+          var g = field.dgGeom;
+          return {left: g.left, top: g.top - h, width: g.width, height: h};
         });
-        var taken = places.some(function(box) {
-          return boxes.some(function(b) {
-            return b.left < box.right && b.right > box.left && b.top < box.bottom && b.bottom > box.top;
+        var taken = places.some(function(p) {
+          return p.top < 0 || boxes.some(function(b) {
+            return b.left < p.left + p.width && b.right > p.left && b.top < p.top + p.height && b.bottom > p.top;
           });
         });
         if (taken) return;
+        // Each keeps to its field where the page's layout moves it
+        // (layout.js).
         row.forEach(function(field, k) {
-          var f = places[k], box = places[k];
           var head = document.createElement('div');
           head.className = 'dg-label dg-heading';
           head.setAttribute('aria-hidden', 'true');
           head.textContent = 'xyz'[k];
           head.style.position = 'absolute';
-          head.style.left = (f.left - origin.left) + 'px';
-          head.style.top = (box.top - origin.top) + 'px';
-          head.style.width = (f.right - f.left) + 'px';
+          head.dgGeom = places[k];
+          head.dgHeads = field;
+          field.dgHeading = head;
+          DGLayout.show(head, places[k]);
           client.appendChild(head);
         });
       });
+      DGLayout.soon();
     },
 
     // The picture's description from the panel: the program and what it

@@ -199,12 +199,28 @@ mergeInto(LibraryManager.library, {
       return el.tagName === 'INPUT' || el.tagName === 'BUTTON' || el.tagName === 'LABEL';
     },
     // Lays out a panel's client area within width; its outer width.
+    // The controls and captions of a client area, those of a group of
+    // radio buttons or check boxes (access.js) among them.
+    parts: function(client) {
+      var all = [];
+      Array.prototype.forEach.call(client.children, function(el) {
+        if (!el.dgGeom && /^(radio)?group$/.test(el.getAttribute('role'))) all.push.apply(all, el.children);
+        else all.push(el);
+      });
+      return all;
+    },
+    HEADING: 12,       // the height of a column's heading over its field
     layoutPanel: function(form, width) {
       var client = form.dgClient;
       var coarse = DGLayout.coarse();
-      var items = [];
-      Array.prototype.forEach.call(client.children, function(el) {
+      var items = [], headings = [];
+      DGLayout.parts(client).forEach(function(el) {
         if (!DGLayout.visible(el)) return;
+        // A heading goes over its field, wherever the field goes.
+        if (el.dgHeads) {
+          headings.push(el);
+          return;
+        }
         var g = el.dgGeom;
         // A caption's text may stand out of its box (one measured while
         // its form was hidden has none): the text's own size counts.
@@ -219,7 +235,7 @@ mergeInto(LibraryManager.library, {
           h = Math.max(h, least);
           w = Math.max(w, DGLayout.TARGET);
         }
-        items.push({el: el, g0: el.dgGeom, g: g, w: w, h: h});
+        items.push({el: el, g0: el.dgGeom, g: g, w: w, h: h, head: el.dgHeading ? DGLayout.HEADING : 0});
       });
       // The spreads that keep every pair apart that lay apart on the
       // desktop: across, where a caption's text (longer by the page's text
@@ -245,13 +261,24 @@ mergeInto(LibraryManager.library, {
           var overlapX = overlaps(across * a.g.left, across * a.g.left + a.w, across * b.g.left,
                                   across * b.g.left + b.w);
           if (!apartY || !overlapX) return;
-          spread = Math.max(spread, ((a.h + a.g.height) / 2 + (b.h - b.g.height) / 2) / (b.g.top - a.g.top));
+          // What lay above b's heading stays above it.
+          var head = a.g0.top + a.g0.height <= b.g0.top - b.head ? b.head : 0;
+          spread = Math.max(spread, ((a.h + a.g.height) / 2 + (b.h - b.g.height) / 2 + head) /
+                                    (b.g.top - a.g.top));
         });
       });
       spread = Math.min(spread, 3);
       items.forEach(function(it) {
         it.box = {left: across * it.g.left, top: spread * it.g.top - (it.h - it.g.height) / 2, width: it.w,
                   height: it.h};
+      });
+      headings.forEach(function(el) {
+        var field = items.filter(function(it) { return it.el === el.dgHeads; })[0];
+        el.style.visibility = field ? '' : 'hidden';
+        if (!field) return;
+        var h = DGLayout.HEADING;
+        items.push({el: el, g0: el.dgGeom, g: el.dgGeom, w: field.w, h: h, joins: true,
+                    box: {left: field.box.left, top: field.box.top - h, width: field.box.width, height: h}});
       });
       // The desktop's margins right and below the controls, kept.
       var g = form.dgGeom, right = 0, bottom = 0, spreadRight = 0, spreadBottom = 0;
@@ -278,7 +305,8 @@ mergeInto(LibraryManager.library, {
       sorted.forEach(function(it) {
         if (out.length === 0 || it.box[start] >= end) out.push([]);
         out[out.length - 1].push(it);
-        end = Math.max(end, it.box[start] + it.box[extent]);
+        // A heading goes with the field under it: no cut between them.
+        end = Math.max(end, it.box[start] + it.box[extent] + (it.joins ? 1 : 0));
       });
       return out;
     },

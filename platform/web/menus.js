@@ -306,14 +306,10 @@ mergeInto(LibraryManager.library, {
     bar.className = 'dg-menubar';
     bar.style.position = '';
     form.insertBefore(bar, form.dgClient);
-    // The menubar holds the titles alone; each menu follows them, labelled
-    // by its title, and the submenus lie in a holder of their own.
-    var titles = document.createElement('div');
-    titles.className = 'dg-menu-titles';
-    titles.setAttribute('role', 'menubar');
-    titles.setAttribute('aria-label', DGAccess.say('menubar'));
-    titles.style.display = 'contents';
-    bar.appendChild(titles);
+    // The menubar holds each menu's title, then its menu, labelled by the
+    // title; the submenus lie in a holder of their own after them.
+    bar.setAttribute('role', 'menubar');
+    bar.setAttribute('aria-label', DGAccess.say('menubar'));
     var holder = document.createElement('div');
     holder.className = 'dg-submenus';
     // A click on the menus keeps the focus where it is, as on the desktop:
@@ -364,7 +360,7 @@ mergeInto(LibraryManager.library, {
           DGMenu.openByKeys(n, e.key === 'ArrowUp');
         }
       });
-      titles.appendChild(title);
+      bar.appendChild(title);
       bar.appendChild(list);
       DGMenu.menus.push({title: title, list: list, keys: menu.keys || []});
     });

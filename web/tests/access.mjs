@@ -343,6 +343,42 @@ const fieldNames = [
     EditAlfa: 'Vodor. úhel', EditX1: 'Měřítko x = od', EditR2: 'Meze parametrů r= do' } },
 ];
 
+// Radio buttons and check boxes as a screen reader meets them: each named
+// by its caption, in a group named by the title above them (radio buttons
+// with none: as a choice).
+const buttonGroups = [
+  { program: 'MongeCuboid', group: 'group', name: 'Views', role: 'checkbox',
+    buttons: { CheckSideView: 'Side elevation', CheckRightHanded: 'Right-handed axes', CheckOrdinals: 'Ordinals' } },
+  { program: 'MongeSheet', language: 'cs', group: 'group', name: 'Průměty', role: 'checkbox',
+    buttons: { CheckSideView: 'Bokorys', CheckRightHanded: 'Pravotočivé osy' } },
+  { program: 'ObliqueCuboidMotion', group: 'radiogroup', name: 'Choice', role: 'radio',
+    buttons: { Trans: 'Translation', RotX: 'Rotation around x', RotZ: 'Rotation around z' } },
+];
+
+function buttonGroupCases() {
+  return buttonGroups.map(({ program, language = 'en', group, name, role, buttons }) => ({
+    name: `${program} in ${language}: its ${role === 'radio' ? 'radio buttons' : 'check boxes'} named by their captions, in a group named "${name}"`,
+    run: async ({ browser, site }) => {
+      const page = await openPage(browser, site, `${program}.html?lang=${language}`);
+      try {
+        const cdp = await page.context.newCDPSession(page.page);
+        await page.page.waitForFunction((g) => document.querySelector(`.dg-client [role="${g}"]`), group);
+        const wrong = [];
+        for (const [id, caption] of Object.entries(buttons)) {
+          const button = await axNode(cdp, `#${id} input`);
+          if (button.role !== role || button.name !== caption)
+            wrong.push(`${id}: a "${button.role}" named "${button.name}"`);
+          const holder = await axNode(cdp, `.dg-client [role="${group}"]:has(#${id})`);
+          if (holder.name !== name) wrong.push(`${id} is in a group named "${holder.name}"`);
+        }
+        if (wrong.length) throw new Error(wrong.join('; '));
+      } finally {
+        await page.close();
+      }
+    },
+  }));
+}
+
 function treeCases() {
   const cases = fieldNames.map(({ program, language = 'en', fields }) => ({
     name: `${program} in ${language}: each field is named by its caption and described by its tooltip`,
@@ -498,5 +534,5 @@ function leaveCase() {
 }
 
 export function accessCases(source) {
-  return [keyboardCase(), ...letterCases(), leaveCase(), ...treeCases(), ...axeCases(source)];
+  return [keyboardCase(), ...letterCases(), leaveCase(), ...treeCases(), ...buttonGroupCases(), ...axeCases(source)];
 }

@@ -364,6 +364,60 @@ cases.push(
   },
 );
 
+// The x, y, z headings over rows of coordinates: each stands on its field
+// wherever the layout moves the field's block, and the same rows have them
+// on every screen in a language (a longer caption may leave a row no
+// room for them).
+const headed = ['CuboidSpin', 'MongeCuboid', 'NormalCuboidMotion', 'ObliqueCuboidMotion', 'hyperboloid'];
+cases.push({
+  name: 'the x, y, z headings stand on their fields on every screen, over the same rows',
+  async run({ browser, site }) {
+    const faults = [], rows = new Map();
+    for (const screen of screens) {
+      const query = screen.language ? `?lang=${screen.language}` : '';
+      const page = await openPage(browser, site, `${headed[0]}.html${query}`, {
+        scale: screen.scale,
+        contextOptions: { viewport: { width: screen.width, height: screen.height },
+                          isMobile: !!screen.touch, hasTouch: !!screen.touch },
+      });
+      try {
+        for (const program of headed) {
+          if (program !== headed[0]) {
+            await page.page.goto(`${site}${program}.html${query}`);
+            await page.page.evaluate(() => window.dg.ready);
+          }
+          await laidOut(page.page);
+          const found = await page.page.evaluate(() => {
+            const fields = [...document.querySelectorAll('.dg-client input.dg-edit')];
+            const lines = [], over = [];
+            for (const heading of document.querySelectorAll('.dg-heading')) {
+              const h = heading.getBoundingClientRect();
+              const under = fields.filter((f) => {
+                const r = f.getBoundingClientRect();
+                return Math.abs(r.left - h.left) <= 1 && Math.abs(r.width - h.width) <= 1 &&
+                  Math.abs(r.top - h.bottom) <= 1;
+              });
+              if (under.length !== 1 || getComputedStyle(heading).visibility === 'hidden')
+                lines.push(`the heading ${heading.textContent} at ${h.left},${h.top} stands on ${under.length} fields`);
+              else over.push(`${heading.textContent}:${under[0].id}`);
+            }
+            return { lines, over: over.sort().join() };
+          });
+          faults.push(...found.lines.map((f) => `${program} on ${screen.name}: ${f}`));
+          if (!found.over && !screen.language) faults.push(`${program} on ${screen.name}: no headings`);
+          const key = `${program}${query}`;
+          if (!rows.has(key)) rows.set(key, { over: found.over, on: screen.name });
+          else if (rows.get(key).over !== found.over)
+            faults.push(`${program} on ${screen.name}: headings over ${found.over}, on ${rows.get(key).on} ${rows.get(key).over}`);
+        }
+      } finally {
+        await page.close();
+      }
+    }
+    if (faults.length > 0) throw new Error(faults.slice(0, 12).join('; '));
+  },
+});
+
 export function layoutCases() {
   return cases;
 }
