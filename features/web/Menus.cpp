@@ -12,6 +12,7 @@
 
 #include "features/help/HelpMenu.h"
 #include "features/web/About.h"
+#include "features/web/PageNotices.h"
 #include "features/web/SettingsText.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
@@ -28,8 +29,8 @@ void dg_menu_bar(int id, const char* layout);
 void dg_menu_check(int id, const char* group, const char* command);
 void dg_choose_file(int id, double maxBytes);
 void dg_fetch_settings(int id, const char* url, const char* name, double maxBytes);
-void dg_download(const char* name, const char* text);
-void dg_copy_link(const char* fragment);
+void dg_download(const char* name, const char* text, const char* offer);
+void dg_copy_link(const char* fragment, const char* refused);
 void dg_language_switch(int id, const char* language);
 void dg_switch_language(const char* language, const char* fragment);
 char* dg_page_language();
@@ -275,7 +276,8 @@ settings::Settings FileMenu::State() const {
 }
 
 void FileMenu::Save() const {
-  dg_download((program_ + ".json").c_str(), settings::ToJson(State()).c_str());
+  dg_download((program_ + ".json").c_str(), settings::ToJson(State()).c_str(),
+              DownloadOfferText().c_str());
 }
 
 bool FileMenu::PictureShown() const {
@@ -291,7 +293,7 @@ bool FileMenu::PictureShown() const {
 
 void FileMenu::CopyLink() const {
   // The link presses "Start" when a picture is shown here.
-  dg_copy_link(LinkFragment(State(), PictureShown()).c_str());
+  dg_copy_link(LinkFragment(State(), PictureShown()).c_str(), LinkCopyRefusedText().c_str());
 }
 
 void FileMenu::SwitchLanguage(std::string_view language) const {

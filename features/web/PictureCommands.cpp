@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "features/web/PageNotices.h"
 #include "features/web/SvgPicture.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
@@ -69,14 +70,15 @@ void Run(Form& form, int command) {
   switch (command) {
     case kSavePng:
       dg_download_png(FileName(form, "png").c_str(), bitmap->Data(), bitmap->Width(),
-                      bitmap->Height(), stride);
+                      bitmap->Height(), stride, DownloadOfferText().c_str());
       break;
     case kSaveSvg:
       dg_download_text(FileName(form, "svg").c_str(), SvgPicture(*record, form.Caption()).c_str(),
-                       "image/svg+xml");
+                       "image/svg+xml", DownloadOfferText().c_str());
       break;
     case kCopyPicture:
-      dg_copy_png(bitmap->Data(), bitmap->Width(), bitmap->Height(), stride);
+      dg_copy_png(bitmap->Data(), bitmap->Width(), bitmap->Height(), stride,
+                  PictureCopyRefusedText().c_str());
       break;
     case kPrintPicture:
       dg_print_picture(SvgPicture(*record, form.Caption()).c_str(), form.Caption().c_str());
