@@ -181,6 +181,14 @@ function firefoxPage(page, site) {
         await page.mouse.up();
       }
     },
+    // A mouse press at (x, y) of the element, moves by each offset in turn, a release.
+    async mousePath(css, x, y, offsets) {
+      const box = await (await page.$(css)).boundingBox();
+      await page.mouse.move(box.x + x, box.y + y);
+      await page.mouse.down();
+      for (const [dx, dy] of offsets) await page.mouse.move(box.x + x + dx, box.y + y + dy);
+      await page.mouse.up();
+    },
     faults: () => page.evaluate(() => window.dgFaults || []),
     blank: () => page.goto('about:blank'),
   };
@@ -339,6 +347,16 @@ function webkitPage(driver, By, keys, site, release) {
         { type: 'pointerMove', duration: 0, x: x + dx, y: y + dy },
         { type: 'pointerUp', button: 0 },
       ];
+      await driver.execute(new (await import('selenium-webdriver/lib/command.js')).Command('actions')
+        .setParameter('actions', [pointer]));
+    },
+    async mousePath(css, x, y, offsets) {
+      const rect = await element(css).getRect();
+      const at = (dx, dy) => ({ type: 'pointerMove', duration: 0, x: Math.round(rect.x + x + dx),
+                                y: Math.round(rect.y + y + dy) });
+      const pointer = { type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
+                        actions: [at(0, 0), { type: 'pointerDown', button: 0 },
+                                  ...offsets.map(([dx, dy]) => at(dx, dy)), { type: 'pointerUp', button: 0 }] };
       await driver.execute(new (await import('selenium-webdriver/lib/command.js')).Command('actions')
         .setParameter('actions', [pointer]));
     },
