@@ -254,6 +254,21 @@
     </message>
 </context>
 <context>
+    <name>PageNotice</name>
+    <message>
+        <source>The browser did not start the download: tap the file&apos;s name to save it.</source>
+        <translation>Prohlížeč stahování nespustil: soubor uložíte klepnutím na jeho název.</translation>
+    </message>
+    <message>
+        <source>The browser did not allow the picture to be copied: save it with &quot;Save picture...&quot; instead.</source>
+        <translation>Prohlížeč nedovolil obrázek zkopírovat: uložte jej místo toho příkazem „Uložit obrázek...“.</translation>
+    </message>
+    <message>
+        <source>The browser did not allow the link to be copied: copy it from here.</source>
+        <translation>Prohlížeč nedovolil odkaz zkopírovat: zkopírujte jej odtud.</translation>
+    </message>
+</context>
+<context>
     <name>Panel</name>
     <message>
         <source>decimal point: 2.5</source>

@@ -14,6 +14,7 @@
 #include "features/help/HelpMenu.h"
 #include "features/help/HelpText.h"
 #include "features/web/About.h"
+#include "features/web/PageNotices.h"
 #include "features/web/PageTexts.h"
 #include "features/web/ProgramList.h"
 #include "features/web/SettingsText.h"
@@ -32,8 +33,8 @@ void dg_menu_bar(int id, const char* layout);
 void dg_menu_check(int id, const char* group, const char* command);
 void dg_choose_file(int id, double maxBytes);
 void dg_fetch_settings(int id, const char* url, const char* name, double maxBytes);
-void dg_download(const char* name, const char* text);
-void dg_copy_link(const char* fragment, const char* copied);
+void dg_download(const char* name, const char* text, const char* offer);
+void dg_copy_link(const char* fragment, const char* copied, const char* refused);
 void dg_language_switch(int id, const char* language);
 void dg_switch_language(const char* language, const char* fragment);
 char* dg_page_language();
@@ -362,7 +363,8 @@ settings::Settings FileMenu::State() const {
 }
 
 void FileMenu::Save() const {
-  dg_download((program_ + ".json").c_str(), settings::ToJson(State()).c_str());
+  dg_download((program_ + ".json").c_str(), settings::ToJson(State()).c_str(),
+              DownloadOfferText().c_str());
 }
 
 bool FileMenu::PictureShown() const {
@@ -378,7 +380,8 @@ bool FileMenu::PictureShown() const {
 
 void FileMenu::CopyLink() const {
   // The link presses "Start" when a picture is shown here.
-  dg_copy_link(LinkFragment(State(), PictureShown()).c_str(), Caption(kLinkCopied).c_str());
+  dg_copy_link(LinkFragment(State(), PictureShown()).c_str(), Caption(kLinkCopied).c_str(),
+               LinkCopyRefusedText().c_str());
 }
 
 void FileMenu::SwitchLanguage(std::string_view language) const {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "features/web/PageNotices.h"
 #include "features/web/SvgPicture.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
@@ -98,11 +99,11 @@ void Run(Form& form, int command) {
   switch (command) {
     case kSavePng:
       dg_download_png(FileName(form, "png").c_str(), bitmap->Data(), bitmap->Width(),
-                      bitmap->Height(), stride);
+                      bitmap->Height(), stride, DownloadOfferText().c_str());
       break;
     case kSaveSvg:
       dg_download_text(FileName(form, "svg").c_str(), SvgPicture(*record, form.Caption()).c_str(),
-                       "image/svg+xml");
+                       "image/svg+xml", DownloadOfferText().c_str());
       break;
     case kSaveBlackPng2:
     case kSaveBlackPng4: {
@@ -114,7 +115,7 @@ void Run(Form& form, int command) {
       large.Fill(kWhite);
       RasterRecord(black, scale, large, WebScaledTextRenderer());
       dg_download_png(FileName(form, "png").c_str(), large.Data(), large.Width(), large.Height(),
-                      static_cast<int>(large.Stride()));
+                      static_cast<int>(large.Stride()), DownloadOfferText().c_str());
       break;
     }
     case kSaveBlackSvg:
@@ -122,7 +123,7 @@ void Run(Form& form, int command) {
                        SvgPicture(InBlackLines(*record, PrintLineWidth(record->Width(), record->Height())),
                                   form.Caption())
                            .c_str(),
-                       "image/svg+xml");
+                       "image/svg+xml", DownloadOfferText().c_str());
       break;
     case kPrintBlack:
       dg_print_picture(
@@ -132,7 +133,8 @@ void Run(Form& form, int command) {
           form.Caption().c_str());
       break;
     case kCopyPicture:
-      dg_copy_png(bitmap->Data(), bitmap->Width(), bitmap->Height(), stride);
+      dg_copy_png(bitmap->Data(), bitmap->Width(), bitmap->Height(), stride,
+                  PictureCopyRefusedText().c_str());
       break;
     case kPrintPicture:
       dg_print_picture(SvgPicture(*record, form.Caption()).c_str(), form.Caption().c_str());

@@ -55,10 +55,13 @@ void dg_put_zoomed(int id, const unsigned char* data, int width, int height, int
                    int left, int top, int right, int bottom);
 void dg_draw_text_sized(unsigned char* data, int width, int height, int stride, int x, int y,
                         const char* text, int font, int background, double points);
+// `offer` says why a download is offered as a link to tap (the engine refused
+// the script's own), `refused` that the clipboard was refused.
 void dg_download_png(const char* name, const unsigned char* data, int width, int height,
-                     int stride);
-void dg_download_text(const char* name, const char* text, const char* type);
-void dg_copy_png(const unsigned char* data, int width, int height, int stride);
+                     int stride, const char* offer);
+void dg_download_text(const char* name, const char* text, const char* type, const char* offer);
+void dg_copy_png(const unsigned char* data, int width, int height, int stride,
+                 const char* refused);
 void dg_print_picture(const char* svg, const char* title);
 // The page's layout: the share of its actual size that the picture of a
 // canvas takes on the page (at most 1), and a form's client scale (zoom).

@@ -757,6 +757,7 @@ mergeInto(LibraryManager.library, {
 // picture zoomed, the downloads, the clipboard and the print. A command
 // only queues its number for the form, as every event does.
 mergeInto(LibraryManager.library, {
+  $DGPicture__deps: ['$DG', '$DGAccess'],
   $DGPicture: {
     COMMAND: 12,
     // Command numbers, as features/web/PictureCommands.cpp reads them.
@@ -786,15 +787,57 @@ mergeInto(LibraryManager.library, {
       canvas.getContext('2d').putImageData(DGPicture.imageData(null, ptr, width, height, stride), 0, 0);
       canvas.toBlob(done, 'image/png');
     },
-    download: function(blob, name) {
+    // A box at the top of the page with a text, an element of its own
+    // (a link, a field) and a close button; one box of a kind at a time.
+    // A dialog named by `label` (an alert where there is none), its text
+    // the description; Escape and the close button close it, the focus
+    // going back to where it was.
+    box: function(kind, text, child, label) {
+      var old = document.querySelector('.' + kind);
+      if (old) old.remove();
+      var box = document.createElement('div');
+      box.className = kind + ' dg-box';
+      box.setAttribute('role', label ? 'dialog' : 'alert');
+      if (label) box.setAttribute('aria-label', label);
+      if (text) {
+        var said = document.createElement('p');
+        said.id = kind + '-text';
+        said.textContent = text;
+        box.appendChild(said);
+        if (label) box.setAttribute('aria-describedby', said.id);
+      }
+      if (child) box.appendChild(child);
+      var close = document.createElement('button');
+      close.type = 'button';
+      close.className = 'dg-close';
+      close.textContent = '\u00d7';
+      close.setAttribute('aria-label', DGAccess.say('close'));
+      DG.closable(box, close, function() { box.remove(); });
+      box.appendChild(close);
+      document.body.appendChild(box);
+      if (!child) close.focus();
+      return box;
+    },
+    // A file for the user: downloaded at once while the click that asked
+    // for it still counts as the user's; later (WebKit refuses a script's
+    // download after the gesture, as iPads do) offered as a link to tap.
+    download: function(blob, name, offer) {
       var link = document.createElement('a');
       link.href = URL.createObjectURL(blob);
       link.download = name;
+      setTimeout(function() { URL.revokeObjectURL(link.href); }, 600000);
+      var activation = navigator.userActivation;
+      if (activation && !activation.isActive && offer) {
+        link.textContent = name;
+        var box = DGPicture.box('dg-offer', offer, link);
+        link.addEventListener('click', function() { setTimeout(function() { box.remove(); }, 0); });
+        link.focus();
+        return;
+      }
       link.style.display = 'none';
       document.body.appendChild(link);
       link.click();
       link.remove();
-      setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
     },
   },
 
@@ -998,27 +1041,37 @@ mergeInto(LibraryManager.library, {
     DG.drawText(ptr, width, height, stride, x, y, textPtr, font, background, points);
   },
   dg_download_png__deps: ['$DG', '$DGPicture'],
-  dg_download_png: function(namePtr, ptr, width, height, stride) {
-    var name = DG.text(namePtr);
+  dg_download_png: function(namePtr, ptr, width, height, stride, offerPtr) {
+    var name = DG.text(namePtr), offer = DG.text(offerPtr);
     DGPicture.png(ptr, width, height, stride, function(blob) {
-      if (blob) DGPicture.download(blob, name);
+      if (blob) DGPicture.download(blob, name, offer);
     });
   },
   dg_download_text__deps: ['$DG', '$DGPicture'],
-  dg_download_text: function(namePtr, textPtr, typePtr) {
-    DGPicture.download(new Blob([DG.text(textPtr)], {type: DG.text(typePtr)}), DG.text(namePtr));
+  dg_download_text: function(namePtr, textPtr, typePtr, offerPtr) {
+    DGPicture.download(new Blob([DG.text(textPtr)], {type: DG.text(typePtr)}), DG.text(namePtr),
+                       DG.text(offerPtr));
   },
-  // The PNG to the clipboard where the browser allows it (a secure page);
-  // elsewhere the command does nothing.
+  // The PNG to the clipboard where the browser allows it (a secure page;
+  // the PNG given as a promise, as WebKit asks, so that the write starts
+  // at once); where it is refused or there is no clipboard, a box says so.
   dg_copy_png__deps: ['$DG', '$DGPicture'],
-  dg_copy_png: function(ptr, width, height, stride) {
-    if (!window.isSecureContext || !navigator.clipboard || !window.ClipboardItem) return;
+  dg_copy_png: function(ptr, width, height, stride, refusedPtr) {
+    var refused = DG.text(refusedPtr);
+    var say = function() { DGPicture.box('dg-offer', refused, null); };
+    if (!window.isSecureContext || !navigator.clipboard || !navigator.clipboard.write ||
+        !window.ClipboardItem) {
+      say();
+      return;
+    }
     var blob = new Promise(function(resolve) {
       DGPicture.png(ptr, width, height, stride, resolve);
     });
-    navigator.clipboard.write([new ClipboardItem({'image/png': blob})]).catch(function(e) {
-      console.warn('the picture was not copied: ' + e.message);
-    });
+    try {
+      navigator.clipboard.write([new ClipboardItem({'image/png': blob})]).catch(say);
+    } catch (e) {
+      say();  // an engine without PNG on the clipboard throws at once
+    }
   },
   // The browser's print of the picture alone (style.css: @media print),
   // once the module's handler has returned.
@@ -1050,15 +1103,27 @@ mergeInto(LibraryManager.library, {
 mergeInto(LibraryManager.library, {
   // "Open settings...": the browser's file picker.
   dg_choose_file__deps: ['$DG', '$DGMenu'],
+  // The input stays in the document, hidden, until a file is chosen or the
+  // picker is asked for again: WebKit opens no picker for an input outside
+  // it, and its WebDriver hands a file to the input there. (No "cancel"
+  // removes it: WebKit under automation sends one at once.)
   dg_choose_file: function(id, maxBytes) {
+    var old = document.querySelector('input.dg-file-picker');
+    if (old) old.remove();
     var input = document.createElement('input');
     input.type = 'file';
+    input.className = 'dg-file-picker';
     input.accept = '.json,application/json';
+    input.hidden = true;
+    input.tabIndex = -1;
+    input.setAttribute('aria-hidden', 'true');
     input.addEventListener('change', function() {
       var file = input.files && input.files[0];
+      input.remove();
       if (file) DGMenu.sendFile(id, file.name, file.size, function() { return file.arrayBuffer(); },
                                 maxBytes);
     });
+    document.body.appendChild(input);
     input.click();
   },
   // An example of the site, fetched and sent as a chosen file.
@@ -1073,47 +1138,26 @@ mergeInto(LibraryManager.library, {
     }, maxBytes);
   },
   // "Save settings as...": the text as a download.
-  dg_download__deps: ['$DG'],
-  dg_download: function(namePtr, textPtr) {
-    var blob = new Blob([DG.text(textPtr)], {type: 'application/json'});
-    var a = document.createElement('a');
-    a.href = URL.createObjectURL(blob);
-    a.download = DG.text(namePtr);
-    document.body.appendChild(a);
-    a.click();
-    a.remove();
-    setTimeout(function() { URL.revokeObjectURL(a.href); }, 60000);
+  dg_download__deps: ['$DG', '$DGPicture'],
+  dg_download: function(namePtr, textPtr, offerPtr) {
+    DGPicture.download(new Blob([DG.text(textPtr)], {type: 'application/json'}), DG.text(namePtr),
+                       DG.text(offerPtr));
   },
   // "Copy link": the page's address (without its query: the language stays
   // the reader's) with the fragment, to the clipboard, or shown in a box
   // to copy from when the clipboard is refused.
-  dg_copy_link__deps: ['$DG', '$DGLayout', '$DGAccess'],
-  dg_copy_link: function(fragmentPtr, copiedPtr) {
+  dg_copy_link__deps: ['$DG', '$DGLayout', '$DGAccess', '$DGPicture'],
+  dg_copy_link: function(fragmentPtr, copiedPtr, refusedPtr) {
     var copied = DG.text(copiedPtr);
     var link = window.location.origin + window.location.pathname + '#' + DG.text(fragmentPtr);
+    var refused = DG.text(refusedPtr);
     var show = function() {
-      var old = document.querySelector('.dg-link');
-      if (old) old.remove();
-      // A dialog named as the link; Escape and its button close it, and the
-      // focus goes back to where it was.
-      var box = document.createElement('div');
-      box.className = 'dg-link';
-      box.setAttribute('role', 'dialog');
-      box.setAttribute('aria-label', DGAccess.say('link'));
       var text = document.createElement('input');
       text.type = 'text';
       text.readOnly = true;
       text.value = link;
       text.setAttribute('aria-label', DGAccess.say('link'));
-      var close = document.createElement('button');
-      close.type = 'button';
-      close.className = 'dg-close';
-      close.textContent = '\u00d7';
-      close.setAttribute('aria-label', DGAccess.say('close'));
-      DG.closable(box, close, function() { box.remove(); });
-      box.appendChild(text);
-      box.appendChild(close);
-      document.body.appendChild(box);
+      DGPicture.box('dg-link', refused, text, DGAccess.say('link'));
       text.focus();
       text.select();
     };

@@ -32,7 +32,11 @@ export function textBoxes(lines) {
     });
 }
 
-export function pictureCases(source) {
+// Every program's default picture and examples in Chromium (`browser`)
+// and in each engine named, against one desktop picture per case: one
+// snapshot process per program draws all of its cases; they all start at
+// once, two processes at a time, ahead of the browser's cases.
+export function pictureCases(source, engines = []) {
   const cases = [];
   for (const { name, actions } of programs(source)) {
     cases.push({ name: `${name} default picture`, program: name, actions });
@@ -44,8 +48,6 @@ export function pictureCases(source) {
       cases.push({ name: `${name} example ${file}`, program: name, actions,
                    file: `examples/${name}/${file}` });
   }
-  // One snapshot process per program draws all of its cases; they all start
-  // at once, two processes at a time, ahead of the browser's cases.
   const batches = new Map();
   const lanes = [Promise.resolve(), Promise.resolve()];
   let lane = 0;
@@ -62,7 +64,15 @@ export function pictureCases(source) {
     }
     return batches.get(c.program).then((pictures) => pictures.get(c));
   };
-  return cases.map((c) => ({
+  const compare = async (c, page, expected) => {
+    const printed = await page.run([...(c.file ? [`open:${c.file}`] : []), ...c.actions, 'texts:']);
+    const errors = printed.filter((line) => !line.startsWith('text '));
+    if (errors.length > 0) throw new Error(`the browser printed ${errors.join('; ')}`);
+    const found = differences(await expected, await page.bitmap(), textBoxes(printed));
+    if (found.length > 0)
+      throw new Error(`${found.length} pixels differ from the desktop's, first at ${found[0]}`);
+  };
+  const inChromium = cases.map((c) => ({
     name: c.name,
     prepare: ({ source: root, snapshot }) => { desktop(c, root, snapshot).catch(() => {}); },
     run: async ({ browser, site, source: root, snapshot }) => {
@@ -72,15 +82,28 @@ export function pictureCases(source) {
       expected.catch(() => {});
       const page = await openPage(browser, site, `${c.program}.html`, { reuse: true });
       try {
-        const printed = await page.run([...(c.file ? [`open:${c.file}`] : []), ...c.actions, 'texts:']);
-        const errors = printed.filter((line) => !line.startsWith('text '));
-        if (errors.length > 0) throw new Error(`the browser printed ${errors.join('; ')}`);
-        const found = differences(await expected, await page.bitmap(), textBoxes(printed));
-        if (found.length > 0)
-          throw new Error(`${found.length} pixels differ from the desktop's, first at ${found[0]}`);
+        await compare(c, page, expected);
       } finally {
         await page.close();
       }
     },
   }));
+  const inEngines = engines.flatMap((engine) => cases.map((c) => ({
+    name: `[${engine}] ${c.name}`,
+    engine,
+    run: async ({ engines: running, source: root, snapshot }) => {
+      const expected = desktop(c, root, snapshot);
+      expected.catch(() => {});
+      const page = await running[engine].newPage();
+      try {
+        await page.goto(`${c.program}.html`);
+        await compare(c, page, expected);
+        const faults = await page.faults();
+        if (faults.length > 0) throw new Error(faults.join('; '));
+      } finally {
+        await page.close();
+      }
+    },
+  })));
+  return [...inChromium, ...inEngines];
 }

@@ -13,6 +13,8 @@
 import { resolve } from 'node:path';
 import { accessCases } from './access.mjs';
 import { launch } from './browser.mjs';
+import { engineCases } from './engine-cases.mjs';
+import { kEngines, launchEngine } from './engines.mjs';
 import { helpCases } from './help.mjs';
 import { layoutCases } from './layout.mjs';
 import { paneCases } from './pane.mjs';
@@ -29,24 +31,30 @@ if (!snapshot) {
   process.exit(2);
 }
 const source = resolve(sourceDir);
-const cases = [...pictureCases(source), ...scenarioCases(source), ...pictureCommandCases(),
+// DG_ENGINES names the engines beside Chromium (all by default, "none").
+const engines = (process.env.DG_ENGINES ?? kEngines.join(' ')).split(/[ ,]+/).filter((e) => kEngines.includes(e));
+const cases = [...pictureCases(source, engines), ...scenarioCases(source), ...pictureCommandCases(),
                ...settingsCases(source), ...helpCases(), ...layoutCases(),
-               ...touchCases(), ...paneCases(), ...accessCases(source)]
+               ...touchCases(), ...paneCases(), ...accessCases(source), ...engineCases(engines)]
   .filter((c) => !filter || c.name.includes(filter));
 
 const server = await serve(resolve(siteDir));
 const browser = await launch();
 // axe-core's incomplete results (what it could not decide), for the record.
 const incomplete = new Set();
-const context = { browser, site: server.url, siteDir: resolve(siteDir), source, snapshot: resolve(snapshot),
-                  incomplete };
+const running = {};
+for (const engine of engines)
+  if (cases.some((c) => c.engine === engine)) running[engine] = await launchEngine(engine, server.url);
+const context = { browser, engines: running, site: server.url, siteDir: resolve(siteDir), source,
+                  snapshot: resolve(snapshot), incomplete };
 // What a case can make ready before it runs (the desktop's pictures).
 for (const c of cases) if (c.prepare) c.prepare(context);
 const failed = [];
-let next = 0;
-async function worker() {
-  while (next < cases.length) {
-    const c = cases[next++];
+// Chromium's cases two at a time; each other engine's in a lane of its own,
+// one page at a time, beside them.
+async function worker(queue) {
+  while (queue.length > 0) {
+    const c = queue.shift();
     const started = Date.now();
     try {
       await c.run(context);
@@ -57,10 +65,13 @@ async function worker() {
     }
   }
 }
+const chromiumCases = cases.filter((c) => !c.engine);
 try {
-  await Promise.all(Array.from({ length: 2 }, worker));
+  await Promise.all([...Array.from({ length: 2 }, () => worker(chromiumCases)),
+                     ...Object.keys(running).map((e) => worker(cases.filter((c) => c.engine === e)))]);
 } finally {
   await browser.close();
+  for (const engine of Object.values(running)) await engine.close();
   server.close();
 }
 if (incomplete.size > 0) console.log(`axe-core left undecided: ${[...incomplete].sort().join(', ')}`);

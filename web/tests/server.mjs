@@ -22,8 +22,15 @@ const types = {
   '.webmanifest': 'application/manifest+json',
 };
 
+// setOffline(true) makes the server as good as gone: every connection is
+// dropped, as when the network is down.
 export async function serve(root) {
+  let offline = false;
   const server = createServer(async (request, response) => {
+    if (offline) {
+      request.socket.destroy();
+      return;
+    }
     const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
     const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
     if (file !== root && !file.startsWith(root + sep)) {
@@ -44,6 +51,11 @@ export async function serve(root) {
       response.writeHead(404).end();
     }
   });
+  server.on('connection', (socket) => { if (offline) socket.destroy(); });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    setOffline: (flag) => { offline = flag; },
+    close: () => { server.closeAllConnections(); server.close(); },
+  };
 }
