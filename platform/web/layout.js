@@ -74,11 +74,11 @@ mergeInto(LibraryManager.library, {
       return text ? text.textContent : '';
     },
     hint: function(el) {
-      var old = document.querySelector('.dg-hint');
+      var old = document.querySelector('.dg-tip');
       if (old) old.remove();
       if (!el) return;
       var hint = document.createElement('div');
-      hint.className = 'dg-hint';
+      hint.className = 'dg-tip';
       hint.setAttribute('aria-hidden', 'true');  // the control's description says it
       hint.textContent = DGLayout.tip(el);
       var r = el.getBoundingClientRect();

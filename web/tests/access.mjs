@@ -265,7 +265,7 @@ function keyboardCase() {
         await keys(page, 'Escape');
         await expectFocus(page, 'Escape in a menu', 'EditAlfa');
         // A choice of the View menu by Alt+V: checked, the focus back.
-        await keys(page, 'Alt+v', 'End', 'Enter');
+        await keys(page, 'Alt+v', 'Home', 'ArrowDown', 'ArrowDown', 'Enter');
         await expectFocus(page, 'a View choice', 'EditAlfa');
         const checked = await page.locator('.dg-menu-item[aria-checked="true"]').allTextContents();
         if (checked.join() !== 'Hidden lines removed') throw new Error(`View checks ${checked}`);

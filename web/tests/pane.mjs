@@ -128,7 +128,7 @@ const cases = [
         await page.page.click('.dg-toolbar .dg-picture-button');
         const items = await page.page.locator('.dg-popup [data-command]').evaluateAll((all) =>
           all.map((el) => el.dataset.command));
-        if (items.join() !== '0,1,2,3,4,5') throw new Error(`"Picture" opened the commands ${items.join()}`);
+        if (items.join() !== '0,1,2,8,9,3,4,5') throw new Error(`"Picture" opened the commands ${items.join()}`);
         await page.page.click('.dg-popup [data-command="3"]');
         await page.run([]);
         const zoom = await page.page.evaluate(() => {

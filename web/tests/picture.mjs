@@ -408,7 +408,10 @@ const cases = [
         const shown = await opened.locator('button').allTextContents();
         await opened.locator('[data-command="0"]').click();
         shown.push(...await opened.locator('button').allTextContents());
+        // Escape goes back from the formats to the menu, and closes it there.
         await page.page.keyboard.press('Escape');
+        await page.page.keyboard.press('Escape');
+        await opened.waitFor({ state: 'detached' });
         opened = await openMenu(page);
         await opened.locator('[data-command="8"]').click();
         shown.push(...await opened.locator('button').allTextContents());

@@ -70,7 +70,7 @@ const cases = [
         const box = await field.boundingBox();
         await page.page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
         const hint = await page.page.evaluate(() => {
-          const shown = document.querySelector('.dg-hint');
+          const shown = document.querySelector('.dg-tip');
           if (!shown) return null;
           const r = shown.getBoundingClientRect();
           // The tooltip: the field's title, or the description it names.
