@@ -818,16 +818,23 @@ mergeInto(LibraryManager.library, {
       if (!child) close.focus();
       return box;
     },
+    // WebKit (every browser on an iPad) refuses a download that a script
+    // starts once the user's gesture has passed; Chromium and Firefox start
+    // it whenever it comes. Only the engine's name tells them apart.
+    lateDownloadsRefused: function() {
+      var agent = navigator.userAgent;
+      return /AppleWebKit/.test(agent) && !/Chrome|Chromium|CriOS|Edg|Firefox|FxiOS/.test(agent);
+    },
     // A file for the user: downloaded at once while the click that asked
-    // for it still counts as the user's; later (WebKit refuses a script's
-    // download after the gesture, as iPads do) offered as a link to tap.
+    // for it still counts as the user's, and in the engines that take a
+    // later one; else offered as a link to tap.
     download: function(blob, name, offer) {
       var link = document.createElement('a');
       link.href = URL.createObjectURL(blob);
       link.download = name;
       setTimeout(function() { URL.revokeObjectURL(link.href); }, 600000);
       var activation = navigator.userActivation;
-      if (activation && !activation.isActive && offer) {
+      if (activation && !activation.isActive && offer && DGPicture.lateDownloadsRefused()) {
         link.textContent = name;
         var box = DGPicture.box('dg-offer', offer, link);
         link.addEventListener('click', function() { setTimeout(function() { box.remove(); }, 0); });

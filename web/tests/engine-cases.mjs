@@ -268,8 +268,10 @@ const cases = [
       const direct = await page.evaluate(() => {
         const item = Array.from(document.querySelectorAll('.dg-menu-item'))
           .find((el) => el.textContent === 'Save settings as...');
-        // Firefox's WebDriver runs a script as the user's gesture.
-        const gesture = !navigator.userActivation || navigator.userActivation.isActive;
+        // Firefox's WebDriver runs a script as the user's gesture, and
+        // Firefox takes a late download anyway.
+        const gesture = !navigator.userActivation || navigator.userActivation.isActive ||
+          !/AppleWebKit/.test(navigator.userAgent);
         item.click();
         return gesture;
       });
