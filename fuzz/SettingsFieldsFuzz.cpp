@@ -34,21 +34,27 @@ const T& Pick(Random& random, const T (&choices)[n]) {
   return choices[random() % n];
 }
 
-// Values of every kind a field of the format may meet.
+// Texts at the edges of what a field, title or description may hold: the
+// longest is 10000 UTF-16 units, a character beyond U+FFFF two of them.
+std::string AnyText(Random& random) {
+  const std::string emoji = "\xF0\x9F\x98\x80";
+  static const std::string texts[] = {
+      "",   "2,5", "sin(r)*(4+2*cos(s))",    " 1e308 ",       "\xC5\xA1",
+      emoji, "%1", "a\"b\\c\n",              std::string(10000, 'x'), std::string(10001, 'x'),
+      std::string(9998, 'x') + emoji, std::string(9999, 'x') + emoji};
+  return Pick(random, texts);
+}
+
+// Values of every kind a member of the format may meet.
 Json AnyValue(Random& random) {
-  const std::string texts[] = {"",        "2,5",           "sin(r)*(4+2*cos(s))", " 1e308 ",
-                               "\xC5\xA1", "\xF0\x9F\x98\x80", "a\"b\\c\n",         "%1",
-                               std::string(10000, 'x'), std::string(10001, 'x'),
-                               std::string(5000, '\xC3') + std::string(1, '\xA1')};
-  switch (random() % 8) {
-    case 0: return Pick(random, texts);
+  switch (random() % 7) {
+    case 0: return AnyText(random);
     case 1: return random() % 2 == 0;
     case 2: return static_cast<int>(random() % 13) - 1;
     case 3: return Pick(random, {1.0, 1.5, -0.0, 1e300, 2147483648.0, -2147483649.0});
     case 4: return nullptr;
     case 5: return Json::array({1, "x"});
-    case 6: return Json::object({{"EditR1", "1"}});
-    default: return Pick(random, texts).substr(0, 3);
+    default: return Json::object({{"EditR1", "1"}});
   }
 }
 
@@ -77,12 +83,12 @@ void Change(Json& document, Random& random) {
     const std::string name = AnyName(random);
     if (random() % 4 == 0)
       entries.erase(name);
-    else if (key == "fields" && random() % 2 == 0)
-      entries[name] = AnyValue(random).is_string() ? AnyValue(random) : Json("1.5");
+    else if (key == "fields" && random() % 4 != 0)
+      entries[name] = AnyText(random);
     else
       entries[name] = AnyValue(random);
   } else {
-    document[key] = AnyValue(random);
+    document[key] = random() % 2 == 0 ? Json(AnyText(random)) : AnyValue(random);
   }
 }
 
