@@ -11,8 +11,7 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   message(FATAL_ERROR "The fuzz build needs clang and libFuzzer: -DCMAKE_CXX_COMPILER=clang++-14")
 endif()
 set(dg_sanitizers address,undefined,float-divide-by-zero)
-# -O2 after the build type's flags: more runs a second than -O1, and line
-# tables for the reports' stack traces.
+# -O2 whatever the build type, and line tables for the reports' stack traces.
 add_compile_options(-fsanitize=fuzzer-no-link,${dg_sanitizers} -fno-sanitize-recover=all
                     -fno-omit-frame-pointer -O2 -g1)
 add_link_options(-fsanitize=${dg_sanitizers})
