@@ -55,11 +55,13 @@ Outcome OutcomeOf(Evaluate evaluate) {
   return outcome;
 }
 
-// EvaluateFormula itself, the text read again at each evaluation.
-Evaluation EvaluatedEachTime(std::string_view text) {
+// A function called as EvaluateFormula is, the text read again at each
+// evaluation.
+template <auto evaluate>
+Evaluation EachTime(std::string_view text) {
   return [text = std::string(text)](const TCalculForm& form) {
     return OutcomeOf([&](double& value, std::string& message) {
-      evaluator::EvaluateFormula(form, text, value, message);
+      evaluate(form, text, value, message);
     });
   };
 }
@@ -81,9 +83,11 @@ struct Pair {
   const char* candidate;
   Way candidateWay;
 };
-// Each pair is one line.
+// Each pair is one line: a function called as EvaluateFormula is goes in
+// EachTime<>, a class read once as Formula is in ReadOnce<>.
 const Pair kPairs[] = {
-    {"EvaluateFormula", EvaluatedEachTime, "Formula", ReadOnce<evaluator::Formula>},
+    {"EvaluateFormula", EachTime<evaluator::EvaluateFormula>, "Formula",
+     ReadOnce<evaluator::Formula>},
 };
 
 void Describe(const char* way, const Outcome& outcome) {
