@@ -100,7 +100,7 @@ void Describe(const char* way, const Outcome& outcome) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  if (fuzz::WritesALongWholePower(text)) return -1;  // not kept in the corpus
+  if (fuzz::MayRaiseToAHugePower(text)) return -1;  // not kept in the corpus
   for (const Pair& pair : kPairs) {
     const Evaluation reference = pair.referenceWay(text);
     const Evaluation candidate = pair.candidateWay(text);

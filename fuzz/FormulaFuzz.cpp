@@ -23,7 +23,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  if (fuzz::WritesALongWholePower(text)) return -1;  // not kept in the corpus
+  if (fuzz::MayRaiseToAHugePower(text)) return -1;  // not kept in the corpus
   for (const evaluator::TCalculForm& form : fuzz::kFaultVariables) {
     double value = 0;
     std::string errorText = "left over";
