@@ -42,8 +42,12 @@ inline constexpr evaluator::TCalculForm kFaultVariables[] = {
 // written with more than five digits, or a parenthesised one that does at
 // one of the sets. Such a power of a base near 1 takes up to 2^31
 // multiplications, seconds for one evaluation, by design; the targets leave
-// these texts out, so that their time goes to other inputs.
+// these texts out, so that their time goes to other inputs. A text longer
+// than the evaluator takes (254 characters besides blanks) it refuses at once.
 inline bool MayRaiseToAHugePower(std::string_view text) {
+  std::size_t characters = 0;
+  for (const char c : text) characters += c != ' ' && c != '\t' ? 1 : 0;
+  if (characters > 254) return false;
   for (std::size_t i = text.find('^'); i < text.size(); i = text.find('^', i + 1)) {
     std::size_t k = i + 1;
     while (k < text.size() && text[k] == ' ') ++k;
