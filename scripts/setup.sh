@@ -13,6 +13,8 @@ packages="g++ cmake make ninja-build qt6-base-dev libgl-dev libgtest-dev libbenc
   fonts-dejavu-core xvfb xdotool x11-utils openbox wmctrl desktop-file-utils"
 packages="$packages qt6-tools-dev qt6-l10n-tools qt6-translations-l10n"
 packages="$packages qt6-svg-dev reuse nlohmann-json3-dev"
+# clang with libFuzzer for the fuzz targets (scripts/fuzz.sh); the build stays GCC's.
+packages="$packages clang-14 libclang-rt-14-dev"
 ./scripts/install-packages.sh $packages
 
 jobs=$(nproc 2>/dev/null || echo 2)

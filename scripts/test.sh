@@ -12,7 +12,8 @@
 # build-asan/ and runs the suite there too, leaving out what only needs to
 # run once: the install check and the real-window smoke test under Xvfb.
 # The bad-input sweep runs only there. Beside the sanitizer suite, the web
-# edition is tested in Chromium (scripts/web-test.sh).
+# edition is tested in Chromium (scripts/web-test.sh) and the fuzz targets
+# run (scripts/fuzz.sh).
 set -eu
 cd "$(dirname "$0")/.."
 # Every build directory made here is built by Ninja (scripts/setup.sh).
@@ -96,20 +97,26 @@ stage "bad-input sweep"
 # times as long (146 s alone, 606 s beside the web edition's tests).
 asan=0
 ctest --test-dir build-asan --output-on-failure -L sweep || asan=$?
-stage "sanitizer tests, and beside them the web edition's tests"
+stage "sanitizer tests, and beside them the web edition's tests and the fuzz targets"
 # The web edition's pages are driven in Chromium while the rest of the
 # sanitizer suite runs: that suite mostly waits on timers and windows, and
 # leaves a processor free for most of its time.
 start_job web_tests ./scripts/web-test.sh build/bin/snapshot
+# The fuzz targets are built and each runs 30 s over its corpus, one at a
+# time, at the lowest priority: they take the time the two suites leave
+# idle, and end well within this stage.
+start_job fuzz nice -n 19 ./scripts/fuzz.sh 30
 ctest --test-dir build-asan --output-on-failure -j "$test_jobs" -LE 'install|sweep' -E '^smoke_windows$' ||
   asan=$?
 stage "sanitizer tests done"
 web_status=0
 finish_job web_tests || web_status=$?
+fuzz_status=0
+finish_job fuzz || fuzz_status=$?
 # An explicit exit: under `set -e` a failing test inside an && list would
 # not end the script, which then reported success.
-if [ "$asan" -ne 0 ] || [ "$web_status" -ne 0 ]; then
-  stage "failed (sanitizer suite status $asan, web tests status $web_status)"
+if [ "$asan" -ne 0 ] || [ "$web_status" -ne 0 ] || [ "$fuzz_status" -ne 0 ]; then
+  stage "failed (sanitizer suite status $asan, web tests status $web_status, fuzzing status $fuzz_status)"
   exit 1
 fi
 stage "done"

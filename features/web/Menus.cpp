@@ -332,7 +332,7 @@ void FileMenu::OpenRead(std::string_view event) {
                           "The file %1 is too large for a settings file (more than 1 MiB)."),
         {name});
   } else if (!read.value("bytes", nlohmann::json()).is_string() ||
-             !DecodeBase64Url(read["bytes"].get<std::string>(), bytes)) {
+             !settings::DecodeBase64Url(read["bytes"].get<std::string>(), bytes)) {
     result.error =
         settings::Say(QT_TRANSLATE_NOOP("settings", "The file %1 cannot be opened."), {name});
   } else {
@@ -380,7 +380,7 @@ bool FileMenu::PictureShown() const {
 
 void FileMenu::CopyLink() const {
   // The link presses "Start" when a picture is shown here.
-  dg_copy_link(LinkFragment(State(), PictureShown()).c_str(), Caption(kLinkCopied).c_str(),
+  dg_copy_link(settings::LinkFragment(State(), PictureShown()).c_str(), Caption(kLinkCopied).c_str(),
                LinkCopyRefusedText().c_str());
 }
 
@@ -389,7 +389,8 @@ void FileMenu::SwitchLanguage(std::string_view language) const {
   // fragment as "Copy link" gives them: "Start" pressed again when a
   // picture is shown, so the view shows it as well.
   if (language != "en" && language != "cs") return;
-  dg_switch_language(std::string(language).c_str(), LinkFragment(State(), PictureShown()).c_str());
+  dg_switch_language(std::string(language).c_str(),
+                     settings::LinkFragment(State(), PictureShown()).c_str());
 }
 
 void FileMenu::FillExample(std::size_t n) const {
@@ -399,7 +400,7 @@ void FileMenu::FillExample(std::size_t n) const {
 }
 
 void FileMenu::OpenLink(std::string_view fragment) {
-  const LinkRead link = ReadLinkFragment(fragment, program_);
+  const settings::LinkRead link = settings::ReadLinkFragment(fragment, program_);
   if (!link.read.settings && link.read.error.Empty()) return;  // no settings in it
   if (Apply(link.read) && link.draw) {
     if (Button* start = panel_->EnterButton()) start->Click();

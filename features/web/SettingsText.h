@@ -3,35 +3,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Settings in the page: the reader's messages in the interface language, and
-// a panel's settings as the fragment of a link (base64url of the same JSON
-// that a settings file holds).
+// Settings in the page: the reader's messages in the interface language; a
+// link's fragment is read in settings/core/LinkFragment.h.
 
 #include <string>
-#include <string_view>
 
-#include "settings/core/Settings.h"
+#include "settings/core/LinkFragment.h"
 
 namespace platform {
 
 // The message translated in its context, its arguments put in for %1, %2
 // ... all at once (an argument's own "%1" stays).
 std::string Translate(const settings::Message& message);
-
-// base64url without padding, as a link's fragment carries bytes.
-std::string EncodeBase64Url(std::string_view bytes);
-// The bytes, or nothing when the text is not base64url (padding allowed).
-bool DecodeBase64Url(std::string_view text, std::string& bytes);
-
-// A link's fragment: "settings=BASE64URL" with the settings file's JSON,
-// then "&draw" when opening it presses "Start". Other parts are ignored.
-struct LinkRead {
-  settings::ReadResult read;  // read.settings empty and read.error empty: no settings in it
-  bool draw = false;
-};
-std::string LinkFragment(const settings::Settings& settings, bool draw);
-// Refuses a fragment longer than the encoding of the largest settings file
-// the reader accepts before decoding anything.
-LinkRead ReadLinkFragment(std::string_view fragment, std::string_view program);
 
 }  // namespace platform
