@@ -286,6 +286,16 @@ function webkitPage(driver, By, keys, site, release) {
     const rect = await element(css).getRect();
     return { x: Math.round(rect.x + rect.width / 2), y: Math.round(rect.y + rect.height / 2) };
   };
+  // A press at (x, y) of the page, moves by each offset in turn, a
+  // release, as one WebDriver action of a mouse or a finger.
+  const pointerPath = async (x, y, offsets, pointerType) => {
+    const at = (dx, dy) => ({ type: 'pointerMove', duration: 0, x: Math.round(x + dx), y: Math.round(y + dy) });
+    const pointer = { type: 'pointer', id: pointerType, parameters: { pointerType },
+                      actions: [at(0, 0), { type: 'pointerDown', button: 0 },
+                                ...offsets.map(([dx, dy]) => at(dx, dy)), { type: 'pointerUp', button: 0 }] };
+    const { Command } = await import('selenium-webdriver/lib/command.js');
+    await driver.execute(new Command('actions').setParameter('actions', [pointer]));
+  };
   return {
     raw: driver,
     async goto(path, { wait = true } = {}) {
@@ -339,26 +349,11 @@ function webkitPage(driver, By, keys, site, release) {
     },
     async drag(css, dx, dy, { touch = false } = {}) {
       const { x, y } = await centre(css);
-      const pointer = touch ? { type: 'pointer', id: 'finger', parameters: { pointerType: 'touch' } }
-                            : { type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' } };
-      pointer.actions = [
-        { type: 'pointerMove', duration: 0, x, y },
-        { type: 'pointerDown', button: 0 },
-        { type: 'pointerMove', duration: 0, x: x + dx, y: y + dy },
-        { type: 'pointerUp', button: 0 },
-      ];
-      await driver.execute(new (await import('selenium-webdriver/lib/command.js')).Command('actions')
-        .setParameter('actions', [pointer]));
+      await pointerPath(x, y, [[dx, dy]], touch ? 'touch' : 'mouse');
     },
     async mousePath(css, x, y, offsets) {
       const rect = await element(css).getRect();
-      const at = (dx, dy) => ({ type: 'pointerMove', duration: 0, x: Math.round(rect.x + x + dx),
-                                y: Math.round(rect.y + y + dy) });
-      const pointer = { type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
-                        actions: [at(0, 0), { type: 'pointerDown', button: 0 },
-                                  ...offsets.map(([dx, dy]) => at(dx, dy)), { type: 'pointerUp', button: 0 }] };
-      await driver.execute(new (await import('selenium-webdriver/lib/command.js')).Command('actions')
-        .setParameter('actions', [pointer]));
+      await pointerPath(rect.x + x, rect.y + y, offsets, 'mouse');
     },
     faults: () => driver.executeScript('return window.dgFaults || []'),
     async close() {
